@@ -1,0 +1,6 @@
+#include "foundations/core/Debug.h"
+
+int main() {
+	Debug::LogWarning("[App] Nothing to play yet");
+	return 0;
+}

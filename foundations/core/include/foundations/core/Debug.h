@@ -1,0 +1,72 @@
+#pragma once
+
+#include "foundations/core/TextForm.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The one logging front of every package. Warnings, errors and exceptions always reach the engine log; the
+/// information forms are debug-only and are called through the BRENK_LOG... macros below, which remove the call and
+/// its arguments from builds without BRENK_DEBUG.
+class Debug {
+public:
+	template <typename T> static void LogWarning(const T& message) { WriteWarning(Tarvo::Core::TextForm(message)); }
+	template <typename... Args> static void LogWarningCat(const Args&... args) {
+		WriteWarning(Tarvo::Core::JoinTextForms(args...));
+	}
+	/// Composite format: "{0}", "{1}" take the arguments' text forms, "{{" and "}}" stand for braces.
+	template <typename... Args> static void LogWarningFormat(std::string_view format, const Args&... args) {
+		WriteWarning(Format(format, {Tarvo::Core::TextForm(args)...}));
+	}
+
+	template <typename T> static void LogError(const T& message) { WriteError(Tarvo::Core::TextForm(message)); }
+	template <typename... Args> static void LogErrorCat(const Args&... args) {
+		WriteError(Tarvo::Core::JoinTextForms(args...));
+	}
+	template <typename... Args> static void LogErrorFormat(std::string_view format, const Args&... args) {
+		WriteError(Format(format, {Tarvo::Core::TextForm(args)...}));
+	}
+
+	static void LogException(const std::exception& exception);
+
+	// Debug-only forms: call them through BRENK_LOG, BRENK_LOG_INFO, BRENK_LOG_CAT, BRENK_LOG_INFO_CAT, BRENK_LOG_FORMAT.
+	template <typename T> static void Log(const T& message) { WriteInfo(Tarvo::Core::TextForm(message)); }
+	template <typename T> static void LogInfo(const T& message) { WriteInfo(Tarvo::Core::TextForm(message)); }
+	template <typename... Args> static void LogCat(const Args&... args) { WriteInfo(Tarvo::Core::JoinTextForms(args...)); }
+	template <typename... Args> static void LogInfoCat(const Args&... args) {
+		WriteInfo(Tarvo::Core::JoinTextForms(args...));
+	}
+	template <typename... Args> static void LogFormat(std::string_view format, const Args&... args) {
+		WriteInfo(Format(format, {Tarvo::Core::TextForm(args)...}));
+	}
+
+	// The assertions do nothing in this system, by design of the framework.
+	template <typename... Args> static void Assert(bool /*condition*/, const Args&... /*args*/) {}
+	template <typename... Args> static void AssertCat(bool /*condition*/, const Args&... /*args*/) {}
+	template <typename T> static void LogAssertion(const T& /*message*/) {}
+	template <typename... Args> static void LogAssertionFormat(std::string_view /*format*/, const Args&... /*args*/) {}
+
+	/// Expands a composite format; an index without an argument stays as written.
+	[[nodiscard]] static std::string Format(std::string_view format, const std::vector<std::string>& arguments);
+
+private:
+	static void WriteWarning(std::string_view message);
+	static void WriteError(std::string_view message);
+	static void WriteInfo(std::string_view message);
+};
+
+#if defined(BRENK_DEBUG) && BRENK_DEBUG
+#define BRENK_LOG(...) ::Debug::Log(__VA_ARGS__)
+#define BRENK_LOG_INFO(...) ::Debug::LogInfo(__VA_ARGS__)
+#define BRENK_LOG_CAT(...) ::Debug::LogCat(__VA_ARGS__)
+#define BRENK_LOG_INFO_CAT(...) ::Debug::LogInfoCat(__VA_ARGS__)
+#define BRENK_LOG_FORMAT(...) ::Debug::LogFormat(__VA_ARGS__)
+#else
+#define BRENK_LOG(...) ((void)0)
+#define BRENK_LOG_INFO(...) ((void)0)
+#define BRENK_LOG_CAT(...) ((void)0)
+#define BRENK_LOG_INFO_CAT(...) ((void)0)
+#define BRENK_LOG_FORMAT(...) ((void)0)
+#endif

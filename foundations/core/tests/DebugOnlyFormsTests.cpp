@@ -1,0 +1,33 @@
+#include "foundations/core/Debug.h"
+
+#include "engine/testing/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+int s_Evaluations = 0;
+[[maybe_unused]] std::string CountedText() {
+	++s_Evaluations;
+	return "counted";
+}
+}
+
+// Built twice: with BRENK_DEBUG the information forms log and evaluate their arguments; without it, neither.
+TEST(DebugOnlyForms, LogAndEvaluateOnlyInDebugBuilds) {
+	Engine::Testing::LogCapture capture;
+	s_Evaluations = 0;
+	BRENK_LOG(CountedText());
+	BRENK_LOG_INFO(CountedText());
+	BRENK_LOG_CAT("a", CountedText());
+	BRENK_LOG_INFO_CAT(CountedText(), 1);
+	BRENK_LOG_FORMAT("{0}", CountedText());
+#if defined(BRENK_DEBUG) && BRENK_DEBUG
+	EXPECT_EQ(s_Evaluations, 5);
+	EXPECT_EQ(capture.Count(Engine::LogType::Log, "counted"), 3);
+	EXPECT_EQ(capture.Count(Engine::LogType::Log, "acounted"), 1);
+	EXPECT_EQ(capture.Count(Engine::LogType::Log, "counted1"), 1);
+#else
+	EXPECT_EQ(s_Evaluations, 0);
+	EXPECT_TRUE(capture.Entries().empty());
+#endif
+}

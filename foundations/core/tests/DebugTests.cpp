@@ -1,0 +1,58 @@
+#include "foundations/core/Debug.h"
+
+#include "engine/testing/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+
+using Engine::LogType;
+using Engine::Testing::LogCapture;
+
+TEST(DebugCat, JoinsTextFormsInOrderAndSkipsAbsentValues) {
+	LogCapture capture;
+	const char* absent = nullptr;
+	Debug::LogErrorCat("a", absent, 3);
+	Debug::LogWarningCat("x=", 1.5, " ok=", true, " n=", std::optional<int>{}, nullptr);
+	ASSERT_EQ(capture.Entries().size(), 2u);
+	EXPECT_EQ(capture.Count(LogType::Error, "a3"), 1);
+	EXPECT_EQ(capture.Count(LogType::Warning, "x=1.5 ok=True n="), 1);
+}
+
+TEST(DebugFormat, ExpandsIndexedArgumentsAndEscapedBraces) {
+	const struct Case {
+		const char* Format;
+		std::vector<std::string> Arguments;
+		const char* Expected;
+	} cases[] = {
+		{"{0} of {1}", {"3", "5"}, "3 of 5"},
+		{"{1}{0}{1}", {"a", "b"}, "bab"},
+		{"{{0}} stays", {"x"}, "{0} stays"},
+		{"missing {2}", {"x"}, "missing {2}"},
+		{"open { brace", {}, "open { brace"},
+		{"{0:F2}", {"1.5"}, "1.5"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Format);
+		EXPECT_EQ(Debug::Format(c.Format, c.Arguments), c.Expected);
+	}
+}
+
+TEST(DebugFormat, FormatFormsReachTheLogWithTheirLevel) {
+	LogCapture capture;
+	Debug::LogWarningFormat("[Tag] {0} failed after {1} tries", "load", 3);
+	Debug::LogErrorFormat("{0}", 2.25f);
+	Debug::LogException(std::runtime_error("boom"));
+	EXPECT_EQ(capture.Count(LogType::Warning, "[Tag] load failed after 3 tries"), 1);
+	EXPECT_EQ(capture.Count(LogType::Error, "2.25"), 1);
+	EXPECT_EQ(capture.Count(LogType::Exception, "boom"), 1);
+}
+
+TEST(DebugAssertions, DoNothing) {
+	LogCapture capture;
+	Debug::Assert(false, "never logged");
+	Debug::AssertCat(false, "a", 1);
+	Debug::LogAssertion("never");
+	EXPECT_TRUE(capture.Entries().empty());
+}
