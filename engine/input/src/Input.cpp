@@ -7,12 +7,8 @@
 
 namespace Engine {
 namespace {
-bool IsFinite(const PixelPoint& point) {
+bool IsFinite(const Vector2& point) {
 	return std::isfinite(point.x) && std::isfinite(point.y);
-}
-
-PixelPoint Difference(const PixelPoint& to, const PixelPoint& from) {
-	return {to.x - from.x, to.y - from.y};
 }
 
 bool IsPointer(InputEventType type) {
@@ -141,7 +137,7 @@ void Input::BuildTouches() {
 		if (finger.Began) {
 			touch.phase = TouchPhase::Began;
 		} else {
-			touch.deltaPosition = Difference(finger.Position, finger.ReportedPosition);
+			touch.deltaPosition = finger.Position - finger.ReportedPosition;
 			if (finger.Finish) {
 				touch.phase = *finger.Finish;
 			} else if (finger.Position != finger.ReportedPosition) {

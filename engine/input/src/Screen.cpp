@@ -15,7 +15,7 @@ void Screen::SetDpi(float dpi) {
 	m_Dpi = std::isfinite(dpi) && dpi > 0.0f ? dpi : 0.0f;
 }
 
-void Screen::SetSafeArea(const ScreenRect& area) {
+void Screen::SetSafeArea(const Rect& area) {
 	m_SafeArea = area;
 	m_HasSafeArea = true;
 }
@@ -31,10 +31,10 @@ float Screen::dpi() const {
 	return FALLBACK_DPI;
 }
 
-ScreenRect Screen::safeArea() const {
+Rect Screen::safeArea() const {
 	const float width = static_cast<float>(m_Width);
 	const float height = static_cast<float>(m_Height);
-	const ScreenRect& area = m_SafeArea;
+	const Rect& area = m_SafeArea;
 	const bool finite = std::isfinite(area.x) && std::isfinite(area.y) && std::isfinite(area.width) &&
 						std::isfinite(area.height);
 	if (!m_HasSafeArea || !finite) {

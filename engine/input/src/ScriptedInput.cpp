@@ -5,7 +5,7 @@ void ScriptedInput::Add(int frame, const InputEvent& event) {
 	m_Events[frame].push_back(event);
 }
 
-void ScriptedInput::AddPointer(int frame, InputEventType type, int fingerId, PixelPoint position) {
+void ScriptedInput::AddPointer(int frame, InputEventType type, int fingerId, Vector2 position) {
 	InputEvent event;
 	event.Type = type;
 	event.FingerId = fingerId;
@@ -13,15 +13,15 @@ void ScriptedInput::AddPointer(int frame, InputEventType type, int fingerId, Pix
 	Add(frame, event);
 }
 
-void ScriptedInput::Press(int frame, int fingerId, PixelPoint position) {
+void ScriptedInput::Press(int frame, int fingerId, Vector2 position) {
 	AddPointer(frame, InputEventType::PointerDown, fingerId, position);
 }
 
-void ScriptedInput::Move(int frame, int fingerId, PixelPoint position) {
+void ScriptedInput::Move(int frame, int fingerId, Vector2 position) {
 	AddPointer(frame, InputEventType::PointerMove, fingerId, position);
 }
 
-void ScriptedInput::Release(int frame, int fingerId, PixelPoint position) {
+void ScriptedInput::Release(int frame, int fingerId, Vector2 position) {
 	AddPointer(frame, InputEventType::PointerUp, fingerId, position);
 }
 

@@ -15,7 +15,7 @@ protected:
 	ScriptedInput& m_Script = m_Input.AddSource(std::make_unique<ScriptedInput>());
 };
 
-void ExpectTouch(const Touch& touch, int fingerId, TouchPhase phase, PixelPoint position, PixelPoint delta) {
+void ExpectTouch(const Touch& touch, int fingerId, TouchPhase phase, Vector2 position, Vector2 delta) {
 	EXPECT_EQ(touch.fingerId, fingerId);
 	EXPECT_EQ(touch.phase, phase);
 	EXPECT_FLOAT_EQ(touch.position.x, position.x);
@@ -24,7 +24,7 @@ void ExpectTouch(const Touch& touch, int fingerId, TouchPhase phase, PixelPoint 
 	EXPECT_FLOAT_EQ(touch.deltaPosition.y, delta.y);
 }
 
-InputEvent MouseEvent(InputEventType type, PixelPoint position) {
+InputEvent MouseEvent(InputEventType type, Vector2 position) {
 	InputEvent event;
 	event.Type = type;
 	event.Source = PointerSource::Mouse;
@@ -41,8 +41,8 @@ TEST_F(ScriptedInputTest, OneFingerGoesThroughEveryPhaseWithPerFrameDeltas) {
 	m_Script.Release(5, 3, {21, 30});
 	const struct Frame {
 		TouchPhase Phase;
-		PixelPoint Position;
-		PixelPoint Delta;
+		Vector2 Position;
+		Vector2 Delta;
 	} frames[] = {
 		{TouchPhase::Began, {10, 20}, {0, 0}},
 		{TouchPhase::Moved, {15, 26}, {5, 6}},

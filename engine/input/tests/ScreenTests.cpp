@@ -7,7 +7,7 @@
 
 namespace Engine {
 namespace {
-void ExpectRect(const ScreenRect& rect, float x, float y, float width, float height) {
+void ExpectRect(const Rect& rect, float x, float y, float width, float height) {
 	EXPECT_FLOAT_EQ(rect.x, x);
 	EXPECT_FLOAT_EQ(rect.y, y);
 	EXPECT_FLOAT_EQ(rect.width, width);

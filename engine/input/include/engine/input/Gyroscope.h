@@ -8,6 +8,6 @@ struct Gyroscope {
 	bool enabled = false;
 	/// Seconds between device samples the caller asks for; the stand-in delivers one sample per frame at most.
 	float updateInterval = 0.0f;
-	Engine::Attitude attitude;
+	Quaternion attitude;
 };
 }

@@ -52,8 +52,8 @@ private:
 	struct Finger {
 		int Id = 0;
 		PointerSource Source = PointerSource::Touch;
-		PixelPoint Position;
-		PixelPoint ReportedPosition;
+		Vector2 Position;
+		Vector2 ReportedPosition;
 		bool Began = false;
 		// Ended or Canceled once the finger has left; a finger that leaves in the frame it went down shows Began
 		// first and its end in the next frame, so a quick tap is never lost.

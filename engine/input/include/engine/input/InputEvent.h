@@ -1,24 +1,10 @@
 #pragma once
 
 #include "engine/input/KeyCode.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
 
 namespace Engine {
-/// A point on the screen in pixels, origin at the bottom-left corner.
-struct PixelPoint {
-	float x = 0.0f;
-	float y = 0.0f;
-
-	friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
-};
-
-/// A device orientation as a unit quaternion.
-struct Attitude {
-	float x = 0.0f;
-	float y = 0.0f;
-	float z = 0.0f;
-	float w = 1.0f;
-};
-
 enum class InputEventType {
 	PointerDown = 0,
 	PointerMove = 1,
@@ -37,8 +23,10 @@ struct InputEvent {
 	InputEventType Type = InputEventType::PointerDown;
 	PointerSource Source = PointerSource::Touch;
 	int FingerId = 0;
-	PixelPoint Position;
+	/// Pixels from the bottom-left corner of the screen.
+	Vector2 Position;
 	KeyCode Key = KeyCode::None;
-	Engine::Attitude Orientation;
+	/// The device's orientation, for AttitudeChanged.
+	Quaternion Orientation;
 };
 }

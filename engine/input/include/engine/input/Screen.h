@@ -1,14 +1,8 @@
 #pragma once
 
-namespace Engine {
-/// A rectangle in screen pixels, origin at the bottom-left corner.
-struct ScreenRect {
-	float x = 0.0f;
-	float y = 0.0f;
-	float width = 0.0f;
-	float height = 0.0f;
-};
+#include "engine/math/Rect.h"
 
+namespace Engine {
 /// The display's size, density and safe area as the backend reports them.
 class Screen {
 public:
@@ -19,21 +13,21 @@ public:
 	void SetSize(int width, int height);
 	/// Sets the density the display reports; 0, negative or not a number means unknown.
 	void SetDpi(float dpi);
-	/// Sets the part of the screen clear of notches and rounded corners; clipped to the screen.
-	void SetSafeArea(const ScreenRect& area);
+	/// Sets the part of the screen (pixels, origin bottom-left) clear of notches and rounded corners; clipped to the screen.
+	void SetSafeArea(const Rect& area);
 
 	[[nodiscard]] int width() const { return m_Width; }
 	[[nodiscard]] int height() const { return m_Height; }
 	/// The reported density, or FALLBACK_DPI (logged once) when it is unknown.
 	[[nodiscard]] float dpi() const;
 	/// The safe area, the whole screen unless the backend set one.
-	[[nodiscard]] ScreenRect safeArea() const;
+	[[nodiscard]] Rect safeArea() const;
 
 private:
 	int m_Width = 0;
 	int m_Height = 0;
 	float m_Dpi = 0.0f;
-	ScreenRect m_SafeArea;
+	Rect m_SafeArea;
 	bool m_HasSafeArea = false;
 	mutable bool m_LoggedDpiFallback = false;
 };

@@ -12,9 +12,9 @@ namespace Engine {
 class ScriptedInput : public IInputSource {
 public:
 	void Add(int frame, const InputEvent& event);
-	void Press(int frame, int fingerId, PixelPoint position);
-	void Move(int frame, int fingerId, PixelPoint position);
-	void Release(int frame, int fingerId, PixelPoint position);
+	void Press(int frame, int fingerId, Vector2 position);
+	void Move(int frame, int fingerId, Vector2 position);
+	void Release(int frame, int fingerId, Vector2 position);
 	void KeyDown(int frame, KeyCode key);
 	void KeyUp(int frame, KeyCode key);
 	/// How many frames still hold events.
@@ -23,7 +23,7 @@ public:
 	void CollectEvents(int frame, std::vector<InputEvent>& events) override;
 
 private:
-	void AddPointer(int frame, InputEventType type, int fingerId, PixelPoint position);
+	void AddPointer(int frame, InputEventType type, int fingerId, Vector2 position);
 
 	std::map<int, std::vector<InputEvent>> m_Events;
 };

@@ -10,8 +10,8 @@ struct Touch {
 	int fingerId = 0;
 	TouchPhase phase = TouchPhase::Began;
 	/// Pixels from the bottom-left corner.
-	PixelPoint position;
+	Vector2 position;
 	/// Movement since the previous frame, in pixels; zero on Began.
-	PixelPoint deltaPosition;
+	Vector2 deltaPosition;
 };
 }
