@@ -1,5 +1,7 @@
 #include "TweenTestLoop.h"
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/testing/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -224,6 +226,24 @@ TEST(TweenCallbacks, KillingAndCreatingFromCallbacksIsSafe) {
 	EXPECT_FLOAT_EQ(later, 0.0f); // made during this frame's update: waits for the next frame
 	loop.Step();
 	EXPECT_FLOAT_EQ(later, 1.0f);
+}
+TEST(TweenValues, VectorsAndColoursTweenComponentWise) {
+	TweenTestLoop loop{0.25f};
+	Vector3 position{0, 2, -4};
+	Color colour{1, 0, 0, 1};
+	(void)loop.Tweens()
+		.To<Vector3>([&] { return position; }, [&](const Vector3& v) { position = v; }, {4, 2, 0}, 1.0f)
+		.SetEase(Ease::Linear);
+	(void)loop.Tweens()
+		.To<Color>([&] { return colour; }, [&](const Color& c) { colour = c; }, {0, 0, 1, 0}, 0.5f)
+		.SetEase(Ease::Linear);
+	loop.Step();
+	EXPECT_NEAR(position.x, 1.0f, TOLERANCE);
+	EXPECT_NEAR(position.y, 2.0f, TOLERANCE);
+	EXPECT_NEAR(position.z, -3.0f, TOLERANCE);
+	EXPECT_NEAR(colour.r, 0.5f, TOLERANCE);
+	EXPECT_NEAR(colour.b, 0.5f, TOLERANCE);
+	EXPECT_NEAR(colour.a, 0.5f, TOLERANCE);
 }
 }
 }
