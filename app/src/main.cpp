@@ -2,14 +2,18 @@
 #include "engine/render/Display.h"
 #include "foundations/core/Debug.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 using Brenk::App::CommandLine;
@@ -40,9 +44,13 @@ std::unique_ptr<Display> OpenDisplay(DisplayBackend backend) {
 	}
 	Engine::DisplaySettings settings;
 	settings.Backend = backend;
-	std::unique_ptr<Display> display = Display::Create(settings);
-	if (display == nullptr && backend == DisplayBackend::Window) {
-		Debug::LogWarning("[App] No window could be opened, running headless");
+	if (backend != DisplayBackend::Window) {
+		return Display::Create(settings);
+	}
+	std::string failure;
+	std::unique_ptr<Display> display = Display::Create(settings, failure);
+	if (display == nullptr) {
+		Debug::LogWarningCat("[App] No window could be opened (", failure, "), running headless");
 		settings.Backend = DisplayBackend::Null;
 		display = Display::Create(settings);
 	}
@@ -71,7 +79,9 @@ int RunFrames(Display& display, const CommandLine& line) {
 			break;
 		}
 		for (const LifecycleEvent event : events.Lifecycle) {
-			paused = event == LifecycleEvent::Paused ? true : event == LifecycleEvent::Resumed ? false : paused;
+			if (event == LifecycleEvent::Paused || event == LifecycleEvent::Resumed) {
+				paused = event == LifecycleEvent::Paused;
+			}
 		}
 		if (!paused) {
 			display.BeginFrame(FrameColour(presented));

@@ -17,4 +17,4 @@ bool RgbaImage::SavePng(const std::string& path) const {
 	}
 	return true;
 }
-}
+} // namespace Engine

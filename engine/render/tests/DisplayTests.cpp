@@ -71,10 +71,10 @@ TEST(DisplayCreate, RejectsASizeWithoutPixels) {
 		int Width;
 		int Height;
 	} cases[] = {
-		{"null, no width", DisplayBackend::Null, 0, 720},
-		{"null, negative height", DisplayBackend::Null, 405, -1},
-		{"offscreen, no height", DisplayBackend::Offscreen, 405, 0},
-		{"window, negative width", DisplayBackend::Window, -405, 720},
+	    {"null, no width", DisplayBackend::Null, 0, 720},
+	    {"null, negative height", DisplayBackend::Null, 405, -1},
+	    {"offscreen, no height", DisplayBackend::Offscreen, 405, 0},
+	    {"window, negative width", DisplayBackend::Window, -405, 720},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -90,9 +90,13 @@ TEST(WindowDisplay, WithoutVideoGivesNoDisplayAndSaysWhy) {
 	const std::string kept = previous != nullptr ? previous : "";
 	setenv("SDL_VIDEODRIVER", "dummy", 1);
 	Engine::Testing::LogCapture log;
+	std::string failure;
+	EXPECT_EQ(Display::Create(SettingsFor(DisplayBackend::Window, 405, 720), failure), nullptr);
+	EXPECT_EQ(failure.rfind("Could not open a window: ", 0), 0u) << failure;
+	EXPECT_TRUE(log.Entries().empty());
 	EXPECT_EQ(Display::Create(SettingsFor(DisplayBackend::Window, 405, 720)), nullptr);
 	EXPECT_EQ(log.Entries().size(), 1u);
-	EXPECT_EQ(log.CountContaining(LogType::Error, "[Render] Could not open a window"), 1);
+	EXPECT_EQ(log.Count(LogType::Error, "[Render] " + failure), 1);
 	if (previous != nullptr) {
 		setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
 	} else {
@@ -108,10 +112,10 @@ TEST(RgbaImage, SavedPngIsWrittenAndRefusedWithoutPixels) {
 		std::string Path;
 		bool Saved;
 	} cases[] = {
-		{"two by one", {2, 1, {1, 2, 3, 4, 5, 6, 7, 8}}, directory + "brenk_two_by_one.png", true},
-		{"empty", {}, directory + "brenk_empty.png", false},
-		{"fewer bytes than pixels", {2, 2, {1, 2, 3, 4}}, directory + "brenk_short.png", false},
-		{"folder that does not exist", {1, 1, {1, 2, 3, 4}}, directory + "no/such/folder/shot.png", false},
+	    {"two by one", {2, 1, {1, 2, 3, 4, 5, 6, 7, 8}}, directory + "brenk_two_by_one.png", true},
+	    {"empty", {}, directory + "brenk_empty.png", false},
+	    {"fewer bytes than pixels", {2, 2, {1, 2, 3, 4}}, directory + "brenk_short.png", false},
+	    {"folder that does not exist", {1, 1, {1, 2, 3, 4}}, directory + "no/such/folder/shot.png", false},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -126,4 +130,4 @@ TEST(RgbaImage, SavedPngIsWrittenAndRefusedWithoutPixels) {
 		EXPECT_EQ(log.Entries().size(), c.Saved ? 0u : 1u);
 	}
 }
-}
+} // namespace

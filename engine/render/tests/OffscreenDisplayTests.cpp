@@ -86,9 +86,9 @@ TEST_F(OffscreenDisplayTest, ReadsBackTheClearColourInEveryPixel) {
 		ClearColour Colour;
 		Bytes Expected;
 	} cases[] = {
-		{"opaque", {0.2f, 0.6f, 1.0f, 1.0f}, {51, 153, 255, 255}},
-		{"translucent", {1.0f, 0.0f, 0.0f, 0.4f}, {255, 0, 0, 102}},
-		{"out of range is clamped", {-1.0f, 2.0f, 0.0f, 1.0f}, {0, 255, 0, 255}},
+	    {"opaque", {0.2f, 0.6f, 1.0f, 1.0f}, {51, 153, 255, 255}},
+	    {"translucent", {1.0f, 0.0f, 0.0f, 0.4f}, {255, 0, 0, 102}},
+	    {"out of range is clamped", {-1.0f, 2.0f, 0.0f, 1.0f}, {0, 255, 0, 255}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -140,4 +140,4 @@ TEST_F(OffscreenDisplayTest, TwoDisplaysKeepTheirOwnFrames) {
 	EXPECT_EQ(CountPixels(m_Display->ReadPixels(), RED_BYTES), WIDTH * HEIGHT);
 	EXPECT_EQ(CountPixels(other->ReadPixels(), BLUE_BYTES), 8 * 6);
 }
-}
+} // namespace

@@ -92,16 +92,26 @@ TEST(SdlEventTranslator, MousePositionsArePixelsFromTheBottomLeft) {
 		SdlEventTranslator::FrameGeometry Geometry;
 		PointerEvent Expected;
 	} cases[] = {
-		{"left press near the top", MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), PLAIN,
-			{PointerSource::Mouse, PointerPhase::Down, -1, MouseButton::Left, 10.0f, 779.0f}},
-		{"right release on the bottom row", MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 399, 799), PLAIN,
-			{PointerSource::Mouse, PointerPhase::Up, -1, MouseButton::Right, 399.0f, 0.0f}},
-		{"middle press on the top row", MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 0), PLAIN,
-			{PointerSource::Mouse, PointerPhase::Down, -1, MouseButton::Middle, 0.0f, 799.0f}},
-		{"move", MouseMotionEvent(200, 400), PLAIN,
-			{PointerSource::Mouse, PointerPhase::Move, -1, MouseButton::None, 200.0f, 399.0f}},
-		{"move on a dense screen", MouseMotionEvent(200, 400), DENSE,
-			{PointerSource::Mouse, PointerPhase::Move, -1, MouseButton::None, 400.0f, 799.0f}},
+	    {"left press near the top",
+	     MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20),
+	     PLAIN,
+	     {PointerSource::Mouse, PointerPhase::Down, -1, MouseButton::Left, 10.0f, 779.0f}},
+	    {"right release on the bottom row",
+	     MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 399, 799),
+	     PLAIN,
+	     {PointerSource::Mouse, PointerPhase::Up, -1, MouseButton::Right, 399.0f, 0.0f}},
+	    {"middle press on the top row",
+	     MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 0),
+	     PLAIN,
+	     {PointerSource::Mouse, PointerPhase::Down, -1, MouseButton::Middle, 0.0f, 799.0f}},
+	    {"move",
+	     MouseMotionEvent(200, 400),
+	     PLAIN,
+	     {PointerSource::Mouse, PointerPhase::Move, -1, MouseButton::None, 200.0f, 399.0f}},
+	    {"move on a dense screen",
+	     MouseMotionEvent(200, 400),
+	     DENSE,
+	     {PointerSource::Mouse, PointerPhase::Move, -1, MouseButton::None, 400.0f, 799.0f}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -112,34 +122,34 @@ TEST(SdlEventTranslator, MousePositionsArePixelsFromTheBottomLeft) {
 }
 
 TEST(SdlEventTranslator, DropsMouseCopiesOfTouchesAndUnknownButtons) {
-	const DisplayEvents out = TranslateAll({MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5, SDL_TOUCH_MOUSEID),
-											   MouseMotionEvent(6, 6, SDL_TOUCH_MOUSEID),
-											   MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_X1, 5, 5)},
-		PLAIN);
+	const DisplayEvents out = TranslateAll(
+	    {MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5, SDL_TOUCH_MOUSEID),
+	     MouseMotionEvent(6, 6, SDL_TOUCH_MOUSEID), MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_X1, 5, 5)},
+	    PLAIN);
 	EXPECT_TRUE(out.Pointers.empty());
 }
 
 TEST(SdlEventTranslator, FingersTakeTheLowestFreeIdWhileDown) {
 	const DisplayEvents out = TranslateAll(
-		{
-			FingerEvent(SDL_FINGERDOWN, 1001, 0.25f, 0.75f),
-			FingerEvent(SDL_FINGERDOWN, 2002, 0.5f, 0.5f),
-			FingerEvent(SDL_FINGERMOTION, 2002, 0.5f, 0.25f),
-			FingerEvent(SDL_FINGERUP, 1001, 0.25f, 0.75f),
-			FingerEvent(SDL_FINGERDOWN, 3003, 1.0f, 0.0f),
-			FingerEvent(SDL_FINGERMOTION, 4004, 0.1f, 0.1f),  // went down before the window saw it
-			FingerEvent(SDL_FINGERUP, 2002, 0.5f, 0.25f),
-			FingerEvent(SDL_FINGERUP, 3003, 1.0f, 0.0f),
-		},
-		PLAIN);
+	    {
+	        FingerEvent(SDL_FINGERDOWN, 1001, 0.25f, 0.75f),
+	        FingerEvent(SDL_FINGERDOWN, 2002, 0.5f, 0.5f),
+	        FingerEvent(SDL_FINGERMOTION, 2002, 0.5f, 0.25f),
+	        FingerEvent(SDL_FINGERUP, 1001, 0.25f, 0.75f),
+	        FingerEvent(SDL_FINGERDOWN, 3003, 1.0f, 0.0f),
+	        FingerEvent(SDL_FINGERMOTION, 4004, 0.1f, 0.1f), // went down before the window saw it
+	        FingerEvent(SDL_FINGERUP, 2002, 0.5f, 0.25f),
+	        FingerEvent(SDL_FINGERUP, 3003, 1.0f, 0.0f),
+	    },
+	    PLAIN);
 	const PointerEvent expected[] = {
-		{PointerSource::Touch, PointerPhase::Down, 0, MouseButton::None, 100.0f, 200.0f},
-		{PointerSource::Touch, PointerPhase::Down, 1, MouseButton::None, 200.0f, 400.0f},
-		{PointerSource::Touch, PointerPhase::Move, 1, MouseButton::None, 200.0f, 600.0f},
-		{PointerSource::Touch, PointerPhase::Up, 0, MouseButton::None, 100.0f, 200.0f},
-		{PointerSource::Touch, PointerPhase::Down, 0, MouseButton::None, 400.0f, 800.0f},
-		{PointerSource::Touch, PointerPhase::Up, 1, MouseButton::None, 200.0f, 600.0f},
-		{PointerSource::Touch, PointerPhase::Up, 0, MouseButton::None, 400.0f, 800.0f},
+	    {PointerSource::Touch, PointerPhase::Down, 0, MouseButton::None, 100.0f, 200.0f},
+	    {PointerSource::Touch, PointerPhase::Down, 1, MouseButton::None, 200.0f, 400.0f},
+	    {PointerSource::Touch, PointerPhase::Move, 1, MouseButton::None, 200.0f, 600.0f},
+	    {PointerSource::Touch, PointerPhase::Up, 0, MouseButton::None, 100.0f, 200.0f},
+	    {PointerSource::Touch, PointerPhase::Down, 0, MouseButton::None, 400.0f, 800.0f},
+	    {PointerSource::Touch, PointerPhase::Up, 1, MouseButton::None, 200.0f, 600.0f},
+	    {PointerSource::Touch, PointerPhase::Up, 0, MouseButton::None, 400.0f, 800.0f},
 	};
 	ASSERT_EQ(out.Pointers.size(), std::size(expected));
 	for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -150,28 +160,17 @@ TEST(SdlEventTranslator, FingersTakeTheLowestFreeIdWhileDown) {
 
 TEST(SdlEventTranslator, KeysGoDownAndUpOnceWithTheBackKeyAsEscape) {
 	const DisplayEvents out = TranslateAll(
-		{
-			KeyboardEvent(SDL_KEYDOWN, SDLK_ESCAPE),
-			KeyboardEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1),  // auto-repeat
-			KeyboardEvent(SDL_KEYUP, SDLK_ESCAPE),
-			KeyboardEvent(SDL_KEYDOWN, SDLK_AC_BACK),
-			KeyboardEvent(SDL_KEYDOWN, SDLK_m),
-			KeyboardEvent(SDL_KEYUP, SDLK_7),
-			KeyboardEvent(SDL_KEYDOWN, SDLK_SPACE),
-			KeyboardEvent(SDL_KEYDOWN, SDLK_LEFT),
-			KeyboardEvent(SDL_KEYDOWN, SDLK_F12),
-			KeyboardEvent(SDL_KEYDOWN, SDLK_VOLUMEUP),  // not a key the game reads
-		},
-		PLAIN);
+	    {
+	        KeyboardEvent(SDL_KEYDOWN, SDLK_ESCAPE), KeyboardEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1), // auto-repeat
+	        KeyboardEvent(SDL_KEYUP, SDLK_ESCAPE), KeyboardEvent(SDL_KEYDOWN, SDLK_AC_BACK),
+	        KeyboardEvent(SDL_KEYDOWN, SDLK_m), KeyboardEvent(SDL_KEYUP, SDLK_7),
+	        KeyboardEvent(SDL_KEYDOWN, SDLK_SPACE), KeyboardEvent(SDL_KEYDOWN, SDLK_LEFT),
+	        KeyboardEvent(SDL_KEYDOWN, SDLK_F12), KeyboardEvent(SDL_KEYDOWN, SDLK_VOLUMEUP), // not a key the game reads
+	    },
+	    PLAIN);
 	const Engine::KeyEvent expected[] = {
-		{KeyCode::Escape, true},
-		{KeyCode::Escape, false},
-		{KeyCode::Escape, true},
-		{KeyCode::M, true},
-		{KeyCode::Alpha7, false},
-		{KeyCode::Space, true},
-		{KeyCode::LeftArrow, true},
-		{KeyCode::F12, true},
+	    {KeyCode::Escape, true},  {KeyCode::Escape, false}, {KeyCode::Escape, true},    {KeyCode::M, true},
+	    {KeyCode::Alpha7, false}, {KeyCode::Space, true},   {KeyCode::LeftArrow, true}, {KeyCode::F12, true},
 	};
 	ASSERT_EQ(out.Keys.size(), std::size(expected));
 	for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -183,24 +182,25 @@ TEST(SdlEventTranslator, KeysGoDownAndUpOnceWithTheBackKeyAsEscape) {
 
 TEST(SdlEventTranslator, WindowChangesBecomeLifecycleEventsInOrder) {
 	const DisplayEvents out = TranslateAll(
-		{
-			WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
-			WindowEvent(SDL_WINDOWEVENT_RESTORED),  // from maximised: no pause to end
-			WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
-			WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
-			PlainEvent(SDL_APP_WILLENTERBACKGROUND),  // already paused
-			WindowEvent(SDL_WINDOWEVENT_RESTORED),
-			PlainEvent(SDL_APP_WILLENTERBACKGROUND),
-			PlainEvent(SDL_APP_DIDENTERFOREGROUND),
-			WindowEvent(SDL_WINDOWEVENT_CLOSE),
-			PlainEvent(SDL_QUIT),
-		},
-		PLAIN);
-	const std::vector<LifecycleEvent> expected = {LifecycleEvent::FocusGained, LifecycleEvent::Paused,
-		LifecycleEvent::FocusLost, LifecycleEvent::Resumed, LifecycleEvent::Paused, LifecycleEvent::Resumed,
-		LifecycleEvent::QuitRequested, LifecycleEvent::QuitRequested};
+	    {
+	        WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+	        WindowEvent(SDL_WINDOWEVENT_RESTORED), // from maximised: no pause to end
+	        WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
+	        WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+	        PlainEvent(SDL_APP_WILLENTERBACKGROUND), // already paused
+	        WindowEvent(SDL_WINDOWEVENT_RESTORED),
+	        PlainEvent(SDL_APP_WILLENTERBACKGROUND),
+	        PlainEvent(SDL_APP_DIDENTERFOREGROUND),
+	        WindowEvent(SDL_WINDOWEVENT_CLOSE),
+	        PlainEvent(SDL_QUIT),
+	    },
+	    PLAIN);
+	const std::vector<LifecycleEvent> expected = {LifecycleEvent::FocusGained,   LifecycleEvent::Paused,
+	                                              LifecycleEvent::FocusLost,     LifecycleEvent::Resumed,
+	                                              LifecycleEvent::Paused,        LifecycleEvent::Resumed,
+	                                              LifecycleEvent::QuitRequested, LifecycleEvent::QuitRequested};
 	EXPECT_EQ(out.Lifecycle, expected);
 	EXPECT_TRUE(out.Has(LifecycleEvent::QuitRequested));
 	EXPECT_TRUE(out.Pointers.empty() && out.Keys.empty());
 }
-}
+} // namespace

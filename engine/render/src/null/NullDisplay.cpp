@@ -15,10 +15,10 @@ std::array<std::uint8_t, 4> ToBytes(const ClearColour& colour) {
 	};
 	return {toByte(colour.R), toByte(colour.G), toByte(colour.B), toByte(colour.A)};
 }
-}
+} // namespace
 
 NullDisplay::NullDisplay(const DisplaySettings& settings)
-	: m_Width(settings.Width), m_Height(settings.Height), m_Dpi(ResolveDpi(0.0f, "null display")) {}
+    : m_Width(settings.Width), m_Height(settings.Height), m_Dpi(ResolveDpi(0.0f, "null display")) {}
 
 void NullDisplay::BeginFrame(const ClearColour& colour) {
 	m_Colour = colour;
@@ -33,4 +33,4 @@ RgbaImage NullDisplay::ReadPixels() const {
 	}
 	return image;
 }
-}
+} // namespace Engine

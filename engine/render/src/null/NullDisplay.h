@@ -24,4 +24,4 @@ private:
 	float m_Dpi;
 	ClearColour m_Colour;
 };
-}
+} // namespace Engine

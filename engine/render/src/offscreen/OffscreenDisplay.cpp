@@ -1,7 +1,5 @@
 #include "offscreen/OffscreenDisplay.h"
 
-#include "engine/log/Log.h"
-
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -35,7 +33,7 @@ std::vector<EGLDisplay> CandidateDisplays() {
 		displays.push_back(eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr));
 	}
 	if (HasExtension(clientExtensions, "EGL_EXT_platform_device") &&
-		HasExtension(clientExtensions, "EGL_EXT_device_enumeration")) {
+	    HasExtension(clientExtensions, "EGL_EXT_device_enumeration")) {
 		EGLint count = 0;
 		eglQueryDevicesEXT(0, nullptr, &count);
 		std::vector<EGLDeviceEXT> devices(static_cast<std::size_t>(count));
@@ -50,8 +48,13 @@ std::vector<EGLDisplay> CandidateDisplays() {
 
 EGLContext CreateCoreContext(EGLDisplay display, EGLConfig config) {
 	for (const GraphicsVersion wanted : CONTEXT_VERSIONS) {
-		const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, wanted.Major, EGL_CONTEXT_MINOR_VERSION, wanted.Minor,
-			EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+		const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+		                             wanted.Major,
+		                             EGL_CONTEXT_MINOR_VERSION,
+		                             wanted.Minor,
+		                             EGL_CONTEXT_OPENGL_PROFILE_MASK,
+		                             EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+		                             EGL_NONE};
 		const EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, attributes);
 		if (context != EGL_NO_CONTEXT) {
 			return context;
@@ -59,9 +62,9 @@ EGLContext CreateCoreContext(EGLDisplay display, EGLConfig config) {
 	}
 	return EGL_NO_CONTEXT;
 }
-}
+} // namespace
 
-std::unique_ptr<Display> OffscreenDisplay::TryCreate(const DisplaySettings& settings) {
+std::unique_ptr<Display> OffscreenDisplay::TryCreate(const DisplaySettings& settings, std::string& failure) {
 	auto result = std::make_unique<OffscreenDisplay>();
 	for (EGLDisplay candidate : CandidateDisplays()) {
 		if (candidate != EGL_NO_DISPLAY && result->MakeContext(candidate)) {
@@ -69,10 +72,10 @@ std::unique_ptr<Display> OffscreenDisplay::TryCreate(const DisplaySettings& sett
 		}
 	}
 	if (result->m_Context == EGL_NO_CONTEXT) {
-		Log::Write(LogType::Error, "[Render] No offscreen OpenGL 3.3 core context could be made through EGL");
+		failure = "No offscreen OpenGL 3.3 core context could be made through EGL";
 		return nullptr;
 	}
-	if (!result->StartFrames(settings.Width, settings.Height, 0.0f, "offscreen display")) {
+	if (!result->StartFrames(settings.Width, settings.Height, 0.0f, "offscreen display", failure)) {
 		return nullptr;
 	}
 	return result;
@@ -84,8 +87,19 @@ bool OffscreenDisplay::MakeContext(EGLDisplay display) {
 	if (eglInitialize(display, &major, &minor) != EGL_TRUE || eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {
 		return false;
 	}
-	const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-		EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
+	const EGLint configAttributes[] = {EGL_SURFACE_TYPE,
+	                                   EGL_PBUFFER_BIT,
+	                                   EGL_RENDERABLE_TYPE,
+	                                   EGL_OPENGL_BIT,
+	                                   EGL_RED_SIZE,
+	                                   8,
+	                                   EGL_GREEN_SIZE,
+	                                   8,
+	                                   EGL_BLUE_SIZE,
+	                                   8,
+	                                   EGL_ALPHA_SIZE,
+	                                   8,
+	                                   EGL_NONE};
 	EGLConfig config = nullptr;
 	EGLint configCount = 0;
 	if (eglChooseConfig(display, configAttributes, &config, 1, &configCount) != EGL_TRUE || configCount < 1) {
@@ -137,4 +151,4 @@ void OffscreenDisplay::Present() {
 	MakeCurrent();
 	glFlush();
 }
-}
+} // namespace Engine

@@ -6,14 +6,15 @@
 #include <epoxy/egl.h>
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 /// An OpenGL context made through EGL without any window (Mesa's surfaceless or device platform), drawing into a
 /// frame of the chosen size; needs no display server, so it runs in tests and on build machines.
 class OffscreenDisplay final : public GlDisplay {
 public:
-	/// Null, after a log line, when no EGL platform here gives an OpenGL 3.3 core context.
-	[[nodiscard]] static std::unique_ptr<Display> TryCreate(const DisplaySettings& settings);
+	/// Null, with the reason in failure, when no EGL platform here gives an OpenGL 3.3 core context.
+	[[nodiscard]] static std::unique_ptr<Display> TryCreate(const DisplaySettings& settings, std::string& failure);
 	OffscreenDisplay() = default;
 	~OffscreenDisplay() override;
 
@@ -30,4 +31,4 @@ private:
 	// Only where the driver cannot make a context current without a surface.
 	EGLSurface m_Pbuffer = EGL_NO_SURFACE;
 };
-}
+} // namespace Engine

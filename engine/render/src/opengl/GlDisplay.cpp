@@ -13,8 +13,9 @@ RgbaImage GlDisplay::ReadPixels() const {
 	return m_Target->Read();
 }
 
-bool GlDisplay::StartFrames(const int width, const int height, const float reportedDpi, const char* backendName) {
-	if (!m_Target.emplace().Create(width, height)) {
+bool GlDisplay::StartFrames(const int width, const int height, const float reportedDpi, const char* backendName,
+                            std::string& failure) {
+	if (!m_Target.emplace().Create(width, height, failure)) {
 		return false;
 	}
 	m_Version = CurrentGlVersion();

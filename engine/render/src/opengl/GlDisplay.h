@@ -4,6 +4,7 @@
 #include "opengl/GlFrameTarget.h"
 
 #include <optional>
+#include <string>
 
 namespace Engine {
 /// Context versions asked for, best first: 4.3 brings compute shaders; 3.3 core is the least the renderer works with.
@@ -22,8 +23,10 @@ public:
 
 protected:
 	virtual void MakeCurrent() const = 0;
-	/// With the context current: makes the frame target, reads the version and logs both; false when incomplete.
-	[[nodiscard]] bool StartFrames(int width, int height, float reportedDpi, const char* backendName);
+	/// With the context current: makes the frame target, reads the version and logs both; false, with the reason in
+	/// failure, when the frame target cannot be made.
+	[[nodiscard]] bool StartFrames(int width, int height, float reportedDpi, const char* backendName,
+	                               std::string& failure);
 	/// With the context current, before the context goes.
 	void ReleaseFrames() { m_Target.reset(); }
 	[[nodiscard]] const GlFrameTarget& Target() const { return *m_Target; }

@@ -14,7 +14,7 @@ GlFrameTarget::~GlFrameTarget() {
 	}
 }
 
-bool GlFrameTarget::Create(const int width, const int height) {
+bool GlFrameTarget::Create(const int width, const int height, std::string& failure) {
 	glGenFramebuffers(1, &m_Framebuffer);
 	glGenRenderbuffers(1, &m_Colour);
 	glGenRenderbuffers(1, &m_DepthStencil);
@@ -28,8 +28,8 @@ bool GlFrameTarget::Create(const int width, const int height) {
 	glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_DepthStencil);
 	const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
 	if (status != GL_FRAMEBUFFER_COMPLETE) {
-		Log::Write(LogType::Error, "[Render] Frame buffer of " + std::to_string(width) + "x" + std::to_string(height) +
-									   " is incomplete (status " + std::to_string(status) + ")");
+		failure = "Frame buffer of " + std::to_string(width) + "x" + std::to_string(height) +
+		          " is incomplete (status " + std::to_string(status) + ")";
 		return false;
 	}
 	m_Width = width;
@@ -80,7 +80,8 @@ GraphicsVersion CurrentGlVersion() {
 void LogGlContext(const char* backendName) {
 	const GraphicsVersion version = CurrentGlVersion();
 	const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-	Log::Write(LogType::Log, std::string("[Render] ") + backendName + ": OpenGL " + std::to_string(version.Major) + "." +
-								 std::to_string(version.Minor) + " core on " + (renderer != nullptr ? renderer : "?"));
+	Log::Write(LogType::Log, std::string("[Render] ") + backendName + ": OpenGL " + std::to_string(version.Major) +
+	                             "." + std::to_string(version.Minor) + " core on " +
+	                             (renderer != nullptr ? renderer : "?"));
 }
-}
+} // namespace Engine

@@ -4,6 +4,8 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
+
 namespace Engine {
 /// The frame every OpenGL backend draws into: an RGBA8 colour and depth-stencil framebuffer object. Owning it
 /// means the frame can still be read after it was shown, which the back buffer of a window does not allow.
@@ -14,8 +16,8 @@ public:
 	GlFrameTarget(const GlFrameTarget&) = delete;
 	GlFrameTarget& operator=(const GlFrameTarget&) = delete;
 
-	/// Needs a current context; false (after a log line) when the framebuffer is incomplete.
-	[[nodiscard]] bool Create(int width, int height);
+	/// Needs a current context; false, with the reason in failure, when the framebuffer is incomplete.
+	[[nodiscard]] bool Create(int width, int height, std::string& failure);
 	[[nodiscard]] int Width() const { return m_Width; }
 	[[nodiscard]] int Height() const { return m_Height; }
 	/// Binds the frame for drawing and clears colour, depth and stencil.
@@ -36,4 +38,4 @@ private:
 [[nodiscard]] GraphicsVersion CurrentGlVersion();
 /// One line naming the current context's version and renderer.
 void LogGlContext(const char* backendName);
-}
+} // namespace Engine

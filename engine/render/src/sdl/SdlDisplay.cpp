@@ -6,8 +6,8 @@
 
 namespace Engine {
 namespace {
-void LogSdlFailure(const std::string& what) {
-	Log::Write(LogType::Error, "[Render] " + what + ": " + SDL_GetError());
+std::string SdlFailure(const std::string& what) {
+	return what + ": " + SDL_GetError();
 }
 
 SDL_GLContext CreateCoreContext(SDL_Window* window) {
@@ -20,19 +20,19 @@ SDL_GLContext CreateCoreContext(SDL_Window* window) {
 	}
 	return nullptr;
 }
-}
+} // namespace
 
-std::unique_ptr<Display> SdlDisplay::TryCreate(const DisplaySettings& settings) {
+std::unique_ptr<Display> SdlDisplay::TryCreate(const DisplaySettings& settings, std::string& failure) {
 	auto display = std::make_unique<SdlDisplay>();
-	if (!display->Open(settings)) {
+	if (!display->Open(settings, failure)) {
 		return nullptr;
 	}
 	return display;
 }
 
-bool SdlDisplay::Open(const DisplaySettings& settings) {
+bool SdlDisplay::Open(const DisplaySettings& settings, std::string& failure) {
 	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-		LogSdlFailure("No SDL video");
+		failure = SdlFailure("No SDL video");
 		return false;
 	}
 	m_VideoStarted = true;
@@ -43,14 +43,14 @@ bool SdlDisplay::Open(const DisplaySettings& settings) {
 	SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 	// A phone's screen does not change shape under the game, so neither does the window.
 	m_Window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.Width,
-		settings.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+	                            settings.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
 	if (m_Window == nullptr) {
-		LogSdlFailure("Could not open a window");
+		failure = SdlFailure("Could not open a window");
 		return false;
 	}
 	m_Context = CreateCoreContext(m_Window);
 	if (m_Context == nullptr) {
-		LogSdlFailure("No OpenGL 3.3 core context for the window");
+		failure = SdlFailure("No OpenGL 3.3 core context for the window");
 		return false;
 	}
 	if (SDL_GL_SetSwapInterval(1) != 0) {
@@ -63,7 +63,7 @@ bool SdlDisplay::Open(const DisplaySettings& settings) {
 	if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &dpi, nullptr, nullptr) != 0) {
 		dpi = 0.0f;
 	}
-	return StartFrames(pixelWidth, pixelHeight, dpi, "window");
+	return StartFrames(pixelWidth, pixelHeight, dpi, "window", failure);
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -107,4 +107,4 @@ DisplayEvents SdlDisplay::PumpEvents() {
 	}
 	return events;
 }
-}
+} // namespace Engine

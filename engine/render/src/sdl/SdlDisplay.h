@@ -7,14 +7,15 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 /// A desktop window through SDL2 with an OpenGL core context. Frames are drawn into a frame target of the window's
 /// pixel size and copied to the window when presented.
 class SdlDisplay final : public GlDisplay {
 public:
-	/// Null, after a log line, when SDL has no video here or no OpenGL 3.3 core context can be made.
-	[[nodiscard]] static std::unique_ptr<Display> TryCreate(const DisplaySettings& settings);
+	/// Null, with the reason in failure, when SDL has no video here or no OpenGL 3.3 core context can be made.
+	[[nodiscard]] static std::unique_ptr<Display> TryCreate(const DisplaySettings& settings, std::string& failure);
 	SdlDisplay() = default;
 	~SdlDisplay() override;
 
@@ -23,7 +24,7 @@ public:
 	[[nodiscard]] DisplayEvents PumpEvents() override;
 
 private:
-	[[nodiscard]] bool Open(const DisplaySettings& settings);
+	[[nodiscard]] bool Open(const DisplaySettings& settings, std::string& failure);
 	void MakeCurrent() const override;
 
 	bool m_VideoStarted = false;
@@ -31,4 +32,4 @@ private:
 	SDL_GLContext m_Context = nullptr;
 	SdlEventTranslator m_Translator;
 };
-}
+} // namespace Engine

@@ -4,9 +4,11 @@
 
 namespace Engine {
 namespace {
-PointerEvent MousePointer(const PointerPhase phase, const int x, const int y, const SdlEventTranslator::FrameGeometry& geometry) {
+PointerEvent MousePointer(const PointerPhase phase, const int x, const int y,
+                          const SdlEventTranslator::FrameGeometry& geometry) {
 	const float scaleX = geometry.PointWidth > 0 ? static_cast<float>(geometry.PixelWidth) / geometry.PointWidth : 1.0f;
-	const float scaleY = geometry.PointHeight > 0 ? static_cast<float>(geometry.PixelHeight) / geometry.PointHeight : 1.0f;
+	const float scaleY =
+	    geometry.PointHeight > 0 ? static_cast<float>(geometry.PixelHeight) / geometry.PointHeight : 1.0f;
 	PointerEvent pointer;
 	pointer.Source = PointerSource::Mouse;
 	pointer.Phase = phase;
@@ -32,7 +34,7 @@ void TranslateKey(const SDL_KeyboardEvent& event, DisplayEvents& out) {
 	}
 	out.Keys.push_back({code, event.type == SDL_KEYDOWN});
 }
-}
+} // namespace
 
 void SdlEventTranslator::Translate(const SDL_Event& event, const FrameGeometry& geometry, DisplayEvents& out) {
 	switch (event.type) {
@@ -99,8 +101,8 @@ void SdlEventTranslator::TranslateWindow(const SDL_WindowEvent& event, DisplayEv
 	}
 }
 
-void SdlEventTranslator::TranslateFinger(
-	const SDL_TouchFingerEvent& event, const FrameGeometry& geometry, DisplayEvents& out) {
+void SdlEventTranslator::TranslateFinger(const SDL_TouchFingerEvent& event, const FrameGeometry& geometry,
+                                         DisplayEvents& out) {
 	PointerEvent pointer;
 	pointer.Source = PointerSource::Touch;
 	// Finger positions are fractions of the window, top-left origin.
@@ -172,4 +174,4 @@ KeyCode ToKeyCode(const SDL_Keycode key) {
 	default: return KeyCode::None;
 	}
 }
-}
+} // namespace Engine

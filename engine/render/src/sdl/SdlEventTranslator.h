@@ -36,4 +36,4 @@ private:
 
 /// The key code of an SDL key; KeyCode::None for keys the game does not read.
 [[nodiscard]] KeyCode ToKeyCode(SDL_Keycode key);
-}
+} // namespace Engine

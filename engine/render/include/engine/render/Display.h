@@ -46,7 +46,9 @@ public:
 	/// The dots per inch reported when the platform does not know its screen's density.
 	static constexpr float FALLBACK_DPI = 160.0f;
 
-	/// Makes a display of the chosen backend; null, after a log line, when that backend cannot start here.
+	/// Makes a display of the chosen backend; null when that backend cannot start here, with the reason in failure.
+	[[nodiscard]] static std::unique_ptr<Display> Create(const DisplaySettings& settings, std::string& failure);
+	/// The same, logging the reason as an error.
 	[[nodiscard]] static std::unique_ptr<Display> Create(const DisplaySettings& settings);
 
 	virtual ~Display() = default;
@@ -74,4 +76,4 @@ public:
 protected:
 	Display() = default;
 };
-}
+} // namespace Engine
