@@ -6,14 +6,9 @@
 #include "offscreen/OffscreenDisplay.h"
 #include "sdl/SdlDisplay.h"
 
-#include <algorithm>
 #include <string>
 
 namespace Engine {
-bool DisplayEvents::Has(const LifecycleEvent event) const {
-	return std::find(Lifecycle.begin(), Lifecycle.end(), event) != Lifecycle.end();
-}
-
 float ResolveDpi(const float reported, const char* backendName) {
 	if (reported > 0.0f) {
 		return reported;
