@@ -24,7 +24,7 @@ int IntRect::yMax() const {
 	return Wrap(Last(y, height));
 }
 
-glm::ivec2 IntRect::Center() const {
+Engine::Vector2Int IntRect::Center() const {
 	return {Wrap((std::int64_t{x} + xMax()) / 2), Wrap((std::int64_t{y} + yMax()) / 2)};
 }
 
@@ -36,7 +36,7 @@ bool IntRect::Contains(int px, int py) const {
 	return x <= px && px < std::int64_t{x} + width && y <= py && py < std::int64_t{y} + height;
 }
 
-void IntRect::Translate(glm::ivec2 offset) {
+void IntRect::Translate(Engine::Vector2Int offset) {
 	x = Wrap(std::int64_t{x} + offset.x);
 	y = Wrap(std::int64_t{y} + offset.y);
 }

@@ -32,7 +32,7 @@ std::optional<Matrix2> Matrix2::Inverse(const Matrix2& matrix) {
 	return Matrix2(std::move(*elements));
 }
 
-glm::vec2 operator*(const Matrix2& matrix, glm::vec2 vector) {
+Engine::Vector2 operator*(const Matrix2& matrix, Engine::Vector2 vector) {
 	const ElementView m = ViewOf(matrix, 2);
 	return {m(0, 0) * vector.x + m(0, 1) * vector.y, m(1, 0) * vector.x + m(1, 1) * vector.y};
 }

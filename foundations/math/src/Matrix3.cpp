@@ -21,7 +21,7 @@ std::vector<float> TopLeftElements(const Matrix& matrix) {
 }
 
 /// (theta, psi, phi) for a given theta, with c its cosine.
-glm::vec3 AnglesForTheta(const ElementView& m, float theta, float c) {
+Engine::Vector3 AnglesForTheta(const ElementView& m, float theta, float c) {
 	return {theta, std::atan2(m(2, 1) / c, m(2, 2) / c), std::atan2(m(1, 0) / c, m(0, 0) / c)};
 }
 
@@ -80,7 +80,7 @@ Matrix3 Matrix3::CreateFromEulerAnglesDeg(float theta, float psi, float phi) {
 	return CreateFromEulerAnglesRad(theta * DEGREES_TO_RADIANS, psi * DEGREES_TO_RADIANS, phi * DEGREES_TO_RADIANS);
 }
 
-std::array<glm::vec3, 2> Matrix3::GetEulerAnglesRad() const {
+std::array<Engine::Vector3, 2> Matrix3::GetEulerAnglesRad() const {
 	const ElementView m = ViewOf(*this, 3);
 	const float a = std::asin(m(2, 0));
 	const float cosA = std::cos(a);
@@ -90,30 +90,30 @@ std::array<glm::vec3, 2> Matrix3::GetEulerAnglesRad() const {
 	return {AnglesForTheta(m, -a, cosA), AnglesForTheta(m, a + PI, std::cos(a + PI))};
 }
 
-std::array<glm::vec3, 2> Matrix3::GetEulerAnglesDeg() const {
-	const std::array<glm::vec3, 2> radians = GetEulerAnglesRad();
+std::array<Engine::Vector3, 2> Matrix3::GetEulerAnglesDeg() const {
+	const std::array<Engine::Vector3, 2> radians = GetEulerAnglesRad();
 	return {radians[0] * RADIANS_TO_DEGREES, radians[1] * RADIANS_TO_DEGREES};
 }
 
-glm::vec3 Matrix3::GetEulerAnglesRadMaxPitch() const {
-	const std::array<glm::vec3, 2> triples = GetEulerAnglesRad();
+Engine::Vector3 Matrix3::GetEulerAnglesRadMaxPitch() const {
+	const std::array<Engine::Vector3, 2> triples = GetEulerAnglesRad();
 	return std::fabs(triples[0].y) <= HALF_PI ? triples[0] : triples[1];
 }
 
-glm::vec3 Matrix3::GetEulerAnglesDegMaxPitch() const {
-	const std::array<glm::vec3, 2> triples = GetEulerAnglesDeg();
+Engine::Vector3 Matrix3::GetEulerAnglesDegMaxPitch() const {
+	const std::array<Engine::Vector3, 2> triples = GetEulerAnglesDeg();
 	return std::fabs(triples[0].y) <= 90.0f ? triples[0] : triples[1];
 }
 
-glm::vec2 Matrix3::TransformPoint(glm::vec2 point, float z) const {
-	const glm::vec3 v = *this * glm::vec3(point.x, point.y, z);
+Engine::Vector2 Matrix3::TransformPoint(Engine::Vector2 point, float z) const {
+	const Engine::Vector3 v = *this * Engine::Vector3(point.x, point.y, z);
 	return {v.x / v.z, v.y / v.z};
 }
 
-std::vector<glm::vec2> Matrix3::TransformPoints(const std::vector<glm::vec2>& points, float z) const {
-	std::vector<glm::vec2> transformed;
+std::vector<Engine::Vector2> Matrix3::TransformPoints(const std::vector<Engine::Vector2>& points, float z) const {
+	std::vector<Engine::Vector2> transformed;
 	transformed.reserve(points.size());
-	for (const glm::vec2 point : points) {
+	for (const Engine::Vector2 point : points) {
 		transformed.push_back(TransformPoint(point, z));
 	}
 	return transformed;
@@ -129,7 +129,7 @@ std::string Matrix3::GetInstanciationString() const {
 	    {"new Matrix3(new float[,] { { ", "f, ", "f, ", "f }, { ", "f, ", "f, ", "f }, { ", "f, ", "f, ", "f } })"});
 }
 
-glm::vec3 operator*(const Matrix3& matrix, glm::vec3 vector) {
+Engine::Vector3 operator*(const Matrix3& matrix, Engine::Vector3 vector) {
 	const ElementView m = ViewOf(matrix, 3);
 	return {m(0, 0) * vector.x + m(0, 1) * vector.y + m(0, 2) * vector.z,
 	        m(1, 0) * vector.x + m(1, 1) * vector.y + m(1, 2) * vector.z,

@@ -10,23 +10,23 @@ TEST(IntRectShape, LastCellsCornersCenterAndArea) {
 	const IntRect rect(0, 0, 10, 10);
 	EXPECT_EQ(rect.xMax(), 9);
 	EXPECT_EQ(rect.yMax(), 9);
-	EXPECT_EQ(rect.Center(), glm::ivec2(4, 4));
+	EXPECT_EQ(rect.Center(), Engine::Vector2Int(4, 4));
 	EXPECT_EQ(rect.Area(), 100);
 
 	const IntRect offset(2, -3, 4, 6);
-	EXPECT_EQ(offset.BottomLeftCorner(), glm::ivec2(2, -3));
-	EXPECT_EQ(offset.BottomRightCorner(), glm::ivec2(5, -3));
-	EXPECT_EQ(offset.TopLeftCorner(), glm::ivec2(2, 2));
-	EXPECT_EQ(offset.TopRightCorner(), glm::ivec2(5, 2));
-	EXPECT_EQ(offset.Center(), glm::ivec2(3, 0));
+	EXPECT_EQ(offset.BottomLeftCorner(), Engine::Vector2Int(2, -3));
+	EXPECT_EQ(offset.BottomRightCorner(), Engine::Vector2Int(5, -3));
+	EXPECT_EQ(offset.TopLeftCorner(), Engine::Vector2Int(2, 2));
+	EXPECT_EQ(offset.TopRightCorner(), Engine::Vector2Int(5, 2));
+	EXPECT_EQ(offset.Center(), Engine::Vector2Int(3, 0));
 	EXPECT_EQ(offset.Area(), 24);
 	// Halves round toward zero: (-3 + -2) / 2 is -2.
-	EXPECT_EQ(IntRect(-3, -3, 2, 2).Center(), glm::ivec2(-2, -2));
+	EXPECT_EQ(IntRect(-3, -3, 2, 2).Center(), Engine::Vector2Int(-2, -2));
 }
 
 TEST(IntRectShape, CenterOfARectangleNearTheIntegerLimit) {
 	const int last = std::numeric_limits<int>::max();
-	EXPECT_EQ(IntRect(last - 4, 0, 5, 1).Center(), glm::ivec2(last - 2, 0));
+	EXPECT_EQ(IntRect(last - 4, 0, 5, 1).Center(), Engine::Vector2Int(last - 2, 0));
 }
 
 TEST(IntRectContains, HalfOpenOnTheFarSides) {
@@ -40,7 +40,7 @@ TEST(IntRectContains, HalfOpenOnTheFarSides) {
 	for (const Case& c : cases) {
 		SCOPED_TRACE(testing::Message() << "(" << c.X << ", " << c.Y << ")");
 		EXPECT_EQ(rect.Contains(c.X, c.Y), c.Expected);
-		EXPECT_EQ(rect.Contains(glm::ivec2(c.X, c.Y)), c.Expected);
+		EXPECT_EQ(rect.Contains(Engine::Vector2Int(c.X, c.Y)), c.Expected);
 	}
 	EXPECT_FALSE(IntRect::EmptyRect.Contains(0, 0));
 }

@@ -60,6 +60,6 @@ TEST(Matrix2Inverse, WorkedByHandAndNothingWhenSingular) {
 }
 
 TEST(Matrix2Vector, RowTimesColumn) {
-	const glm::vec2 product = Matrix2({1, 2, 3, 4}) * glm::vec2(5, 6);
-	EXPECT_EQ(product, glm::vec2(17, 39));
+	const Engine::Vector2 product = Matrix2({1, 2, 3, 4}) * Engine::Vector2(5, 6);
+	EXPECT_EQ(product, Engine::Vector2(17, 39));
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr float PI = 3.14159265f;
 constexpr float ROUNDING = 1e-5f;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
+void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected, float tolerance) {
 	EXPECT_NEAR(actual.x, expected.x, tolerance);
 	EXPECT_NEAR(actual.y, expected.y, tolerance);
 	EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -66,27 +66,27 @@ TEST(Matrix3Arithmetic, ResultsStayThreeByThree) {
 	ExpectElements(a * 3.0f, 3, 3, {3, 6, 0, 0, 3, 0, 0, 0, 6});
 	const Matrix3 halved = a / 2.0f;
 	ExpectElements(halved, 3, 3, {0.5f, 1, 0, 0, 0.5f, 0, 0, 0, 1});
-	EXPECT_EQ(a * glm::vec3(1, 2, 3), glm::vec3(5, 2, 6));
+	EXPECT_EQ(a * Engine::Vector3(1, 2, 3), Engine::Vector3(5, 2, 6));
 }
 
 TEST(Matrix3EulerAngles, RotationsMapTheAxesAsExpected) {
-	const glm::vec3 turnedX = Matrix3::CreateFromEulerAnglesDeg(0, 0, 90) * glm::vec3(1, 0, 0);
+	const Engine::Vector3 turnedX = Matrix3::CreateFromEulerAnglesDeg(0, 0, 90) * Engine::Vector3(1, 0, 0);
 	ExpectNear(turnedX, {0, 1, 0}, ROUNDING);
-	const glm::vec3 turnedY = Matrix3::CreateFromEulerAnglesDeg(0, 90, 0) * glm::vec3(0, 1, 0);
+	const Engine::Vector3 turnedY = Matrix3::CreateFromEulerAnglesDeg(0, 90, 0) * Engine::Vector3(0, 1, 0);
 	ExpectNear(turnedY, {0, 0, 1}, ROUNDING);
 	// theta turns about y: x goes to -z.
-	const glm::vec3 turnedByTheta = Matrix3::CreateFromEulerAnglesRad(PI / 2, 0, 0) * glm::vec3(1, 0, 0);
+	const Engine::Vector3 turnedByTheta = Matrix3::CreateFromEulerAnglesRad(PI / 2, 0, 0) * Engine::Vector3(1, 0, 0);
 	ExpectNear(turnedByTheta, {0, 0, -1}, ROUNDING);
 }
 
 TEST(Matrix3EulerAngles, BothTriplesComeBackFromTheRotation) {
 	const Matrix3 rotation = Matrix3::CreateFromEulerAnglesRad(0.3f, 0.2f, 0.1f);
-	const std::array<glm::vec3, 2> triples = rotation.GetEulerAnglesRad();
+	const std::array<Engine::Vector3, 2> triples = rotation.GetEulerAnglesRad();
 	ExpectNear(triples[0], {0.3f, 0.2f, 0.1f}, ROUNDING);
 	// The same rotation with theta past a half turn: psi and phi each a half turn back.
 	ExpectNear(triples[1], {PI - 0.3f, 0.2f - PI, 0.1f - PI}, ROUNDING);
 
-	const std::array<glm::vec3, 2> degrees = rotation.GetEulerAnglesDeg();
+	const std::array<Engine::Vector3, 2> degrees = rotation.GetEulerAnglesDeg();
 	ExpectNear(degrees[0], {17.188733f, 11.459156f, 5.729578f}, 1e-3f);
 	ExpectNear(degrees[1], {162.811267f, -168.540844f, -174.270422f}, 1e-3f);
 }
@@ -103,22 +103,22 @@ TEST(Matrix3EulerAngles, MaxPitchPicksTheTripleWithPsiWithinAQuarterTurn) {
 
 TEST(Matrix3EulerAngles, ThetaAtAQuarterTurnStillGivesFiniteAngles) {
 	// arcsin(±1) in single precision is never exactly a quarter turn, so its cosine is tiny but not 0.
-	const std::array<glm::vec3, 2> triples = Matrix3::CreateFromEulerAnglesDeg(90, 0, 0).GetEulerAnglesRad();
+	const std::array<Engine::Vector3, 2> triples = Matrix3::CreateFromEulerAnglesDeg(90, 0, 0).GetEulerAnglesRad();
 	EXPECT_NEAR(triples[0].x, PI / 2, ROUNDING);
 	EXPECT_TRUE(std::isfinite(triples[0].y) && std::isfinite(triples[0].z));
 }
 
 TEST(Matrix3Points, HomogeneousTransformDividesByZ) {
 	const Matrix3 translate({1, 0, 3, 0, 1, 4, 0, 0, 1});
-	EXPECT_EQ(translate.TransformPoint({1, 2}), glm::vec2(4, 6));
-	EXPECT_EQ(translate.TransformPoint({1, 2}, 2.0f), glm::vec2(3.5f, 5));
+	EXPECT_EQ(translate.TransformPoint({1, 2}), Engine::Vector2(4, 6));
+	EXPECT_EQ(translate.TransformPoint({1, 2}, 2.0f), Engine::Vector2(3.5f, 5));
 	const Matrix3 projective({2, 0, 0, 0, 2, 0, 0, 0, 4});
-	EXPECT_EQ(projective.TransformPoint({1, 2}), glm::vec2(0.5f, 1));
-	const glm::vec2 atInfinity = translate.TransformPoint({1, 2}, 0.0f);
+	EXPECT_EQ(projective.TransformPoint({1, 2}), Engine::Vector2(0.5f, 1));
+	const Engine::Vector2 atInfinity = translate.TransformPoint({1, 2}, 0.0f);
 	EXPECT_TRUE(std::isinf(atInfinity.x) && std::isinf(atInfinity.y));
 
-	const std::vector<glm::vec2> points = translate.TransformPoints({{0, 0}, {-3, -4}, {1, 1}});
-	EXPECT_EQ(points, (std::vector<glm::vec2>{{3, 4}, {0, 0}, {4, 5}}));
+	const std::vector<Engine::Vector2> points = translate.TransformPoints({{0, 0}, {-3, -4}, {1, 1}});
+	EXPECT_EQ(points, (std::vector<Engine::Vector2>{{3, 4}, {0, 0}, {4, 5}}));
 }
 
 TEST(Matrix3Text, ElementsWithTheirDecimalsCut) {

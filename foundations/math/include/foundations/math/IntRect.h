@@ -1,7 +1,6 @@
 #pragma once
 
-// glm's vector types are the math value types of the whole system, on purpose.
-#include <glm/vec2.hpp>
+#include "engine/math/Vector2Int.h"
 
 #include <string>
 
@@ -17,17 +16,17 @@ struct IntRect {
 	/// The last column and row.
 	[[nodiscard]] int xMax() const;
 	[[nodiscard]] int yMax() const;
-	[[nodiscard]] glm::ivec2 BottomLeftCorner() const { return {x, y}; }
-	[[nodiscard]] glm::ivec2 BottomRightCorner() const { return {xMax(), y}; }
-	[[nodiscard]] glm::ivec2 TopLeftCorner() const { return {x, yMax()}; }
-	[[nodiscard]] glm::ivec2 TopRightCorner() const { return {xMax(), yMax()}; }
+	[[nodiscard]] Engine::Vector2Int BottomLeftCorner() const { return {x, y}; }
+	[[nodiscard]] Engine::Vector2Int BottomRightCorner() const { return {xMax(), y}; }
+	[[nodiscard]] Engine::Vector2Int TopLeftCorner() const { return {x, yMax()}; }
+	[[nodiscard]] Engine::Vector2Int TopRightCorner() const { return {xMax(), yMax()}; }
 	/// The middle cell, halves rounded toward zero.
-	[[nodiscard]] glm::ivec2 Center() const;
+	[[nodiscard]] Engine::Vector2Int Center() const;
 	[[nodiscard]] int Area() const;
-	[[nodiscard]] bool Contains(glm::ivec2 point) const { return Contains(point.x, point.y); }
+	[[nodiscard]] bool Contains(Engine::Vector2Int point) const { return Contains(point.x, point.y); }
 	[[nodiscard]] bool Contains(int px, int py) const;
 	/// Moves the rectangle in place.
-	void Translate(glm::ivec2 offset);
+	void Translate(Engine::Vector2Int offset);
 	/// The cells both cover, or EmptyRect when they share none.
 	[[nodiscard]] IntRect Intersect(const IntRect& other) const;
 	/// The smallest rectangle holding both.

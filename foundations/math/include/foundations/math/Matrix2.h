@@ -2,8 +2,7 @@
 
 #include "foundations/math/Matrix.h"
 
-// glm's vector types are the math value types of the whole system, on purpose.
-#include <glm/vec2.hpp>
+#include "engine/math/Vector2.h"
 
 #include <optional>
 #include <vector>
@@ -34,5 +33,5 @@ public:
 };
 
 /// (m00·x + m01·y, m10·x + m11·y).
-[[nodiscard]] glm::vec2 operator*(const Matrix2& matrix, glm::vec2 vector);
+[[nodiscard]] Engine::Vector2 operator*(const Matrix2& matrix, Engine::Vector2 vector);
 } // namespace Tarvo::Math

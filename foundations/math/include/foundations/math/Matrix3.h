@@ -2,9 +2,8 @@
 
 #include "foundations/math/Matrix.h"
 
-// glm's vector types are the math value types of the whole system, on purpose.
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 #include <array>
 #include <optional>
@@ -38,15 +37,16 @@ public:
 	[[nodiscard]] static Matrix3 CreateFromEulerAnglesDeg(float theta, float psi, float phi);
 	/// The two (theta, psi, phi) triples that give this rotation, as (x, y, z). Throws std::logic_error "Nope" when
 	/// the cosine of arcsin(m20) is exactly 0.
-	[[nodiscard]] std::array<glm::vec3, 2> GetEulerAnglesRad() const;
-	[[nodiscard]] std::array<glm::vec3, 2> GetEulerAnglesDeg() const;
+	[[nodiscard]] std::array<Engine::Vector3, 2> GetEulerAnglesRad() const;
+	[[nodiscard]] std::array<Engine::Vector3, 2> GetEulerAnglesDeg() const;
 	/// The triple whose psi lies within ±90°: the first one when it does, else the second.
-	[[nodiscard]] glm::vec3 GetEulerAnglesRadMaxPitch() const;
-	[[nodiscard]] glm::vec3 GetEulerAnglesDegMaxPitch() const;
+	[[nodiscard]] Engine::Vector3 GetEulerAnglesRadMaxPitch() const;
+	[[nodiscard]] Engine::Vector3 GetEulerAnglesDegMaxPitch() const;
 
 	/// (v.x / v.z, v.y / v.z) with v = M × (point, z); a zero v.z gives infinities or not-a-number.
-	[[nodiscard]] glm::vec2 TransformPoint(glm::vec2 point, float z = 1.0f) const;
-	[[nodiscard]] std::vector<glm::vec2> TransformPoints(const std::vector<glm::vec2>& points, float z = 1.0f) const;
+	[[nodiscard]] Engine::Vector2 TransformPoint(Engine::Vector2 point, float z = 1.0f) const;
+	[[nodiscard]] std::vector<Engine::Vector2> TransformPoints(const std::vector<Engine::Vector2>& points,
+	                                                           float z = 1.0f) const;
 
 	/// The nine elements in three lines of three, with at most two decimals.
 	[[nodiscard]] std::string ToString() const override;
@@ -55,7 +55,7 @@ public:
 	[[nodiscard]] float Determinant() const override { return Determinant(*this); }
 };
 
-[[nodiscard]] glm::vec3 operator*(const Matrix3& matrix, glm::vec3 vector);
+[[nodiscard]] Engine::Vector3 operator*(const Matrix3& matrix, Engine::Vector3 vector);
 /// As for Matrix, the result copied into a new Matrix3.
 [[nodiscard]] Matrix3 operator+(const Matrix3& left, const Matrix3& right);
 [[nodiscard]] Matrix3 operator-(const Matrix3& left, const Matrix3& right);
