@@ -87,7 +87,7 @@ function(brenk_add_tests)
 		target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/../src)
 	endif()
 	gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-		PROPERTIES ENVIRONMENT "BRENK_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets")
+		PROPERTIES ENVIRONMENT "BRENK_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
 
 # Rejects any package that links to a package of a higher layer.

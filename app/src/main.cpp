@@ -1,6 +1,132 @@
+#include "CommandLine.h"
+#include "engine/render/Display.h"
 #include "foundations/core/Debug.h"
 
-int main() {
-	Debug::LogWarning("[App] Nothing to play yet");
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+using Brenk::App::CommandLine;
+using Engine::Display;
+using Engine::DisplayBackend;
+using Engine::LifecycleEvent;
+
+volatile std::sig_atomic_t s_Interrupted = 0;
+
+void OnInterrupt(int /*signal*/) {
+	s_Interrupted = 1;
+}
+
+bool HasEnvironment(const char* name) {
+	const char* value = std::getenv(name);
+	return value != nullptr && *value != '\0';
+}
+
+// An explicit SDL video driver is tried as it stands: it may need no display server at all.
+bool MayOpenWindow() {
+	return HasEnvironment("DISPLAY") || HasEnvironment("WAYLAND_DISPLAY") || HasEnvironment("SDL_VIDEODRIVER");
+}
+
+std::unique_ptr<Display> OpenDisplay(DisplayBackend backend) {
+	if (backend == DisplayBackend::Window && !MayOpenWindow()) {
+		Debug::LogWarning("[App] No display (DISPLAY and WAYLAND_DISPLAY are unset), running headless");
+		backend = DisplayBackend::Null;
+	}
+	Engine::DisplaySettings settings;
+	settings.Backend = backend;
+	if (backend != DisplayBackend::Window) {
+		return Display::Create(settings);
+	}
+	std::string failure;
+	std::unique_ptr<Display> display = Display::Create(settings, failure);
+	if (display == nullptr) {
+		Debug::LogWarningCat("[App] No window could be opened (", failure, "), running headless");
+		settings.Backend = DisplayBackend::Null;
+		display = Display::Create(settings);
+	}
+	return display;
+}
+
+// A slow walk around the colour wheel, so that presented frames can be seen to change.
+Engine::ClearColour FrameColour(const int frame) {
+	const float phase = static_cast<float>(frame) / 120.0f;
+	return {0.5f + 0.4f * std::sin(phase), 0.5f + 0.4f * std::sin(phase + 2.1f), 0.5f + 0.4f * std::sin(phase + 4.2f),
+	        1.0f};
+}
+
+// Runs frames until a quit request, an interrupt or the frame count; gives how many frames were presented.
+int RunFrames(Display& display, const CommandLine& line) {
+	using Clock = std::chrono::steady_clock;
+	// A window without vertical sync would otherwise spin as fast as it can; headless runs go flat out.
+	const bool paced = display.Backend() == DisplayBackend::Window;
+	const Clock::duration frameTime = std::chrono::microseconds(16667);
+	Clock::time_point nextFrame = Clock::now();
+	int presented = 0;
+	bool paused = false;
+	while (s_Interrupted == 0 && (!line.Frames || presented < *line.Frames)) {
+		const Engine::DisplayEvents events = display.PumpEvents();
+		if (events.Has(LifecycleEvent::QuitRequested)) {
+			break;
+		}
+		for (const LifecycleEvent event : events.Lifecycle) {
+			if (event == LifecycleEvent::Paused || event == LifecycleEvent::Resumed) {
+				paused = event == LifecycleEvent::Paused;
+			}
+		}
+		if (!paused) {
+			display.BeginFrame(FrameColour(presented));
+			display.Present();
+			++presented;
+		}
+		if (paced) {
+			nextFrame = std::max(nextFrame + frameTime, Clock::now() - frameTime);
+			std::this_thread::sleep_until(nextFrame);
+		}
+	}
+	return presented;
+}
+} // namespace
+
+int main(const int argc, char** argv) {
+	std::string error;
+	const std::optional<CommandLine> line =
+	    CommandLine::Parse(std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc), error);
+	if (!line) {
+		std::fprintf(stderr, "brenk: %s\n%.*s", error.c_str(), static_cast<int>(CommandLine::Usage().size()),
+		             CommandLine::Usage().data());
+		return 2;
+	}
+	if (line->ShowHelp) {
+		std::printf("%.*s", static_cast<int>(CommandLine::Usage().size()), CommandLine::Usage().data());
+		return 0;
+	}
+	std::signal(SIGINT, OnInterrupt);
+	std::signal(SIGTERM, OnInterrupt);
+
+	const std::unique_ptr<Display> display = OpenDisplay(line->Backend);
+	if (display == nullptr) {
+		Debug::LogError("[App] The display could not start");
+		return 1;
+	}
+	const int presented = RunFrames(*display, *line);
+	if (!line->ScreenshotPath.empty()) {
+		if (presented == 0) {
+			Debug::LogError("[App] No frame was presented, so there is no screenshot");
+			return 1;
+		}
+		if (!display->ReadPixels().SavePng(line->ScreenshotPath)) {
+			return 1;
+		}
+	}
 	return 0;
 }

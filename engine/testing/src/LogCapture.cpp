@@ -5,8 +5,9 @@
 namespace Engine::Testing {
 LogCapture::LogCapture() {
 	Log::SetConsoleEnabled(false);
-	m_ListenerId = Log::AddListener(
-		[this](const LogType type, const std::string_view message) { m_Entries.push_back({type, std::string(message)}); });
+	m_ListenerId = Log::AddListener([this](const LogType type, const std::string_view message) {
+		m_Entries.push_back({type, std::string(message)});
+	});
 }
 
 LogCapture::~LogCapture() {
@@ -15,12 +16,14 @@ LogCapture::~LogCapture() {
 }
 
 int LogCapture::Count(const LogType type, const std::string_view message) const {
-	return static_cast<int>(std::count_if(m_Entries.begin(), m_Entries.end(),
-		[&](const Entry& entry) { return entry.Type == type && entry.Message == message; }));
+	return static_cast<int>(std::count_if(m_Entries.begin(), m_Entries.end(), [&](const Entry& entry) {
+		return entry.Type == type && entry.Message == message;
+	}));
 }
 
 int LogCapture::CountContaining(const LogType type, const std::string_view text) const {
-	return static_cast<int>(std::count_if(m_Entries.begin(), m_Entries.end(),
-		[&](const Entry& entry) { return entry.Type == type && entry.Message.find(text) != std::string::npos; }));
+	return static_cast<int>(std::count_if(m_Entries.begin(), m_Entries.end(), [&](const Entry& entry) {
+		return entry.Type == type && entry.Message.find(text) != std::string::npos;
+	}));
 }
-}
+} // namespace Engine::Testing

@@ -31,4 +31,4 @@ private:
 	std::vector<Entry> m_Entries;
 	int m_ListenerId = 0;
 };
-}
+} // namespace Engine::Testing

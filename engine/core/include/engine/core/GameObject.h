@@ -1,0 +1,193 @@
+#pragma once
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace Engine {
+namespace Detail {
+/// Only the engine's storage creates game objects.
+class WorldKey {
+	friend class World;
+	WorldKey() = default;
+};
+} // namespace Detail
+
+/// A named node of a scene with a Transform and components; the scene owns it.
+class GameObject final : public Object {
+public:
+	/// Creates an active object at the origin, a root of the active scene, alive until destroyed or unloaded.
+	static GameObject& Create(std::string name = "New Game Object");
+
+	GameObject(std::string name, Detail::WorldKey key);
+	~GameObject() override;
+
+	[[nodiscard]] Transform& transform() const { return *m_Transform; }
+	[[nodiscard]] bool activeSelf() const { return m_ActiveSelf; }
+	/// Active itself and every ancestor active.
+	[[nodiscard]] bool activeInHierarchy() const { return m_ActiveInHierarchy; }
+	/// Activating runs Awake (first time) and OnEnable on the subtree's components at once; deactivating runs
+	/// OnDisable and stops their routines.
+	void SetActive(bool active);
+	[[nodiscard]] int layer() const { return m_Layer; }
+	void SetLayer(const int layer) { m_Layer = layer; }
+	[[nodiscard]] Scene scene() const { return Scene{m_SceneHandle}; }
+
+	/// Adds a component; Awake and OnEnable run at once when the object is active in the hierarchy. A type derived
+	/// from Transform replaces the object's Transform, keeping its placement, parent and children.
+	template <typename T>
+	requires std::derived_from<T, Component> T& AddComponent() {
+		std::unique_ptr<T> component = std::make_unique<T>();
+		T& result = *component;
+		if constexpr (std::is_base_of_v<Transform, T>) {
+			ReplaceTransform(std::move(component));
+		} else {
+			AttachComponent(std::move(component));
+		}
+		return result;
+	}
+	/// The first component of type T (or derived), or nullptr.
+	template <typename T> [[nodiscard]] T* GetComponent() const;
+	template <typename T> [[nodiscard]] std::vector<T*> GetComponents() const;
+	/// Searches this object, then its descendants depth first, skipping inactive objects unless asked.
+	template <typename T> [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+	template <typename T> [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+	/// Searches this object, then its ancestors, skipping inactive objects unless asked.
+	template <typename T> [[nodiscard]] T* GetComponentInParent(bool includeInactive = false) const;
+	[[nodiscard]] std::size_t componentCount() const { return m_Components.size(); }
+	[[nodiscard]] Component& GetComponentAt(const std::size_t index) const { return *m_Components[index]; }
+
+private:
+	friend class Transform;
+	friend class Detail::World;
+
+	void AttachComponent(std::unique_ptr<Component> component);
+	/// Swaps in a derived transform with the old one's parent, children and (when keepPlacement) local placement.
+	void ReplaceTransform(std::unique_ptr<Transform> transform, bool keepPlacement = true);
+	/// Visits this object's components, then each child's (depth first); stops when visit returns true.
+	bool VisitTree(const std::function<bool(Component&)>& visit, bool includeInactive) const;
+
+	std::vector<std::unique_ptr<Component>> m_Components;
+	Transform* m_Transform = nullptr;
+	bool m_ActiveSelf = true;
+	bool m_ActiveInHierarchy = true;
+	bool m_Destroying = false;
+	int m_Layer = 0;
+	int m_SceneHandle = 0;
+	std::size_t m_WorldIndex = 0;
+};
+
+template <typename T> T* GameObject::GetComponent() const {
+	for (const std::unique_ptr<Component>& component : m_Components) {
+		if (T* match = dynamic_cast<T*>(component.get())) {
+			return match;
+		}
+	}
+	return nullptr;
+}
+
+template <typename T> std::vector<T*> GameObject::GetComponents() const {
+	std::vector<T*> result;
+	for (const std::unique_ptr<Component>& component : m_Components) {
+		if (T* match = dynamic_cast<T*>(component.get())) {
+			result.push_back(match);
+		}
+	}
+	return result;
+}
+
+template <typename T> T* GameObject::GetComponentInChildren(const bool includeInactive) const {
+	T* found = nullptr;
+	VisitTree([&found](Component& component) { return (found = dynamic_cast<T*>(&component)) != nullptr; },
+	          includeInactive);
+	return found;
+}
+
+template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(const bool includeInactive) const {
+	std::vector<T*> result;
+	VisitTree(
+	    [&result](Component& component) {
+		    if (T* match = dynamic_cast<T*>(&component)) {
+			    result.push_back(match);
+		    }
+		    return false;
+	    },
+	    includeInactive);
+	return result;
+}
+
+template <typename T> T* GameObject::GetComponentInParent(const bool includeInactive) const {
+	for (const Transform* node = m_Transform; node != nullptr; node = node->parent()) {
+		const GameObject& object = node->gameObject();
+		if (!includeInactive && !object.activeInHierarchy()) {
+			continue;
+		}
+		if (T* match = object.GetComponent<T>()) {
+			return match;
+		}
+	}
+	return nullptr;
+}
+
+template <typename T> T* Component::GetComponent() const {
+	return m_GameObject->GetComponent<T>();
+}
+template <typename T> std::vector<T*> Component::GetComponents() const {
+	return m_GameObject->GetComponents<T>();
+}
+template <typename T> T* Component::GetComponentInChildren(const bool includeInactive) const {
+	return m_GameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T> std::vector<T*> Component::GetComponentsInChildren(const bool includeInactive) const {
+	return m_GameObject->GetComponentsInChildren<T>(includeInactive);
+}
+template <typename T> T* Component::GetComponentInParent(const bool includeInactive) const {
+	return m_GameObject->GetComponentInParent<T>(includeInactive);
+}
+
+namespace Detail {
+[[nodiscard]] bool IsFindable(const Component& component, bool includeInactive);
+/// Copies the tree of original; the map then holds every original-to-copy pair.
+GameObject& InstantiateTree(const GameObject& original, Transform* parent, CloneMap& map);
+} // namespace Detail
+
+template <typename T>
+requires std::derived_from<T, Component> T* Object::FindObjectOfType(const bool includeInactive) {
+	for (Component* component : Detail::ComponentsInCreationOrder()) {
+		if (component != nullptr && Detail::IsFindable(*component, includeInactive)) {
+			if (T* match = dynamic_cast<T*>(component)) {
+				return match;
+			}
+		}
+	}
+	return nullptr;
+}
+
+template <typename T>
+requires std::derived_from<T, Component> std::vector<T*> Object::FindObjectsOfType(const bool includeInactive) {
+	std::vector<T*> result;
+	for (Component* component : Detail::ComponentsInCreationOrder()) {
+		if (component != nullptr && Detail::IsFindable(*component, includeInactive)) {
+			if (T* match = dynamic_cast<T*>(component)) {
+				result.push_back(match);
+			}
+		}
+	}
+	return result;
+}
+
+template <typename T>
+requires std::derived_from<T, Component> T* Object::Instantiate(const T& original, Transform* parent) {
+	CloneMap map;
+	Detail::InstantiateTree(original.gameObject(), parent, map);
+	return static_cast<T*>(map.Find(&original));
+}
+} // namespace Engine

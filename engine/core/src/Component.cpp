@@ -1,0 +1,21 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+Component::Component(const Component& other) : Object(other) {}
+
+Transform& Component::transform() const {
+	return m_GameObject->transform();
+}
+const std::string& Component::name() const {
+	return m_GameObject->name();
+}
+void Component::SetName(std::string name) {
+	m_GameObject->SetName(std::move(name));
+}
+std::unique_ptr<Component> Component::Clone() const {
+	return nullptr;
+}
+void Component::RemapReferences(const CloneMap& /*map*/) {}
+} // namespace Engine

@@ -1,0 +1,81 @@
+#include "engine/core/GameObject.h"
+
+#include "World.h"
+
+#include <algorithm>
+
+namespace Engine {
+GameObject& GameObject::Create(std::string name) {
+	return Detail::World::Get().CreateGameObject(std::move(name));
+}
+
+GameObject::GameObject(std::string name, Detail::WorldKey /*key*/) {
+	Object::SetName(std::move(name));
+}
+
+GameObject::~GameObject() {
+	// Last added first: a component may still look at the ones added before it, the Transform last of all.
+	while (!m_Components.empty()) {
+		m_Components.pop_back();
+	}
+}
+
+void GameObject::SetActive(const bool active) {
+	if (m_ActiveSelf == active || m_Destroying) {
+		return;
+	}
+	m_ActiveSelf = active;
+	Detail::World::Get().UpdateActiveState(*this);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+	Component& attached = *component;
+	attached.m_GameObject = this;
+	m_Components.push_back(std::move(component));
+	Detail::World::Get().OnComponentAttached(attached);
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, const bool keepPlacement) {
+	Transform& old = *m_Transform;
+	Transform& replacement = *transform;
+	if (keepPlacement) {
+		replacement.m_LocalPosition = old.m_LocalPosition;
+		replacement.m_LocalRotation = old.m_LocalRotation;
+		replacement.m_LocalScale = old.m_LocalScale;
+	}
+	replacement.m_Parent = old.m_Parent;
+	if (old.m_Parent != nullptr) {
+		std::replace(old.m_Parent->m_Children.begin(), old.m_Parent->m_Children.end(), &old, &replacement);
+	}
+	replacement.m_Children = std::move(old.m_Children);
+	for (Transform* child : replacement.m_Children) {
+		child->m_Parent = &replacement;
+	}
+	old.m_Parent = nullptr;
+	old.m_Children.clear();
+	replacement.m_GameObject = this;
+	Detail::World& world = Detail::World::Get();
+	std::unique_ptr<Component> retired = std::move(m_Components.front());
+	m_Components.front() = std::move(transform);
+	m_Transform = &replacement;
+	world.ReplaceComponent(*retired, replacement);
+	world.Bury(std::move(retired));
+}
+
+bool GameObject::VisitTree(const std::function<bool(Component&)>& visit, const bool includeInactive) const {
+	if (!includeInactive && !m_ActiveInHierarchy) {
+		return false;
+	}
+	for (const std::unique_ptr<Component>& component : m_Components) {
+		if (visit(*component)) {
+			return true;
+		}
+	}
+	for (const Transform* child : m_Transform->m_Children) {
+		if (child->gameObject().VisitTree(visit, includeInactive)) {
+			return true;
+		}
+	}
+	return false;
+}
+} // namespace Engine

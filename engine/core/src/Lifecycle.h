@@ -1,0 +1,5 @@
+#pragma once
+
+namespace Engine::Detail {
+void ResetQuitRequest();
+}

@@ -1,0 +1,310 @@
+#include "World.h"
+
+#include "Guarded.h"
+#include "RoutineScheduler.h"
+#include "SceneState.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace Engine::Detail {
+namespace {
+bool s_WorldGone = false;
+}
+
+World& World::Get() {
+	static World world;
+	return world;
+}
+
+World::~World() {
+	// Exit: free without callbacks, the other areas may be gone already.
+	m_Graveyard.clear();
+	m_Objects.clear();
+	s_WorldGone = true;
+}
+
+void World::Register(Object& object) {
+	std::uint32_t slot = 0;
+	if (m_FreeSlots.empty()) {
+		slot = static_cast<std::uint32_t>(m_Slots.size());
+		m_Slots.push_back(Slot{});
+	} else {
+		slot = m_FreeSlots.back();
+		m_FreeSlots.pop_back();
+	}
+	m_Slots[slot].Pointer = &object;
+	object.m_Slot = slot;
+	object.m_Generation = m_Slots[slot].Generation;
+	object.m_InstanceId = m_NextInstanceId++;
+}
+
+void World::Release(Object& object) {
+	if (Resolve(object.m_Slot, object.m_Generation) != &object) {
+		return;
+	}
+	Slot& slot = m_Slots[object.m_Slot];
+	slot.Pointer = nullptr;
+	// Generation 0 never comes back, so a zeroed handle can never match a live slot.
+	if (++slot.Generation == 0) {
+		slot.Generation = 1;
+	}
+	m_FreeSlots.push_back(object.m_Slot);
+}
+
+Object* World::Resolve(const std::uint32_t slot, const std::uint32_t generation) const {
+	if (slot == 0 || slot >= m_Slots.size() || m_Slots[slot].Generation != generation) {
+		return nullptr;
+	}
+	return m_Slots[slot].Pointer;
+}
+
+GameObject& World::CreateGameObject(std::string name) {
+	GameObject* staging = m_StagingDepth > 0 ? &Staging() : nullptr;
+	std::unique_ptr<GameObject> owned = std::make_unique<GameObject>(std::move(name), WorldKey{});
+	GameObject& object = *owned;
+	object.m_WorldIndex = m_Objects.size();
+	object.m_SceneHandle = ActiveSceneHandle();
+	m_Objects.push_back(std::move(owned));
+	object.AttachComponent(std::make_unique<Transform>());
+	object.m_Transform = static_cast<Transform*>(object.m_Components.front().get());
+	if (staging != nullptr) {
+		object.m_Transform->SetParent(&staging->transform(), false);
+	}
+	return object;
+}
+
+void World::OnComponentAttached(Component& component) {
+	component.m_WorldIndex = m_Components.size();
+	m_Components.push_back(&component);
+	Behaviour* behaviour = dynamic_cast<Behaviour*>(&component);
+	if (behaviour == nullptr) {
+		return;
+	}
+	behaviour->m_BehaviourIndex = m_Behaviours.size();
+	m_Behaviours.push_back(behaviour);
+	if (component.gameObject().activeInHierarchy()) {
+		ActivateBehaviour(*behaviour);
+	}
+}
+
+void World::ReplaceComponent(Component& retired, Component& replacement) {
+	replacement.m_WorldIndex = retired.m_WorldIndex;
+	m_Components[retired.m_WorldIndex] = &replacement;
+	Release(retired);
+}
+
+void World::ActivateBehaviour(Behaviour& behaviour) {
+	const Handle<Behaviour> alive(behaviour);
+	if (!behaviour.m_Awoken) {
+		behaviour.m_Awoken = true;
+		RunGuarded("[Behaviour] Awake:", [&behaviour] { behaviour.Awake(); });
+		if (!alive) {
+			return;
+		}
+	}
+	if (behaviour.m_Enabled && !behaviour.m_EnabledInWorld && behaviour.gameObject().activeInHierarchy()) {
+		behaviour.m_EnabledInWorld = true;
+		RunGuarded("[Behaviour] OnEnable:", [&behaviour] { behaviour.OnEnable(); });
+	}
+}
+
+void World::DeactivateBehaviour(Behaviour& behaviour) {
+	const Handle<Behaviour> alive(behaviour);
+	if (behaviour.m_EnabledInWorld) {
+		behaviour.m_EnabledInWorld = false;
+		RunGuarded("[Behaviour] OnDisable:", [&behaviour] { behaviour.OnDisable(); });
+	}
+	if (alive) {
+		RoutineScheduler::Get().StopAll(behaviour);
+	}
+}
+
+void World::UpdateActiveState(GameObject& object) {
+	const Transform* parent = object.m_Transform != nullptr ? object.m_Transform->parent() : nullptr;
+	const bool active = object.m_ActiveSelf && (parent == nullptr || parent->gameObject().m_ActiveInHierarchy);
+	if (active == object.m_ActiveInHierarchy) {
+		return;
+	}
+	object.m_ActiveInHierarchy = active;
+	const Handle<GameObject> self(object);
+	std::vector<Handle<Behaviour>> behaviours;
+	for (const std::unique_ptr<Component>& component : object.m_Components) {
+		if (Behaviour* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+			behaviours.emplace_back(behaviour);
+		}
+	}
+	for (const Handle<Behaviour>& handle : behaviours) {
+		Behaviour* behaviour = handle.Get();
+		if (behaviour == nullptr) {
+			continue;
+		}
+		// A callback may have flipped the object again; that nested update has done the rest.
+		if (!self || object.m_ActiveInHierarchy != active) {
+			return;
+		}
+		active ? ActivateBehaviour(*behaviour) : DeactivateBehaviour(*behaviour);
+	}
+	if (!self || object.m_ActiveInHierarchy != active) {
+		return;
+	}
+	std::vector<Handle<GameObject>> children;
+	for (Transform* child : object.m_Transform->m_Children) {
+		children.emplace_back(&child->gameObject());
+	}
+	for (const Handle<GameObject>& child : children) {
+		if (GameObject* childObject = child.Get()) {
+			UpdateActiveState(*childObject);
+		}
+	}
+}
+
+void World::SetBehaviourEnabled(Behaviour& behaviour, const bool enabled) {
+	if (behaviour.m_Enabled == enabled) {
+		return;
+	}
+	behaviour.m_Enabled = enabled;
+	if (!behaviour.gameObject().activeInHierarchy()) {
+		return;
+	}
+	if (enabled) {
+		ActivateBehaviour(behaviour);
+	} else if (behaviour.m_EnabledInWorld) {
+		behaviour.m_EnabledInWorld = false;
+		RunGuarded("[Behaviour] OnDisable:", [&behaviour] { behaviour.OnDisable(); });
+	}
+}
+
+void World::SetSceneRecursive(GameObject& object, const int sceneHandle) {
+	object.m_SceneHandle = sceneHandle;
+	for (Transform* child : object.m_Transform->m_Children) {
+		SetSceneRecursive(child->gameObject(), sceneHandle);
+	}
+}
+
+bool World::IsFindable(const GameObject& object, const bool includeInactive) {
+	return !object.m_Destroying && object.m_SceneHandle != STAGING_SCENE &&
+	       (includeInactive || object.m_ActiveInHierarchy);
+}
+
+std::vector<GameObject*> World::RootsOf(const int sceneHandle) const {
+	std::vector<GameObject*> roots;
+	for (const std::unique_ptr<GameObject>& object : m_Objects) {
+		if (object != nullptr && !object->m_Destroying && object->m_SceneHandle == sceneHandle &&
+		    object->m_Transform->parent() == nullptr) {
+			roots.push_back(object.get());
+		}
+	}
+	return roots;
+}
+
+template <typename Call> void World::RunPhase(Call call) {
+	// By index: behaviours added meanwhile join at the end, destroyed ones leave a null until the end of the frame.
+	for (std::size_t i = 0; i < m_Behaviours.size(); ++i) {
+		Behaviour* behaviour = m_Behaviours[i];
+		if (behaviour != nullptr && behaviour->m_Started && behaviour->m_EnabledInWorld) {
+			RunGuarded("[Behaviour]", [&] { call(*behaviour); });
+		}
+	}
+}
+
+void World::RunStart() {
+	for (std::size_t i = 0; i < m_Behaviours.size(); ++i) {
+		Behaviour* behaviour = m_Behaviours[i];
+		if (behaviour != nullptr && !behaviour->m_Started && behaviour->m_EnabledInWorld) {
+			behaviour->m_Started = true;
+			RunGuarded("[Behaviour] Start:", [behaviour] { behaviour->Start(); });
+		}
+	}
+}
+
+void World::RunFixedUpdate() {
+	RunPhase([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
+}
+void World::RunUpdate() {
+	RunPhase([](Behaviour& behaviour) { behaviour.Update(); });
+}
+void World::RunLateUpdate() {
+	RunPhase([](Behaviour& behaviour) { behaviour.LateUpdate(); });
+}
+
+void World::ForEachAwakeBehaviour(const std::function<void(Behaviour&)>& message) {
+	std::vector<Handle<Behaviour>> awake;
+	for (Behaviour* behaviour : m_Behaviours) {
+		if (behaviour != nullptr && behaviour->m_Awoken) {
+			awake.emplace_back(behaviour);
+		}
+	}
+	for (const Handle<Behaviour>& handle : awake) {
+		if (Behaviour* behaviour = handle.Get()) {
+			RunGuarded("[Behaviour]", [&] { message(*behaviour); });
+		}
+	}
+}
+
+void World::EndFrame() {
+	const auto compact = [](auto& list) {
+		std::erase(list, nullptr);
+		for (std::size_t i = 0; i < list.size(); ++i) {
+			list[i]->m_WorldIndex = i;
+		}
+	};
+	compact(m_Components);
+	compact(m_Objects);
+	std::erase(m_Behaviours, nullptr);
+	for (std::size_t i = 0; i < m_Behaviours.size(); ++i) {
+		m_Behaviours[i]->m_BehaviourIndex = i;
+	}
+	m_Graveyard.clear();
+}
+
+void World::Reset() {
+	// Callbacks of destroyed objects may create more; a few rounds settle any sane scene.
+	for (int round = 0; round < 8 && !m_Objects.empty(); ++round) {
+		std::vector<Handle<GameObject>> roots;
+		for (const std::unique_ptr<GameObject>& object : m_Objects) {
+			if (object != nullptr && object->m_Transform->parent() == nullptr) {
+				roots.emplace_back(object.get());
+			}
+		}
+		for (const Handle<GameObject>& root : roots) {
+			if (GameObject* object = root.Get()) {
+				DestroyNow(*object);
+			}
+		}
+		EndFrame();
+	}
+	m_Deferred.clear();
+	m_Staging = nullptr;
+	m_StagingDepth = 0;
+	m_UncopyableWarned.clear();
+}
+} // namespace Engine::Detail
+
+namespace Engine {
+Object* Detail::ResolveObject(const std::uint32_t slot, const std::uint32_t generation) {
+	return World::Get().Resolve(slot, generation);
+}
+
+const std::vector<Component*>& Detail::ComponentsInCreationOrder() {
+	return World::Get().Components();
+}
+
+bool Detail::IsFindable(const Component& component, const bool includeInactive) {
+	return World::IsFindable(component.gameObject(), includeInactive);
+}
+
+Object::Object() {
+	Detail::World::Get().Register(*this);
+}
+
+Object::Object(const Object& other) : m_Name(other.m_Name) {
+	Detail::World::Get().Register(*this);
+}
+
+Object::~Object() {
+	if (!Detail::s_WorldGone) {
+		Detail::World::Get().Release(*this);
+	}
+}
+} // namespace Engine

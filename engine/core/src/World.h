@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_set>
+#include <vector>
+
+namespace Engine::Detail {
+/// The scene handle of objects under construction by Instantiate (never a loaded scene).
+constexpr int STAGING_SCENE = -1;
+
+/// Storage of every engine object: handle slots, game objects in creation order, the per-phase behaviour list,
+/// deferred destruction and the life-cycle calls.
+class World {
+public:
+	static World& Get();
+	World() = default;
+	~World();
+	World(const World&) = delete;
+	World& operator=(const World&) = delete;
+
+	void Register(Object& object);
+	void Release(Object& object);
+	[[nodiscard]] Object* Resolve(std::uint32_t slot, std::uint32_t generation) const;
+
+	GameObject& CreateGameObject(std::string name);
+	void OnComponentAttached(Component& component);
+	/// Puts replacement in retired's place in the component list and retires the old one.
+	void ReplaceComponent(Component& retired, Component& replacement);
+	/// Keeps a destroyed object's memory until the end of the frame: its own callback may still be on the stack.
+	void Bury(std::unique_ptr<Object> object);
+	/// Recomputes activeInHierarchy for object and its subtree, running the activation callbacks.
+	void UpdateActiveState(GameObject& object);
+	void SetBehaviourEnabled(Behaviour& behaviour, bool enabled);
+	static void SetSceneRecursive(GameObject& object, int sceneHandle);
+
+	void DestroyLater(Object& object, float delay);
+	void DestroyNow(Object& object);
+	void DestroyScene(int sceneHandle);
+	[[nodiscard]] static bool IsFindable(const GameObject& object, bool includeInactive);
+	[[nodiscard]] std::vector<GameObject*> RootsOf(int sceneHandle) const;
+	[[nodiscard]] const std::vector<Component*>& Components() const { return m_Components; }
+
+	void RunStart();
+	void RunFixedUpdate();
+	void RunUpdate();
+	void RunLateUpdate();
+	/// Calls message on every awake behaviour, in creation order; behaviours destroyed meanwhile are skipped.
+	void ForEachAwakeBehaviour(const std::function<void(Behaviour&)>& message);
+	void ProcessDeferredDestroys();
+	/// Drops the slots of destroyed objects from the lists and frees their memory; only between frames.
+	void EndFrame();
+	void Reset();
+
+	void BeginStaging();
+	/// Places the object built while staging under parent (a root of the active scene when null), which runs its
+	/// activation; other roots left in staging become roots of the active scene.
+	void EndStaging(GameObject& product, Transform* parent);
+	/// Copies original under copyParent (the staging object when null); copies collects the new components in order.
+	GameObject& CopyTree(const GameObject& original, Transform* copyParent, CloneMap& map,
+	                     std::vector<Handle<Component>>& copies);
+	static void AddCopy(CloneMap& map, const Object& original, Object& copy);
+
+private:
+	struct Slot {
+		Object* Pointer = nullptr;
+		std::uint32_t Generation = 1;
+	};
+	struct DeferredDestroy {
+		Handle<Object> Target;
+		double Time = 0.0;
+	};
+
+	void ActivateBehaviour(Behaviour& behaviour);
+	void DeactivateBehaviour(Behaviour& behaviour);
+	void DestroyGameObject(GameObject& object);
+	void DestroyComponent(Component& component);
+	void DisableAndDestroyBehaviours(const std::vector<Handle<Behaviour>>& behaviours);
+	void Unregister(Component& component);
+	GameObject& Staging();
+	template <typename Call> void RunPhase(Call call);
+
+	std::vector<Slot> m_Slots{Slot{}};
+	std::vector<std::uint32_t> m_FreeSlots;
+	int m_NextInstanceId = 1;
+	std::vector<std::unique_ptr<GameObject>> m_Objects;
+	std::vector<Component*> m_Components;
+	std::vector<Behaviour*> m_Behaviours;
+	std::vector<DeferredDestroy> m_Deferred;
+	std::vector<std::unique_ptr<Object>> m_Graveyard;
+	Handle<GameObject> m_Staging;
+	int m_StagingDepth = 0;
+	std::unordered_set<std::type_index> m_UncopyableWarned;
+};
+} // namespace Engine::Detail

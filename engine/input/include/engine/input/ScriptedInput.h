@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/input/IInputSource.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/KeyCode.h"
+
+#include <map>
+#include <vector>
+
+namespace Engine {
+/// Raw events written ahead by frame, for tests and recorded input; each frame's events are handed out once.
+class ScriptedInput : public IInputSource {
+public:
+	void Add(int frame, const InputEvent& event);
+	void Press(int frame, int fingerId, Vector2 position);
+	void Move(int frame, int fingerId, Vector2 position);
+	void Release(int frame, int fingerId, Vector2 position);
+	void KeyDown(int frame, KeyCode key);
+	void KeyUp(int frame, KeyCode key);
+	/// How many frames still hold events.
+	[[nodiscard]] int PendingFrames() const { return static_cast<int>(m_Events.size()); }
+
+	void CollectEvents(int frame, std::vector<InputEvent>& events) override;
+
+private:
+	void AddPointer(int frame, InputEventType type, int fingerId, Vector2 position);
+
+	std::map<int, std::vector<InputEvent>> m_Events;
+};
+}
