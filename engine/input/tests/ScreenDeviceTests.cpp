@@ -1,4 +1,4 @@
-#include "engine/input/Screen.h"
+#include "engine/input/ScreenDevice.h"
 #include "engine/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -14,26 +14,26 @@ void ExpectRect(const Rect& rect, float x, float y, float width, float height) {
 	EXPECT_FLOAT_EQ(rect.height, height);
 }
 
-TEST(Screen, UnknownDpiFallsBackWithOneWarning) {
+TEST(ScreenDevice, UnknownDpiFallsBackWithOneWarning) {
 	const float unknown[] = {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()};
 	for (const float dpi : unknown) {
 		SCOPED_TRACE(dpi);
 		Testing::LogCapture log;
-		Screen screen;
+		ScreenDevice screen;
 		screen.SetDpi(dpi);
 		EXPECT_FLOAT_EQ(screen.dpi(), 160.0f);
 		EXPECT_FLOAT_EQ(screen.dpi(), 160.0f);
 		EXPECT_EQ(log.Count(LogType::Warning, "[Screen] The display reports no dpi, using 160"), 1);
 	}
 	Testing::LogCapture log;
-	Screen screen;
+	ScreenDevice screen;
 	screen.SetDpi(326.0f);
 	EXPECT_FLOAT_EQ(screen.dpi(), 326.0f);
 	EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST(Screen, SafeAreaIsTheWholeScreenUntilSetAndStaysInsideIt) {
-	Screen screen;
+TEST(ScreenDevice, SafeAreaIsTheWholeScreenUntilSetAndStaysInsideIt) {
+	ScreenDevice screen;
 	screen.SetSize(1080, 1920);
 	ExpectRect(screen.safeArea(), 0, 0, 1080, 1920);
 

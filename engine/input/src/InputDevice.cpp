@@ -1,4 +1,4 @@
-#include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
 
 #include "engine/log/Log.h"
 
@@ -22,15 +22,15 @@ int KeyIndex(KeyCode key) {
 }
 }
 
-void Input::PushEvents(std::span<const InputEvent> events) {
+void InputDevice::PushEvents(std::span<const InputEvent> events) {
 	m_Pending.insert(m_Pending.end(), events.begin(), events.end());
 }
 
-void Input::PushEvent(const InputEvent& event) {
+void InputDevice::PushEvent(const InputEvent& event) {
 	m_Pending.push_back(event);
 }
 
-void Input::SetGyroscopePresent(bool present) {
+void InputDevice::SetGyroscopePresent(bool present) {
 	if (!present) {
 		m_Gyroscope.reset();
 	} else if (!m_Gyroscope) {
@@ -38,7 +38,7 @@ void Input::SetGyroscopePresent(bool present) {
 	}
 }
 
-void Input::BeginFrame(int frame) {
+void InputDevice::BeginFrame(int frame) {
 	if (frame == m_Frame) {
 		return;
 	}
@@ -59,14 +59,14 @@ void Input::BeginFrame(int frame) {
 	BuildTouches();
 }
 
-void Input::DropFinishedFingers() {
+void InputDevice::DropFinishedFingers() {
 	std::erase_if(m_Fingers, [](const Finger& finger) { return finger.Finish && !finger.Began; });
 	for (Finger& finger : m_Fingers) {
 		finger.Began = false;
 	}
 }
 
-void Input::Apply(const InputEvent& event) {
+void InputDevice::Apply(const InputEvent& event) {
 	if (IsPointer(event.Type)) {
 		ApplyPointer(event);
 	} else if (event.Type == InputEventType::KeyDown || event.Type == InputEventType::KeyUp) {
@@ -76,7 +76,7 @@ void Input::Apply(const InputEvent& event) {
 	}
 }
 
-void Input::ApplyPointer(const InputEvent& event) {
+void InputDevice::ApplyPointer(const InputEvent& event) {
 	if (!IsFinite(event.Position)) {
 		if (!m_LoggedBadEvent) {
 			Log::Write(LogType::Warning, "[Input] Pointer event without a finite position ignored");
@@ -115,7 +115,7 @@ void Input::ApplyPointer(const InputEvent& event) {
 	}
 }
 
-void Input::ApplyKey(const InputEvent& event) {
+void InputDevice::ApplyKey(const InputEvent& event) {
 	const int index = KeyIndex(event.Key);
 	if (index < 0) {
 		return;
@@ -130,7 +130,7 @@ void Input::ApplyKey(const InputEvent& event) {
 	}
 }
 
-void Input::BuildTouches() {
+void InputDevice::BuildTouches() {
 	m_Touches.clear();
 	for (Finger& finger : m_Fingers) {
 		Touch touch{finger.Id, TouchPhase::Stationary, finger.Position, {}};
@@ -149,36 +149,36 @@ void Input::BuildTouches() {
 	}
 }
 
-Input::Finger* Input::FindLiveFinger(int id, PointerSource source) {
+InputDevice::Finger* InputDevice::FindLiveFinger(int id, PointerSource source) {
 	const auto found = std::find_if(m_Fingers.begin(), m_Fingers.end(),
 		[&](const Finger& finger) { return finger.Id == id && finger.Source == source && !finger.Finish; });
 	return found == m_Fingers.end() ? nullptr : &*found;
 }
 
-bool Input::HasTouchFinger() const {
+bool InputDevice::HasTouchFinger() const {
 	return std::any_of(m_Fingers.begin(), m_Fingers.end(), [](const Finger& finger) {
 		return finger.Source == PointerSource::Touch && !finger.Finish;
 	});
 }
 
-std::optional<Touch> Input::GetTouch(int index) const {
+std::optional<Touch> InputDevice::GetTouch(int index) const {
 	if (index < 0 || index >= TouchCount()) {
 		return std::nullopt;
 	}
 	return m_Touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::GetKey(KeyCode key) const {
+bool InputDevice::GetKey(KeyCode key) const {
 	const int index = KeyIndex(key);
 	return index >= 0 && m_Held[index];
 }
 
-bool Input::GetKeyDown(KeyCode key) const {
+bool InputDevice::GetKeyDown(KeyCode key) const {
 	const int index = KeyIndex(key);
 	return index >= 0 && m_Down[index];
 }
 
-bool Input::GetKeyUp(KeyCode key) const {
+bool InputDevice::GetKeyUp(KeyCode key) const {
 	const int index = KeyIndex(key);
 	return index >= 0 && m_Up[index];
 }

@@ -1,4 +1,4 @@
-#include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/testing/LogCapture.h"
 
@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 class ScriptedInputTest : public ::testing::Test {
 protected:
-	Input m_Input;
+	InputDevice m_Input;
 	ScriptedInput& m_Script = m_Input.AddSource(std::make_unique<ScriptedInput>());
 };
 
@@ -131,7 +131,7 @@ TEST_F(ScriptedInputTest, ScriptedEventsOfSkippedFramesArriveLateNotLost) {
 }
 
 TEST(InputMouse, StandsInForFingerZeroOnlyWhileNobodyTouches) {
-	Input input;
+	InputDevice input;
 	const InputEvent mouseMoves[] = {MouseEvent(InputEventType::PointerDown, {10, 10})};
 	input.PushEvents(mouseMoves);
 	input.BeginFrame(1);
@@ -185,7 +185,7 @@ TEST_F(ScriptedInputTest, KeysGoDownAreHeldAndGoUp) {
 }
 
 TEST(InputGyroscope, IsAbsentUntilTheDeviceHasOneAndReportsOnlyWhileEnabled) {
-	Input input;
+	InputDevice input;
 	EXPECT_EQ(input.gyro(), nullptr);
 	InputEvent turn;
 	turn.Type = InputEventType::AttitudeChanged;
@@ -207,7 +207,7 @@ TEST(InputGyroscope, IsAbsentUntilTheDeviceHasOneAndReportsOnlyWhileEnabled) {
 
 TEST(InputOutsideData, BadEventsAreIgnoredAndLoggedOnce) {
 	Testing::LogCapture log;
-	Input input;
+	InputDevice input;
 	InputEvent broken;
 	broken.Position = {std::numeric_limits<float>::quiet_NaN(), 1.0f};
 	input.PushEvent(broken);

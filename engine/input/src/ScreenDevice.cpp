@@ -1,4 +1,4 @@
-#include "engine/input/Screen.h"
+#include "engine/input/ScreenDevice.h"
 
 #include "engine/log/Log.h"
 
@@ -6,21 +6,21 @@
 #include <cmath>
 
 namespace Engine {
-void Screen::SetSize(int width, int height) {
+void ScreenDevice::SetSize(int width, int height) {
 	m_Width = std::max(width, 0);
 	m_Height = std::max(height, 0);
 }
 
-void Screen::SetDpi(float dpi) {
+void ScreenDevice::SetDpi(float dpi) {
 	m_Dpi = std::isfinite(dpi) && dpi > 0.0f ? dpi : 0.0f;
 }
 
-void Screen::SetSafeArea(const Rect& area) {
+void ScreenDevice::SetSafeArea(const Rect& area) {
 	m_SafeArea = area;
 	m_HasSafeArea = true;
 }
 
-float Screen::dpi() const {
+float ScreenDevice::dpi() const {
 	if (m_Dpi > 0.0f) {
 		return m_Dpi;
 	}
@@ -31,7 +31,7 @@ float Screen::dpi() const {
 	return FALLBACK_DPI;
 }
 
-Rect Screen::safeArea() const {
+Rect ScreenDevice::safeArea() const {
 	const float width = static_cast<float>(m_Width);
 	const float height = static_cast<float>(m_Height);
 	const Rect& area = m_SafeArea;
