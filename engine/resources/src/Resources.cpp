@@ -32,7 +32,9 @@ ResourcesState& State() {
 	return state;
 }
 
-void Warn(const std::string& message) { Log::Write(LogType::Warning, "[Resources] " + message); }
+void Warn(const std::string& message) {
+	Log::Write(LogType::Warning, "[Resources] " + message);
+}
 
 fs::path FindAssetsRoot() {
 	const char* configured = std::getenv("BRENK_ASSETS_DIR");
@@ -63,7 +65,7 @@ fs::path ResourcesFolder() {
 // Resource names come from data as well as code, so none may reach outside the Resources folder.
 bool IsSafeName(const std::string_view name) {
 	if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos ||
-		(!name.empty() && name.front() == '/')) {
+	    (!name.empty() && name.front() == '/')) {
 		return false;
 	}
 	for (std::size_t start = 0; start <= name.size();) {
@@ -135,7 +137,8 @@ std::vector<TextResource> Resources::LoadAllText(const std::string_view folder) 
 	// Name -> (extension rank, file): a name given by two files keeps the one LoadText would read.
 	std::map<std::string, std::pair<int, fs::path>> files;
 	std::error_code error;
-	for (fs::recursive_directory_iterator it(resources / folder, error), end; !error && it != end; it.increment(error)) {
+	for (fs::recursive_directory_iterator it(resources / folder, error), end; !error && it != end;
+	     it.increment(error)) {
 		const int rank = ExtensionRank(it->path());
 		if (rank == static_cast<int>(TEXT_EXTENSIONS.size()) || !it->is_regular_file(error)) {
 			continue;
@@ -183,7 +186,8 @@ const void* Resources::FindLoaded(const std::type_index type, const std::string_
 	return found != state.Loaded.end() ? found->second.get() : nullptr;
 }
 
-const void* Resources::Keep(const std::type_index type, const std::string_view name, std::shared_ptr<const void> asset) {
+const void* Resources::Keep(const std::type_index type, const std::string_view name,
+                            std::shared_ptr<const void> asset) {
 	ResourcesState& state = State();
 	const std::lock_guard lock(state.Mutex);
 	return state.Loaded.try_emplace(std::pair(type, std::string(name)), std::move(asset)).first->second.get();

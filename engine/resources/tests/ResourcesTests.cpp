@@ -37,31 +37,34 @@ protected:
 
 TEST_F(ResourcesFolder, TextIsFoundByNameWithAnyTextExtensionAndLosesItsByteOrderMark) {
 	Write("Resources/Plain.txt", "plain");
-	Write("Resources/Levels/Level1.csv", "\xEF\xBB\xBF" "a;b\nc;d");
+	Write("Resources/Levels/Level1.csv", "\xEF\xBB\xBF"
+	                                     "a;b\nc;d");
 	Write("Resources/Deep/er/Tuning.json", "{\"x\": 1}");
 	Write("Resources/Both.txt", "from txt");
 	Write("Resources/Both.json", "from json");
-	Write("Resources/MarkInside.txt", "a\xEF\xBB\xBF" "b");
+	Write("Resources/MarkInside.txt", "a\xEF\xBB\xBF"
+	                                  "b");
 	Write("Resources/Image.png", "not text");
 	const struct Case {
 		const char* Name;
 		std::optional<std::string> Expected;
 	} cases[] = {
-		{"Plain", "plain"},
-		{"Levels/Level1", "a;b\nc;d"},
-		{"Deep/er/Tuning", "{\"x\": 1}"},
-		{"Both", "from txt"},
-		{"MarkInside", "a\xEF\xBB\xBF" "b"},
-		{"Image", std::nullopt},
-		{"Plain.txt", std::nullopt},
-		{"Levels", std::nullopt},
+	    {"Plain", "plain"},
+	    {"Levels/Level1", "a;b\nc;d"},
+	    {"Deep/er/Tuning", "{\"x\": 1}"},
+	    {"Both", "from txt"},
+	    {"MarkInside", "a\xEF\xBB\xBF"
+	                   "b"},
+	    {"Image", std::nullopt},
+	    {"Plain.txt", std::nullopt},
+	    {"Levels", std::nullopt},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
 		const Engine::Testing::LogCapture log;
 		EXPECT_EQ(Resources::LoadText(c.Name), c.Expected);
 		EXPECT_EQ(log.Count(LogType::Warning, "[Resources] No text resource named \"" + std::string(c.Name) + "\""),
-			c.Expected ? 0 : 1);
+		          c.Expected ? 0 : 1);
 	}
 }
 
@@ -75,7 +78,9 @@ TEST_F(ResourcesFolder, NamesThatWouldLeaveTheResourcesFolderAreRefused) {
 		const Engine::Testing::LogCapture log;
 		EXPECT_EQ(Resources::LoadText(name), std::nullopt);
 		EXPECT_EQ(Resources::LoadJson(name), std::nullopt);
-		EXPECT_EQ(log.CountContaining(LogType::Warning, "[Resources] Refused resource name \"" + std::string(name) + "\""), 2);
+		EXPECT_EQ(
+		    log.CountContaining(LogType::Warning, "[Resources] Refused resource name \"" + std::string(name) + "\""),
+		    2);
 	}
 	const Engine::Testing::LogCapture log;
 	EXPECT_TRUE(Resources::LoadAllText("../").empty());
@@ -87,14 +92,15 @@ TEST_F(ResourcesFolder, NamesThatWouldLeaveTheResourcesFolderAreRefused) {
 
 TEST_F(ResourcesFolder, AllTextOfAFolderComesSortedByNameWithSubfolders) {
 	Write("Resources/Levels/B.txt", "b");
-	Write("Resources/Levels/A.json", "\xEF\xBB\xBF" "a");
+	Write("Resources/Levels/A.json", "\xEF\xBB\xBF"
+	                                 "a");
 	Write("Resources/Levels/Same.json", "json");
 	Write("Resources/Levels/Same.csv", "csv");
 	Write("Resources/Levels/Sub/C.csv", "c");
 	Write("Resources/Levels/Skip.png", "no");
 	Write("Resources/Other.txt", "other");
 	const std::vector<std::pair<std::string, std::string>> expected{
-		{"Levels/A", "a"}, {"Levels/B", "b"}, {"Levels/Same", "csv"}, {"Levels/Sub/C", "c"}};
+	    {"Levels/A", "a"}, {"Levels/B", "b"}, {"Levels/Same", "csv"}, {"Levels/Sub/C", "c"}};
 	std::vector<std::pair<std::string, std::string>> found;
 	for (const Engine::TextResource& resource : Resources::LoadAllText("Levels")) {
 		found.emplace_back(resource.Name, resource.Text);
@@ -122,7 +128,9 @@ TEST_F(ResourcesFolder, WithoutAnAssetsFolderEveryLoadIsNone) {
 	EXPECT_EQ(Resources::LoadText("Anything"), std::nullopt);
 	EXPECT_TRUE(Resources::LoadAllText("").empty());
 	EXPECT_EQ(log.Count(LogType::Warning, "[Resources] No text resource named \"Anything\""), 1);
-	EXPECT_EQ(log.Count(LogType::Warning, "[Resources] No assets folder found next to the executable; set BRENK_ASSETS_DIR"), 1);
+	EXPECT_EQ(
+	    log.Count(LogType::Warning, "[Resources] No assets folder found next to the executable; set BRENK_ASSETS_DIR"),
+	    1);
 }
 
 struct SpeedSettings {

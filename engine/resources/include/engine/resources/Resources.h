@@ -34,8 +34,7 @@ public:
 	/// The data asset read once from the resource's JSON into a T and kept: every later load of the same name and
 	/// type gives the same object, until ResetForTests. T provides `static void FromJson(const Engine::Json&, T&)`
 	/// and may provide `void OnAfterDeserialize()`, which runs once after FromJson.
-	template <typename T>
-	[[nodiscard]] static const T* Load(std::string_view name);
+	template <typename T> [[nodiscard]] static const T* Load(std::string_view name);
 
 	/// Forgets the loaded assets (pointers handed out before dangle) and looks for the assets root again.
 	static void ResetForTests();
@@ -46,10 +45,10 @@ private:
 	static const void* Keep(std::type_index type, std::string_view name, std::shared_ptr<const void> asset);
 };
 
-template <typename T>
-const T* Resources::Load(const std::string_view name) {
-	static_assert(requires(const Json& json, T& asset) { T::FromJson(json, asset); },
-		"a data asset needs static void FromJson(const Engine::Json&, T&)");
+template <typename T> const T* Resources::Load(const std::string_view name) {
+	static_assert(
+	    requires(const Json& json, T& asset) { T::FromJson(json, asset); },
+	    "a data asset needs static void FromJson(const Engine::Json&, T&)");
 	if (const void* loaded = FindLoaded(typeid(T), name)) {
 		return static_cast<const T*>(loaded);
 	}
@@ -60,7 +59,7 @@ const T* Resources::Load(const std::string_view name) {
 	// Shared only to erase the type: the cache is the one owner.
 	std::shared_ptr<T> asset = std::make_shared<T>();
 	T::FromJson(*json, *asset);
-	if constexpr (requires(T& value) { value.OnAfterDeserialize(); }) {
+	if constexpr (requires(T & value) { value.OnAfterDeserialize(); }) {
 		asset->OnAfterDeserialize();
 	}
 	return static_cast<const T*>(Keep(typeid(T), name, std::move(asset)));
