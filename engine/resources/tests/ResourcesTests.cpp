@@ -133,11 +133,11 @@ TEST_F(ResourcesFolder, WithoutAnAssetsFolderEveryLoadIsNone) {
 	    1);
 }
 
-struct SpeedSettings {
+struct SpeedSettings : Engine::IStoreHooks {
 	float Speed = 1.0f;
 	int Lanes = 2;
 	float LaneWidth = 0.0f;
-	int AfterDeserializeCalls = 0;
+	int AfterLoadCalls = 0;
 	static inline int s_FromJsonCalls = 0;
 
 	static void FromJson(const Json& json, SpeedSettings& settings) {
@@ -145,8 +145,9 @@ struct SpeedSettings {
 		settings.Speed = json.GetFloat("Speed", settings.Speed);
 		settings.Lanes = json.GetInt("Lanes", settings.Lanes);
 	}
-	void OnAfterDeserialize() {
-		++AfterDeserializeCalls;
+	void OnBeforeStore() override {}
+	void OnAfterLoad() override {
+		++AfterLoadCalls;
 		LaneWidth = 6.0f / static_cast<float>(Lanes);
 	}
 };
@@ -169,7 +170,7 @@ TEST_F(ResourcesFolder, DataAssetIsReadOnceAndTheSameObjectComesBackEveryTime) {
 	Write("Resources/Tuning/Speed.json", R"({"Speed": 9})");
 	EXPECT_EQ(Resources::Load<SpeedSettings>("Tuning/Speed"), first);
 	EXPECT_EQ(SpeedSettings::s_FromJsonCalls, 1);
-	EXPECT_EQ(first->AfterDeserializeCalls, 1);
+	EXPECT_EQ(first->AfterLoadCalls, 1);
 
 	// Another type under the same name is another asset.
 	const NameOnly* other = Resources::Load<NameOnly>("Tuning/Speed");

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/json/Json.h"
+#include "engine/serialization/IStoreHooks.h"
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +35,8 @@ public:
 
 	/// The data asset read once from the resource's JSON into a T and kept: every later load of the same name and
 	/// type gives the same object, until ResetForTests. T provides `static void FromJson(const Engine::Json&, T&)`
-	/// and may provide `void OnAfterDeserialize()`, which runs once after FromJson.
+	/// and, when its stored form differs from its live form, implements IStoreHooks: OnAfterLoad runs once after
+	/// FromJson.
 	template <typename T> [[nodiscard]] static const T* Load(std::string_view name);
 
 	/// Forgets the loaded assets (pointers handed out before dangle) and looks for the assets root again.
@@ -59,8 +62,8 @@ template <typename T> const T* Resources::Load(const std::string_view name) {
 	// Shared only to erase the type: the cache is the one owner.
 	std::shared_ptr<T> asset = std::make_shared<T>();
 	T::FromJson(*json, *asset);
-	if constexpr (requires(T & value) { value.OnAfterDeserialize(); }) {
-		asset->OnAfterDeserialize();
+	if constexpr (std::derived_from<T, IStoreHooks>) {
+		static_cast<IStoreHooks&>(*asset).OnAfterLoad();
 	}
 	return static_cast<const T*>(Keep(typeid(T), name, std::move(asset)));
 }
