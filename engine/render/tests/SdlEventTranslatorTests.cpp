@@ -1,6 +1,6 @@
 #include "sdl/SdlEventTranslator.h"
 
-#include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -154,7 +154,7 @@ TEST(SdlEventTranslator, ALeftDragReachesTheInputDeviceAsFingerZero) {
 	    {{MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 100)}, Engine::TouchPhase::Ended, 30.0f, 699.0f},
 	};
 	SdlEventTranslator translator;
-	Engine::Input input;
+	Engine::InputDevice input;
 	for (std::size_t i = 0; i < std::size(frames); ++i) {
 		SCOPED_TRACE(i);
 		DisplayEvents out;
