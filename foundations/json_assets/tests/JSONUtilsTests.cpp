@@ -1,5 +1,8 @@
 #include "foundations/json_assets/JSONUtils.h"
 
+#include "engine/resources/Resources.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/ScopedEnvironment.h"
 #include "engine/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -61,4 +64,24 @@ TEST(JSONUtils, WritesRecordsCompactOrIndentedIntoNewFolders) {
 	EXPECT_EQ(back.platform, "max");
 	EXPECT_THROW(JSONUtils::Serialize(manifest, folder.Path() / "TarvoConfig", false), std::runtime_error)
 		<< "a folder in the way";
+}
+
+TEST(JSONUtils, ParsesTextResourcesAndNothingElse) {
+	const Engine::Testing::TemporaryFolder assets;
+	Engine::Testing::ScopedEnvironment environment;
+	environment.Set("BRENK_ASSETS_DIR", assets.Path().string());
+	Engine::Resources::ResetForTests();
+	std::filesystem::create_directories(assets.Path() / "Resources" / "TarvoConfig");
+	std::ofstream(assets.Path() / "Resources" / "TarvoConfig" / "Manifest.json") << R"({"platform": "max", "version": 4})";
+	std::ofstream(assets.Path() / "Resources" / "Broken.json") << R"({"platform": )";
+
+	const std::optional<Manifest> manifest = JSONUtils::ParseAsset<Manifest>("TarvoConfig/Manifest");
+	ASSERT_TRUE(manifest.has_value());
+	EXPECT_EQ(manifest->platform, "max");
+	EXPECT_EQ(manifest->version, 4);
+	EXPECT_FALSE(JSONUtils::ParseAsset<Manifest>("TarvoConfig/Manifest", false).has_value()) << "not a resource path";
+	EXPECT_THROW((void)JSONUtils::ParseAsset<Manifest>("Broken"), std::invalid_argument);
+	const Engine::Testing::LogCapture capture;
+	EXPECT_FALSE(JSONUtils::ParseAsset<Manifest>("Missing").has_value());
+	Engine::Resources::ResetForTests();
 }

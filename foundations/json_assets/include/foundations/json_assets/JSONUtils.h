@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/json/Json.h"
+#include "engine/resources/Resources.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +31,19 @@ public:
 		T record{};
 		record.FromJson(*json);
 		return record;
+	}
+	/// The record read from the text resource at path; none when the resource is missing or isResourcePath is false.
+	/// Malformed text raises std::invalid_argument as ParseText does.
+	template <JsonRecord T>
+	[[nodiscard]] static std::optional<T> ParseAsset(const std::string_view path, const bool isResourcePath = true) {
+		if (!isResourcePath) {
+			return std::nullopt;
+		}
+		const std::optional<std::string> text = Engine::Resources::LoadText(path);
+		if (!text) {
+			return std::nullopt;
+		}
+		return ParseText<T>(*text);
 	}
 	/// Writes the record's JSON text (indented when prettyPrint) to path, creating its folder and replacing any
 	/// file there; a file-system failure raises std::runtime_error.
