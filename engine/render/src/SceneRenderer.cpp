@@ -8,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "UiDrawing.h"
 #include "null/NullBackend.h"
 #include "opengl/GlBackend.h"
 
@@ -163,6 +164,7 @@ void SceneRenderer::Attach(Display& display) {
 void SceneRenderer::Detach() {
 	RendererState& state = State();
 	state.RenderHook.Reset();
+	Detail::ReleaseCanvasMeshes();
 	state.Backend.reset();
 	state.AttachedDisplay = nullptr;
 	state.Last = {};
@@ -200,6 +202,7 @@ void SceneRenderer::RenderCameras() {
 	for (Camera* camera : Camera::allCameras()) {
 		RenderCamera(*camera, renderers, pass, state.Last);
 	}
+	Detail::DrawCanvases(pass, state.Last);
 	state.Last.Blits += std::exchange(state.PendingBlits, 0);
 	state.Last.Dispatches += std::exchange(state.PendingDispatches, 0);
 	state.Rendering = false;
