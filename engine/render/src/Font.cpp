@@ -49,6 +49,16 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
 			alpha[static_cast<std::size_t>(row) * ATLAS_SIZE + column] = {1.0f, 1.0f, 1.0f, value};
 		}
 	}
+	// The glyphs are packed from the top-left; the bottom-right corner stays free for the white patch.
+	constexpr int PATCH = 4;
+	for (int row = 0; row < PATCH; ++row) {
+		for (int column = ATLAS_SIZE - PATCH; column < ATLAS_SIZE; ++column) {
+			alpha[static_cast<std::size_t>(row) * ATLAS_SIZE + column] = Color::white;
+		}
+	}
+	font->m_WhiteUv = Rect::MinMaxRect(static_cast<float>(ATLAS_SIZE - PATCH + 1) / ATLAS_SIZE, 1.0f / ATLAS_SIZE,
+	                                   static_cast<float>(ATLAS_SIZE - 1) / ATLAS_SIZE,
+	                                   static_cast<float>(PATCH - 1) / ATLAS_SIZE);
 	font->m_Atlas->SetPixels(alpha);
 	font->m_Atlas->Apply(false);
 	constexpr float TEXEL = 1.0f / ATLAS_SIZE;

@@ -64,16 +64,17 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
 	SetTriangles(std::move(triangles), 0);
 }
 
-void Mesh::SetTriangles(std::vector<int> triangles, const int subMesh) {
+void Mesh::SetTriangles(std::vector<int> triangles, const int subMesh, const bool calculateBounds) {
 	if (triangles.size() % 3 != 0) {
 		Log::Write(LogType::Error, "[Mesh] " + std::to_string(triangles.size()) +
 		                               " triangle indices are not a multiple of 3; ignored");
 		return;
 	}
-	SetIndices(std::move(triangles), MeshTopology::Triangles, subMesh);
+	SetIndices(std::move(triangles), MeshTopology::Triangles, subMesh, calculateBounds);
 }
 
-void Mesh::SetIndices(std::vector<int> indices, const MeshTopology topology, const int subMesh) {
+void Mesh::SetIndices(std::vector<int> indices, const MeshTopology topology, const int subMesh,
+                      const bool calculateBounds) {
 	if (subMesh < 0 || subMesh >= subMeshCount()) {
 		Log::Write(LogType::Error, "[Mesh] No sub-mesh " + std::to_string(subMesh) + " (the mesh has " +
 		                               std::to_string(subMeshCount()) + "); ignored");
@@ -87,7 +88,9 @@ void Mesh::SetIndices(std::vector<int> indices, const MeshTopology topology, con
 		return;
 	}
 	m_SubMeshes[static_cast<std::size_t>(subMesh)] = {std::move(indices), topology};
-	RecalculateBounds();
+	if (calculateBounds) {
+		RecalculateBounds();
+	}
 	MarkChanged();
 }
 

@@ -50,14 +50,14 @@ Vector3 Inside(const std::array<Vector3, 4>& corners, const float u, const float
 	return corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
 }
 
-void AddRadialFill(const Image& image, const std::array<Vector3, 4>& corners, const Color& color,
+void AddRadialFill(const Image& image, const std::array<Vector3, 4>& corners, const Color& color, const Vector2& uv,
                    CanvasGeometry& geometry) {
 	constexpr int STEPS = 48;
 	// Origins count bottom, right, top, left; the angle is measured anticlockwise from +X.
 	const float startAngle = -90.0f + 90.0f * static_cast<float>(std::clamp(image.fillOrigin(), 0, 3));
 	const float direction = image.fillClockwise() ? -1.0f : 1.0f;
 	const float sweep = 360.0f * image.fillAmount();
-	const int centre = geometry.Add(Inside(corners, 0.5f, 0.5f), {0.5f, 0.5f}, color);
+	const int centre = geometry.Add(Inside(corners, 0.5f, 0.5f), uv, color);
 	int previous = -1;
 	for (int step = 0; step <= STEPS; ++step) {
 		const float angle = (startAngle + direction * sweep * static_cast<float>(step) / STEPS) * Mathf::Deg2Rad;
@@ -65,8 +65,7 @@ void AddRadialFill(const Image& image, const std::array<Vector3, 4>& corners, co
 		const float x = std::cos(angle);
 		const float y = std::sin(angle);
 		const float reach = 0.5f / std::max(std::abs(x), std::abs(y));
-		const Vector2 uv{0.5f + x * reach, 0.5f + y * reach};
-		const int current = geometry.Add(Inside(corners, uv.x, uv.y), uv, color);
+		const int current = geometry.Add(Inside(corners, 0.5f + x * reach, 0.5f + y * reach), uv, color);
 		if (previous >= 0) {
 			// Anticlockwise sweeps need the other winding to stay clockwise on screen.
 			if (image.fillClockwise()) {
@@ -79,12 +78,22 @@ void AddRadialFill(const Image& image, const std::array<Vector3, 4>& corners, co
 	}
 }
 
+// Plain rectangles sample the font atlas's white patch when there is a font, so images and labels batch together.
+Rect UseWhite(CanvasGeometry& geometry) {
+	if (const std::shared_ptr<Font> font = Font::Default()) {
+		geometry.Use(font->atlas());
+		return font->whiteUv();
+	}
+	geometry.Use(Texture2D::whiteTexture());
+	return {0.0f, 0.0f, 1.0f, 1.0f};
+}
+
 void AddImage(const Image& image, CanvasGeometry& geometry) {
 	const std::array<Vector3, 4> corners = image.rectTransform().GetWorldCorners();
 	const Color color = image.DrawColor();
-	geometry.Use(Texture2D::whiteTexture());
+	const Rect white = UseWhite(geometry);
 	if (image.type() != Image::Type::Filled || image.fillAmount() >= 1.0f) {
-		geometry.Quad(corners, {0.0f, 0.0f, 1.0f, 1.0f}, color);
+		geometry.Quad(corners, white, color);
 		return;
 	}
 	const float amount = image.fillAmount();
@@ -99,11 +108,11 @@ void AddImage(const Image& image, CanvasGeometry& geometry) {
 	case Image::FillMethod::Vertical:
 		part = image.fillOrigin() == 1 ? Rect{0.0f, 1.0f - amount, 1.0f, amount} : Rect{0.0f, 0.0f, 1.0f, amount};
 		break;
-	default: AddRadialFill(image, corners, color, geometry); return;
+	default: AddRadialFill(image, corners, color, white.center(), geometry); return;
 	}
 	geometry.Quad({Inside(corners, part.xMin(), part.yMin()), Inside(corners, part.xMin(), part.yMax()),
 	               Inside(corners, part.xMax(), part.yMax()), Inside(corners, part.xMax(), part.yMin())},
-	              part, color);
+	              white, color);
 }
 
 float RunWidth(const TextRun& run, const Font& font) {
@@ -224,7 +233,8 @@ void DrawCanvases(const CameraPass& base, FrameRecord& frame) {
 		                    static_cast<float>(SceneRenderer::ScreenHeight())};
 		record.ClearFlags = CameraClearFlags::Nothing;
 		for (std::size_t part = 0; part < geometry.Triangles.size(); ++part) {
-			mesh.SetTriangles(std::move(geometry.Triangles[part]), static_cast<int>(part));
+			// Canvases are never culled, so their bounds are not worth a pass over the vertices each frame.
+			mesh.SetTriangles(std::move(geometry.Triangles[part]), static_cast<int>(part), false);
 			DrawRecord& draw = record.Draws.emplace_back();
 			draw.DrawnMesh = meshes[index];
 			draw.SubMesh = static_cast<int>(part);

@@ -35,11 +35,14 @@ public:
 	/// Distance from the baseline up to the top of the tallest glyphs, at the raster size.
 	[[nodiscard]] float ascent() const { return m_Ascent; }
 	[[nodiscard]] float lineHeight() const { return m_LineHeight; }
+	/// A patch of the atlas that is opaque white, so plain rectangles can share the glyphs' draw call.
+	[[nodiscard]] const Rect& whiteUv() const { return m_WhiteUv; }
 
 private:
 	std::shared_ptr<Texture2D> m_Atlas;
 	std::vector<GlyphInfo> m_Glyphs;
 	float m_Ascent = 0.0f;
 	float m_LineHeight = 0.0f;
+	Rect m_WhiteUv;
 };
 } // namespace Engine

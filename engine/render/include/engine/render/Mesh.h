@@ -41,9 +41,9 @@ public:
 	/// The whole mesh as one sub-mesh.
 	void SetTriangles(std::vector<int> triangles);
 	/// Refused, with an error, when the count is not a multiple of 3, an index is outside the vertices or the
-	/// sub-mesh does not exist. Bounds are recomputed.
-	void SetTriangles(std::vector<int> triangles, int subMesh);
-	void SetIndices(std::vector<int> indices, MeshTopology topology, int subMesh);
+	/// sub-mesh does not exist. Bounds are recomputed unless asked not to.
+	void SetTriangles(std::vector<int> triangles, int subMesh, bool calculateBounds = true);
+	void SetIndices(std::vector<int> indices, MeshTopology topology, int subMesh, bool calculateBounds = true);
 	/// The sub-mesh's indices; empty for an unknown sub-mesh.
 	[[nodiscard]] std::span<const int> GetIndices(int subMesh) const;
 	[[nodiscard]] MeshTopology GetTopology(int subMesh) const;
