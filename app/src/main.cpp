@@ -2,6 +2,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/ApplicationLifecycle.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/render/Display.h"
 #include "foundations/core/Debug.h"
@@ -96,9 +98,11 @@ int RunFrames(Display& display, const CommandLine& line) {
 	int presented = 0;
 	bool paused = false;
 	while (s_Interrupted == 0 && (!line.Frames || presented < *line.Frames)) {
-		if (!DeliverLifecycle(display.PumpEvents(), paused) || Engine::ApplicationLifecycle::IsQuitRequested()) {
+		const Engine::DisplayEvents events = display.PumpEvents();
+		if (!DeliverLifecycle(events, paused) || Engine::ApplicationLifecycle::IsQuitRequested()) {
 			break;
 		}
+		Engine::Input::Device().PushEvents(events.Input);
 		const Clock::time_point now = Clock::now();
 		// Headless runs step by the frame time they stand for, so that a run of N frames spans N/60 s of game time.
 		const float deltaTime =
@@ -144,6 +148,8 @@ int main(const int argc, char** argv) {
 		Debug::LogError("[App] The display could not start");
 		return 1;
 	}
+	Engine::Screen::Device().SetSize(display->Width(), display->Height());
+	Engine::Screen::Device().SetDpi(display->Dpi());
 	const int presented = RunFrames(*display, *line);
 	if (!line->ScreenshotPath.empty()) {
 		if (presented == 0) {

@@ -9,7 +9,7 @@ CSVFileWithColumnHeaders::CSVFileWithColumnHeaders(RawValues rawValues) : CSVFil
 		const std::span<const CSVEntry> cells = RawLine(i);
 		std::unordered_map<std::string, CSVEntry>& line = m_Values.emplace_back();
 		for (size_t j = 0; j < header.size(); ++j) {
-			line[header[j].StringValue] = cells[j];
+			line[std::string(header[j].StringValue())] = cells[j];
 		}
 	}
 }

@@ -10,9 +10,9 @@ CSVFileWithLineAndColumnHeaders::CSVFileWithLineAndColumnHeaders(RawValues rawVa
 		const std::span<const CSVEntry> line = RawLine(i);
 		std::unordered_map<std::string, CSVEntry> cells;
 		for (size_t j = 1; j < header.size(); ++j) {
-			cells[header[j].StringValue] = line[j];
+			cells[std::string(header[j].StringValue())] = line[j];
 		}
-		AddKey(m_Values, line[0].StringValue, std::move(cells));
+		AddKey(m_Values, std::string(line[0].StringValue()), std::move(cells));
 	}
 }
 
@@ -24,7 +24,7 @@ const CSVEntry& CSVFileWithLineAndColumnHeaders::operator()(
 std::vector<std::string> CSVFileWithLineAndColumnHeaders::GetLineHeaders() const {
 	std::vector<std::string> headers;
 	for (size_t i = 1; i < RawLineCount(); ++i) {
-		headers.push_back(RawLine(i)[0].StringValue);
+		headers.emplace_back(RawLine(i)[0].StringValue());
 	}
 	return headers;
 }

@@ -7,7 +7,7 @@ CSVFileWithLineHeaders::CSVFileWithLineHeaders(RawValues rawValues) : CSVFile(st
 	(void)RawLine(0);
 	for (size_t i = 0; i < RawLineCount(); ++i) {
 		const std::span<const CSVEntry> line = RawLine(i);
-		AddKey(m_Values, line[0].StringValue, std::vector<CSVEntry>(line.begin() + 1, line.end()));
+		AddKey(m_Values, std::string(line[0].StringValue()), std::vector<CSVEntry>(line.begin() + 1, line.end()));
 	}
 }
 
@@ -18,7 +18,7 @@ const CSVEntry& CSVFileWithLineHeaders::operator()(const std::string_view lineNa
 std::vector<std::string> CSVFileWithLineHeaders::GetLineHeaders() const {
 	std::vector<std::string> headers;
 	for (size_t i = 0; i < RawLineCount(); ++i) {
-		headers.push_back(RawLine(i)[0].StringValue);
+		headers.emplace_back(RawLine(i)[0].StringValue());
 	}
 	return headers;
 }

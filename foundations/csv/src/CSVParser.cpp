@@ -1,6 +1,7 @@
 #include "foundations/csv/CSVParser.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -63,7 +64,13 @@ std::string_view Trim(std::string_view text) {
 }
 }
 
-CSVFile::RawValues CSVParser::RawParseCSVString(std::string_view data) {
+CSVFile::RawValues CSVParser::RawParseCSVString(const std::string_view text) {
+	if (text.size() > UINT32_MAX) {
+		throw std::runtime_error("A table of more than 4 GB is not supported");
+	}
+	// One copy of the whole text that every cell points into.
+	const std::shared_ptr<const std::string> owned = std::make_shared<const std::string>(text);
+	std::string_view data = *owned;
 	if (data.starts_with(BYTE_ORDER_MARK)) {
 		data.remove_prefix(BYTE_ORDER_MARK.size());
 	}
@@ -84,14 +91,15 @@ CSVFile::RawValues CSVParser::RawParseCSVString(std::string_view data) {
 			continue;
 		}
 		const size_t first = cells.size();
-		for (size_t cellStart = 0;;) {
-			const size_t separator = line.find(FIELD_SEPARATOR[0], cellStart);
-			cells.push_back({std::string(line.substr(cellStart, separator - cellStart))});
-			if (separator == std::string_view::npos) {
-				break;
+		// A plain scan: cells are short, and a library search per cell costs more than it saves.
+		size_t cellStart = 0;
+		for (size_t i = 0; i < line.size(); ++i) {
+			if (line[i] == FIELD_SEPARATOR[0]) {
+				cells.emplace_back(owned, line.substr(cellStart, i - cellStart));
+				cellStart = i + 1;
 			}
-			cellStart = separator + 1;
 		}
+		cells.emplace_back(owned, line.substr(cellStart));
 		const size_t count = cells.size() - first;
 		if (table.ColumnCount == 0) {
 			table.ColumnCount = count;

@@ -32,7 +32,7 @@ void AddKey(std::unordered_map<std::string, Value>& map, const std::string& key,
 inline std::vector<std::string> CellTexts(const std::span<const CSVEntry> line, const size_t first) {
 	std::vector<std::string> texts;
 	for (size_t i = first; i < line.size(); ++i) {
-		texts.push_back(line[i].StringValue);
+		texts.emplace_back(line[i].StringValue());
 	}
 	return texts;
 }

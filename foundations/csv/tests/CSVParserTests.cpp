@@ -14,7 +14,7 @@ std::vector<std::vector<std::string>> Cells(const CSVFile& table) {
 	for (int i = 0; i < table.LineCount(); ++i) {
 		std::vector<std::string>& line = cells.emplace_back();
 		for (int j = 0; j < table.ColumnCount(); ++j) {
-			line.push_back(table(i, j).StringValue);
+			line.emplace_back(table(i, j).StringValue());
 		}
 	}
 	return cells;
@@ -78,33 +78,48 @@ TEST(CSVEntry, ConvertsOnEveryRead) {
 	EXPECT_THROW((void)table(-1, 0), std::out_of_range);
 }
 
+TEST(CSVEntry, OutlivesItsTable) {
+	std::vector<CSVEntry> column;
+	CSVEntry cell;
+	{
+		const auto table = CSVParser::ParseCSVFileWithColumnHeaders("id;text\n1;first\n2;second");
+		column = table.GetColumn("text");
+		cell = table(1, "id");
+	}
+	ASSERT_EQ(column.size(), 2u);
+	EXPECT_EQ(column[0].StringValue(), "first");
+	EXPECT_EQ(column[1].ToString(), "second");
+	EXPECT_EQ(cell.IntValue(), 2);
+	EXPECT_EQ(CSVEntry().StringValue(), "");
+}
+
 TEST(CSVHeaders, KeyLinesAndColumnsByName) {
 	const auto both = CSVParser::ParseCSVFileWithLineAndColumnHeaders("ID;EN;FR\nhello;Hello;Bonjour");
-	EXPECT_EQ(both("hello", "FR").StringValue, "Bonjour");
+	EXPECT_EQ(both("hello", "FR").StringValue(), "Bonjour");
 	EXPECT_EQ(both.GetColumnHeaders(), (std::vector<std::string>{"EN", "FR"}));
 	EXPECT_EQ(both.GetLineHeaders(), std::vector<std::string>{"hello"});
 	EXPECT_EQ(both.LineCount(), 1);
 	EXPECT_EQ(both.ColumnCount(), 2);
 	EXPECT_THROW((void)both("bye", "FR"), std::out_of_range);
 	EXPECT_THROW((void)both("hello", "DE"), std::out_of_range);
-	EXPECT_EQ(CSVParser::ParseCSVFileWithLineAndColumnHeaders("ID;EN;EN\nx;1;2")("x", "EN").StringValue, "2");
+	EXPECT_EQ(CSVParser::ParseCSVFileWithLineAndColumnHeaders("ID;EN;EN\nx;1;2")("x", "EN").StringValue(), "2");
 
 	const auto columns = CSVParser::ParseCSVFileWithColumnHeaders("name;score;score\nann;1;2\nbob;3;4");
 	EXPECT_EQ(columns.LineCount(), 2);
 	EXPECT_EQ(columns.ColumnCount(), 3);
-	EXPECT_EQ(columns(1, "name").StringValue, "bob");
-	EXPECT_EQ(columns(0, "score").StringValue, "2") << "the later column of a name wins";
+	EXPECT_EQ(columns(1, "name").StringValue(), "bob");
+	EXPECT_EQ(columns(0, "score").StringValue(), "2") << "the later column of a name wins";
 	std::vector<std::string> names;
 	for (const CSVEntry& cell : columns.GetColumn("name")) {
-		names.push_back(cell.StringValue);
+		names.emplace_back(cell.StringValue());
 	}
 	EXPECT_EQ(names, (std::vector<std::string>{"ann", "bob"}));
 	EXPECT_EQ(columns.GetColumnHeaders(), (std::vector<std::string>{"name", "score", "score"}));
 	EXPECT_THROW((void)columns(2, "name"), std::out_of_range);
 
 	const auto lines = CSVParser::ParseCSVFileWithLineHeaders("key;a;b\nx;1;2");
-	EXPECT_EQ(lines("key", 1).StringValue, "b");
-	EXPECT_EQ(lines("x", 0).StringValue, "1");
+	EXPECT_EQ(lines("key", 1).StringValue(), "b");
+	EXPECT_EQ(lines("x", 0).StringValue(), "1");
 	EXPECT_EQ(lines.LineCount(), 2);
 	EXPECT_EQ(lines.ColumnCount(), 2);
 	EXPECT_EQ(lines.GetLineHeaders(), (std::vector<std::string>{"key", "x"}));

@@ -24,6 +24,16 @@ DecimalDigits FromFixedText(const std::string_view text) {
 	return digits;
 }
 
+int NegativeCurrencyPattern(const Engine::Culture& culture) {
+	if (culture.IsInvariant()) {
+		return 0;
+	}
+	if (culture.Name == "pt-BR") {
+		return 9;
+	}
+	return culture.DecimalSeparator == "." ? 1 : 8;
+}
+
 std::string Grouped(const std::string& integer, const std::string& separator) {
 	std::string grouped;
 	for (size_t i = 0; i < integer.size(); ++i) {
@@ -88,13 +98,13 @@ void DecimalDigits::Keep(const int decimalCount, const bool increment) {
 }
 
 std::string FormatCurrency(const DecimalDigits& digits, const std::string_view symbol, const int positivePattern,
-	const NumberCulture& culture) {
+	const Engine::Culture& culture) {
 	std::string number = Grouped(digits.Integer.empty() ? "0" : digits.Integer, culture.GroupSeparator);
 	if (!digits.Fraction.empty()) {
 		number += culture.DecimalSeparator + digits.Fraction;
 	}
 	const bool negative = digits.Negative && !digits.IsZero();
-	const int negativePattern = culture.CurrencyNegativePattern;
+	const int negativePattern = NegativeCurrencyPattern(culture);
 	const std::string_view pattern = negative
 		? NEGATIVE_PATTERNS[negativePattern >= 0 && negativePattern < 17 ? static_cast<size_t>(negativePattern) : 0]
 		: POSITIVE_PATTERNS[positivePattern >= 0 && positivePattern < 4 ? static_cast<size_t>(positivePattern) : 0];
@@ -103,7 +113,7 @@ std::string FormatCurrency(const DecimalDigits& digits, const std::string_view s
 		switch (c) {
 		case '$': text += symbol; break;
 		case 'n': text += number; break;
-		case '-': text += culture.NegativeSign; break;
+		case '-': text.push_back('-'); break;
 		default: text.push_back(c); break;
 		}
 	}

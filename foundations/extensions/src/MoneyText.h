@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundations/extensions/NumberCulture.h"
+#include "engine/app/Culture.h"
 
 #include <string>
 #include <string_view>
@@ -28,8 +28,9 @@ private:
 	void Keep(int decimalCount, bool increment);
 };
 
-/// The standard currency format: groups, decimals, symbol by the positive pattern or the culture's negative one.
+/// The standard currency format: groups, decimals, symbol by the positive pattern or the culture's negative one
+/// (invariant "($n)", English and Chinese "-$n", Brazilian "-$ n", the other comma-decimal cultures "-n $").
 /// Infinite and not-a-number values give "∞", "-∞" and "NaN".
 [[nodiscard]] std::string FormatCurrency(const DecimalDigits& digits, std::string_view symbol, int positivePattern,
-	const NumberCulture& culture);
+	const Engine::Culture& culture);
 }

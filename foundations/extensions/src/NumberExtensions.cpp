@@ -11,7 +11,6 @@
 #include <stdexcept>
 
 using Tarvo::Core::DecimalDigits;
-using Tarvo::Core::NumberCulture;
 using Tarvo::SeededRandom::FloatConversions;
 
 namespace NumberExtensions {
@@ -81,7 +80,7 @@ bool HugeMoneySuffixesInitialized() { return s_HugeMoneySuffixesInitialized; }
 
 const std::map<int, std::string>& HugeMoneySuffixes() { return SuffixTable(); }
 
-std::string ToHugeMoneyString(const double value, const int decimalCount, const NumberCulture& culture) {
+std::string ToHugeMoneyString(const double value, const int decimalCount, const Engine::Culture& culture) {
 	const double exponent = std::floor(std::log10(value) / 3.0) * 3.0;
 	int key = 0;
 	if (!std::isnan(exponent)) {
@@ -99,7 +98,7 @@ std::string ToHugeMoneyString(const double value, const int decimalCount, const 
 }
 
 std::string ToMoneyString(const double value, const std::string_view currencySymbol, const int decimalCount,
-	const CurrencySymbolPosition currencySymbolPosition, const NumberCulture& culture) {
+	const CurrencySymbolPosition currencySymbolPosition, const Engine::Culture& culture) {
 	if (!std::isfinite(value)) {
 		return SpecialText(value);
 	}
@@ -109,7 +108,7 @@ std::string ToMoneyString(const double value, const std::string_view currencySym
 }
 
 std::string ToMoneyString(const float value, const std::string_view currencySymbol, const int decimalCount,
-	const CurrencySymbolPosition currencySymbolPosition, const NumberCulture& culture) {
+	const CurrencySymbolPosition currencySymbolPosition, const Engine::Culture& culture) {
 	if (!std::isfinite(value)) {
 		return SpecialText(value);
 	}
@@ -119,7 +118,7 @@ std::string ToMoneyString(const float value, const std::string_view currencySymb
 }
 
 std::string ToMoneyString(const int value, const std::string_view currencySymbol, const int decimalCount,
-	const CurrencySymbolPosition currencySymbolPosition, const NumberCulture& culture) {
+	const CurrencySymbolPosition currencySymbolPosition, const Engine::Culture& culture) {
 	return ToMoneyString(static_cast<float>(value), currencySymbol, decimalCount, currencySymbolPosition, culture);
 }
 

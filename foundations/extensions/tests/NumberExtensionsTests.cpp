@@ -10,7 +10,6 @@
 using Engine::LogType;
 using Engine::Testing::LogCapture;
 using NumberExtensions::CurrencySymbolPosition;
-using Tarvo::Core::NumberCulture;
 
 namespace {
 Engine::Decimal Dec(const char* text) { return Engine::Decimal::TryParse(text).value(); }
@@ -87,7 +86,8 @@ TEST(HugeMoneyString, CutsTheScaledValueAcrossTheSuffixTable) {
 }
 
 TEST(MoneyString, FormatsCurrencyByPatternAndCulture) {
-	const NumberCulture& comma = NumberCulture::CommaDecimal();
+	const Engine::Culture comma = Engine::Culture::Find("fr-FR").value();
+	const Engine::Culture english = Engine::Culture::Find("en-US").value();
 	const std::string nbsp = "\xC2\xA0";
 	EXPECT_EQ(NumberExtensions::ToMoneyString(1234.567, "$", 2), "$1,234.56");
 	EXPECT_EQ(NumberExtensions::ToMoneyString(1234567.0), "$1,234,567");
@@ -100,6 +100,21 @@ TEST(MoneyString, FormatsCurrencyByPatternAndCulture) {
 	EXPECT_EQ(NumberExtensions::ToMoneyString(1234.5, "EUR", 2, CurrencySymbolPosition::SpaceAfter, comma),
 		"1" + nbsp + "234,50 EUR");
 	EXPECT_EQ(NumberExtensions::ToMoneyString(-3.5, "EUR", 1, CurrencySymbolPosition::SpaceAfter, comma), "-3,5 EUR");
+	EXPECT_EQ(NumberExtensions::ToMoneyString(-1234.5, "$", 1, CurrencySymbolPosition::NoSpaceBefore, english), "-$1,234.5");
+	EXPECT_EQ(NumberExtensions::ToMoneyString(-2.0, "R$", 0, CurrencySymbolPosition::SpaceBefore,
+				  Engine::Culture::Find("pt-BR").value()),
+		"-R$ 2");
+}
+
+TEST(MoneyString, FollowsTheDeviceCultureByDefault) {
+	ASSERT_TRUE(Engine::Application::TrySetCurrentCulture("de-DE"));
+	const std::string german = NumberExtensions::ToMoneyString(1234.5, "EUR", 2, CurrencySymbolPosition::SpaceAfter);
+	NumberExtensions::GenerateHugeMoneySuffixes();
+	const std::string huge = NumberExtensions::ToHugeMoneyString(1234.5);
+	Engine::Application::SetCurrentCulture(Engine::Culture::Invariant());
+	EXPECT_EQ(german, "1.234,50 EUR");
+	EXPECT_EQ(huge, "1,23K");
+	EXPECT_EQ(NumberExtensions::ToMoneyString(1234.5, "EUR", 2, CurrencySymbolPosition::SpaceAfter), "1,234.50 EUR");
 }
 
 TEST(MoneyString, RoundsFloatsOnTheirExactValue) {

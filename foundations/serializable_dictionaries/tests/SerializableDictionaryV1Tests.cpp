@@ -9,6 +9,7 @@
 
 using Engine::LogType;
 using Engine::Testing::LogCapture;
+using Tarvo::SerializableDictionaries::V1::StringGradientDictionary;
 using Tarvo::SerializableDictionaries::V1::StringIntDictionary;
 using Tarvo::SerializableDictionaries::V1::StringStringDictionary;
 
@@ -109,4 +110,13 @@ TEST(SerializableDictionaryV1, LoadsDamagedArraysUpToTheShorterOne) {
 	table.values.reset();
 	table.OnAfterLoad();
 	EXPECT_EQ(table.Count(), 0) << "absent arrays load as an empty table";
+}
+
+TEST(SerializableDictionaryV1, StoresEngineValuesThroughTheNamedTables) {
+	std::unique_ptr<StringGradientDictionary> gradients = StringGradientDictionary::New<StringGradientDictionary>();
+	gradients->Set("sky", Engine::Gradient{});
+	gradients->OnBeforeStore();
+	gradients->OnAfterLoad();
+	EXPECT_TRUE(gradients->ContainsKey("sky"));
+	EXPECT_EQ(gradients->Count(), 1);
 }

@@ -19,7 +19,7 @@ public:
 	static constexpr std::string_view FIELD_SEPARATOR = ";";
 	static constexpr std::string_view LINE_ENDING = "\n";
 
-	/// Null when no file exists at path; a read error raises std::runtime_error.
+	/// Null when no file exists at path; a read error or a table over 4 GB raises std::runtime_error.
 	[[nodiscard]] static std::unique_ptr<CSVFile> ParseCSVFile(const std::filesystem::path& path);
 	/// The raw table of a text resource's text.
 	[[nodiscard]] static CSVFile ParseCSVText(std::string_view text);
@@ -28,6 +28,6 @@ public:
 	[[nodiscard]] static CSVFileWithLineAndColumnHeaders ParseCSVFileWithLineAndColumnHeaders(std::string_view text);
 
 private:
-	[[nodiscard]] static CSVFile::RawValues RawParseCSVString(std::string_view data);
+	[[nodiscard]] static CSVFile::RawValues RawParseCSVString(std::string_view text);
 };
 }

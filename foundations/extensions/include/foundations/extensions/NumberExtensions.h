@@ -1,7 +1,6 @@
 #pragma once
 
-#include "foundations/extensions/NumberCulture.h"
-
+#include "engine/app/Application.h"
 #include "engine/serialization/Decimal.h"
 
 #include <map>
@@ -35,19 +34,20 @@ void GenerateHugeMoneySuffixes();
 /// suffix right after it; below 1000 the plain cut integer. Build the table first: a missing suffix raises
 /// std::out_of_range. Past 10^306 logs a warning and uses 10^306.
 [[nodiscard]] std::string ToHugeMoneyString(
-	double value, int decimalCount = 2, const Tarvo::Core::NumberCulture& culture = Tarvo::Core::NumberCulture::Invariant());
+	double value, int decimalCount = 2, const Engine::Culture& culture = Engine::Application::CurrentCulture());
 /// Currency text of the value cut toward negative infinity at decimalCount decimals, on its exact decimal value.
+/// Separators and the negative form are the culture's, the device culture unless another is given.
 [[nodiscard]] std::string ToMoneyString(double value, std::string_view currencySymbol = "$", int decimalCount = 0,
 	CurrencySymbolPosition currencySymbolPosition = CurrencySymbolPosition::NoSpaceBefore,
-	const Tarvo::Core::NumberCulture& culture = Tarvo::Core::NumberCulture::Invariant());
+	const Engine::Culture& culture = Engine::Application::CurrentCulture());
 /// Currency text of the value rounded to decimalCount decimals, halves away from zero.
 [[nodiscard]] std::string ToMoneyString(float value, std::string_view currencySymbol = "$", int decimalCount = 0,
 	CurrencySymbolPosition currencySymbolPosition = CurrencySymbolPosition::NoSpaceBefore,
-	const Tarvo::Core::NumberCulture& culture = Tarvo::Core::NumberCulture::Invariant());
+	const Engine::Culture& culture = Engine::Application::CurrentCulture());
 /// The value in single precision, then the float form.
 [[nodiscard]] std::string ToMoneyString(int value, std::string_view currencySymbol = "$", int decimalCount = 0,
 	CurrencySymbolPosition currencySymbolPosition = CurrencySymbolPosition::NoSpaceBefore,
-	const Tarvo::Core::NumberCulture& culture = Tarvo::Core::NumberCulture::Invariant());
+	const Engine::Culture& culture = Engine::Application::CurrentCulture());
 
 /// 1st, 2nd, 3rd, 11th, 22nd; negative values take "th".
 [[nodiscard]] std::string ToOrdinalString(int value);

@@ -4,6 +4,7 @@
 
 #include "foundations/core/Debug.h"
 
+#include "engine/math/Gradient.h"
 #include "engine/serialization/IStoreHooks.h"
 
 #include <memory>
@@ -141,4 +142,5 @@ class StringBoolDictionary final : public SerializableDictionary<std::string, bo
 class StringIntDictionary final : public SerializableDictionary<std::string, int32_t> {};
 class StringFloatDictionary final : public SerializableDictionary<std::string, float> {};
 class StringStringDictionary final : public SerializableDictionary<std::string, std::string> {};
+class StringGradientDictionary final : public SerializableDictionary<std::string, Engine::Gradient> {};
 }
