@@ -62,6 +62,8 @@ PhysicsWorld::PhysicsWorld()
 	m_StepHook = FrameLoop::AddPhaseHook(FramePhase::PhysicsStep, [this] { Step(); });
 	m_CallbackHook = FrameLoop::AddPhaseHook(FramePhase::PhysicsCallbacks, [this] { DeliverContacts(); });
 	m_ResetHook = EngineState::AddResetHook([this] { Reset(); });
+	// The built-in layer names exist from the first use on, not only after the first engine reset.
+	ResetLayerNames();
 	s_Alive = true;
 }
 
