@@ -106,9 +106,14 @@ Vector3 BezierCurve::EvaluateBezier(const float t) const {
 }
 
 Vector3 BezierCurve::GetPointAtDistance(const std::vector<Vector3>& pathPoints, const float pathLength,
-                                        float distance) const {
+                                        const float distance) const {
+	return GetPointAtDistance(pathPoints, pathLength, distance, m_IsClosed);
+}
+
+Vector3 BezierCurve::GetPointAtDistance(const std::vector<Vector3>& pathPoints, const float pathLength, float distance,
+                                        const bool isClosed) {
 	const Vector3& first = pathPoints.at(0);
-	if (m_IsClosed) {
+	if (isClosed) {
 		distance -= std::trunc(distance / pathLength) * pathLength;
 	}
 	if (pathPoints.size() < 2) {

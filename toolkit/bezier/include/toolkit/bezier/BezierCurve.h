@@ -61,6 +61,9 @@ public:
 	/// last past the end; a closed curve wraps the distance by pathLength.
 	[[nodiscard]] Engine::Vector3 GetPointAtDistance(const std::vector<Engine::Vector3>& pathPoints, float pathLength,
 	                                                 float distance) const;
+	/// The same for a curve that is closed or not, for callers that outlive the curve.
+	[[nodiscard]] static Engine::Vector3 GetPointAtDistance(const std::vector<Engine::Vector3>& pathPoints,
+	                                                        float pathLength, float distance, bool isClosed);
 
 private:
 	struct SegmentSampling {
