@@ -1,4 +1,10 @@
 #include "CommandLine.h"
+#include "engine/app/Application.h"
+#include "engine/core/ApplicationLifecycle.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/log/Log.h"
 #include "engine/render/Display.h"
 #include "foundations/core/Debug.h"
 
@@ -64,6 +70,23 @@ Engine::ClearColour FrameColour(const int frame) {
 	        1.0f};
 }
 
+// Window notices become the application's pause, focus and quit notices; gives whether to keep running.
+bool DeliverLifecycle(const Engine::DisplayEvents& events, bool& paused) {
+	for (const LifecycleEvent event : events.Lifecycle) {
+		switch (event) {
+		case LifecycleEvent::QuitRequested: Engine::ApplicationLifecycle::NotifyQuit(); return false;
+		case LifecycleEvent::Paused:
+		case LifecycleEvent::Resumed:
+			paused = event == LifecycleEvent::Paused;
+			Engine::ApplicationLifecycle::NotifyPause(paused);
+			break;
+		case LifecycleEvent::FocusGained: Engine::ApplicationLifecycle::NotifyFocus(true); break;
+		case LifecycleEvent::FocusLost: Engine::ApplicationLifecycle::NotifyFocus(false); break;
+		}
+	}
+	return true;
+}
+
 // Runs frames until a quit request, an interrupt or the frame count; gives how many frames were presented.
 int RunFrames(Display& display, const CommandLine& line) {
 	using Clock = std::chrono::steady_clock;
@@ -71,20 +94,23 @@ int RunFrames(Display& display, const CommandLine& line) {
 	const bool paced = display.Backend() == DisplayBackend::Window;
 	const Clock::duration frameTime = std::chrono::microseconds(16667);
 	Clock::time_point nextFrame = Clock::now();
+	Clock::time_point lastFrame = Clock::now();
 	int presented = 0;
 	bool paused = false;
 	while (s_Interrupted == 0 && (!line.Frames || presented < *line.Frames)) {
 		const Engine::DisplayEvents events = display.PumpEvents();
-		if (events.Has(LifecycleEvent::QuitRequested)) {
+		if (!DeliverLifecycle(events, paused) || Engine::ApplicationLifecycle::IsQuitRequested()) {
 			break;
 		}
-		for (const LifecycleEvent event : events.Lifecycle) {
-			if (event == LifecycleEvent::Paused || event == LifecycleEvent::Resumed) {
-				paused = event == LifecycleEvent::Paused;
-			}
-		}
+		Engine::Input::Device().PushEvents(events.Input);
+		const Clock::time_point now = Clock::now();
+		// Headless runs step by the frame time they stand for, so that a run of N frames spans N/60 s of game time.
+		const float deltaTime =
+		    paced ? std::chrono::duration<float>(now - lastFrame).count() : std::chrono::duration<float>(frameTime).count();
+		lastFrame = now;
 		if (!paused) {
 			display.BeginFrame(FrameColour(presented));
+			Engine::FrameLoop::RunFrame(deltaTime);
 			display.Present();
 			++presented;
 		}
@@ -110,6 +136,10 @@ int main(const int argc, char** argv) {
 		std::printf("%.*s", static_cast<int>(CommandLine::Usage().size()), CommandLine::Usage().data());
 		return 0;
 	}
+	const std::string logPath = Engine::Application::PersistentDataPath() + "/brenk.log";
+	if (!Engine::Log::OpenFile(logPath)) {
+		Debug::LogWarningCat("[App] The log file ", logPath, " could not be opened, logging to stderr only");
+	}
 	std::signal(SIGINT, OnInterrupt);
 	std::signal(SIGTERM, OnInterrupt);
 
@@ -118,6 +148,8 @@ int main(const int argc, char** argv) {
 		Debug::LogError("[App] The display could not start");
 		return 1;
 	}
+	Engine::Screen::Device().SetSize(display->Width(), display->Height());
+	Engine::Screen::Device().SetDpi(display->Dpi());
 	const int presented = RunFrames(*display, *line);
 	if (!line->ScreenshotPath.empty()) {
 		if (presented == 0) {

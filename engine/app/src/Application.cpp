@@ -8,8 +8,8 @@
 #include <optional>
 #include <pwd.h>
 #include <system_error>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -30,15 +30,13 @@ ApplicationState& State() {
 	return state;
 }
 
-template <typename T>
-T Read(T ApplicationState::*field) {
+template <typename T> T Read(T ApplicationState::*field) {
 	ApplicationState& state = State();
 	const std::lock_guard lock(state.Mutex);
 	return state.*field;
 }
 
-template <typename T>
-void Write(T ApplicationState::*field, T value) {
+template <typename T> void Write(T ApplicationState::*field, T value) {
 	ApplicationState& state = State();
 	const std::lock_guard lock(state.Mutex);
 	state.*field = std::move(value);
@@ -69,20 +67,27 @@ std::filesystem::path UserDataHome() {
 }
 }
 
-std::string Application::ProductName() { return std::string(PRODUCT_NAME); }
+std::string Application::ProductName() {
+	return std::string(PRODUCT_NAME);
+}
 
-std::string Application::CompanyName() { return std::string(COMPANY_NAME); }
+std::string Application::CompanyName() {
+	return std::string(COMPANY_NAME);
+}
 
-std::string Application::Version() { return BRENK_VERSION; }
+std::string Application::Version() {
+	return BRENK_VERSION;
+}
 
 std::string Application::PersistentDataPath() {
 	const std::string_view overridden = Environment("BRENK_DATA_DIR");
 	const std::filesystem::path path =
-		overridden.empty() ? UserDataHome() / PRODUCT_NAME : std::filesystem::path(overridden);
+	    overridden.empty() ? UserDataHome() / PRODUCT_NAME : std::filesystem::path(overridden);
 	std::error_code error;
 	std::filesystem::create_directories(path, error);
 	if (error) {
-		Log::Write(LogType::Error, "[Application] Cannot create the data folder " + path.string() + ": " + error.message());
+		Log::Write(LogType::Error,
+		           "[Application] Cannot create the data folder " + path.string() + ": " + error.message());
 	}
 	return path.string();
 }
@@ -95,7 +100,9 @@ bool Application::IsDevelopmentBuild() {
 #endif
 }
 
-Platform Application::GetPlatform() { return Platform::LinuxPlayer; }
+Platform Application::GetPlatform() {
+	return Platform::LinuxPlayer;
+}
 
 int Application::TargetFrameRate() {
 	return Read(&ApplicationState::TargetFrameRate);
@@ -167,7 +174,7 @@ Language Application::LanguageFromLocaleName(const std::string_view localeName) 
 	const std::string_view name = localeName.substr(0, localeName.find_first_of(".@"));
 	const std::string_view language = name.substr(0, name.find_first_of("_-"));
 	const std::string_view territory =
-		language.size() < name.size() ? name.substr(language.size() + 1) : std::string_view();
+	    language.size() < name.size() ? name.substr(language.size() + 1) : std::string_view();
 	if (name == "C" || name == "POSIX") {
 		return Language::English;
 	}
@@ -176,8 +183,8 @@ Language Application::LanguageFromLocaleName(const std::string_view localeName) 
 		Language Value;
 	};
 	static constexpr Entry LANGUAGES[] = {
-		{"en", Language::English}, {"fr", Language::French}, {"de", Language::German}, {"it", Language::Italian},
-		{"es", Language::Spanish}, {"pt", Language::Portuguese},
+	    {"en", Language::English}, {"fr", Language::French},  {"de", Language::German},
+	    {"it", Language::Italian}, {"es", Language::Spanish}, {"pt", Language::Portuguese},
 	};
 	for (const Entry& entry : LANGUAGES) {
 		if (language == entry.Code) {

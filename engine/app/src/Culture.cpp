@@ -14,17 +14,17 @@ struct KnownCulture {
 
 // Group separators are the ones phones show; the French and Russian ones are a no-break space (U+00A0).
 constexpr std::array<KnownCulture, 11> KNOWN_CULTURES{{
-	{"en-US", ".", ","},
-	{"en-GB", ".", ","},
-	{"fr-FR", ",", "\xc2\xa0"},
-	{"de-DE", ",", "."},
-	{"it-IT", ",", "."},
-	{"es-ES", ",", "."},
-	{"pt-BR", ",", "."},
-	{"pt-PT", ",", "\xc2\xa0"},
-	{"ru-RU", ",", "\xc2\xa0"},
-	{"zh-CN", ".", ","},
-	{"zh-TW", ".", ","},
+    {"en-US", ".", ","},
+    {"en-GB", ".", ","},
+    {"fr-FR", ",", "\xc2\xa0"},
+    {"de-DE", ",", "."},
+    {"it-IT", ",", "."},
+    {"es-ES", ",", "."},
+    {"pt-BR", ",", "."},
+    {"pt-PT", ",", "\xc2\xa0"},
+    {"ru-RU", ",", "\xc2\xa0"},
+    {"zh-CN", ".", ","},
+    {"zh-TW", ".", ","},
 }};
 
 bool SameName(const std::string_view known, const std::string_view asked) {
@@ -35,12 +35,15 @@ bool SameName(const std::string_view known, const std::string_view asked) {
 }
 }
 
-Culture Culture::Invariant() { return Culture{}; }
+Culture Culture::Invariant() {
+	return Culture{};
+}
 
 std::optional<Culture> Culture::Find(const std::string_view name) {
 	for (const KnownCulture& known : KNOWN_CULTURES) {
 		if (SameName(known.Name, name)) {
-			return Culture{std::string(known.Name), std::string(known.DecimalSeparator), std::string(known.GroupSeparator)};
+			return Culture{std::string(known.Name), std::string(known.DecimalSeparator),
+			               std::string(known.GroupSeparator)};
 		}
 	}
 	return std::nullopt;

@@ -33,11 +33,11 @@ TEST(ApplicationDataPath, FollowsTheOverrideThenXdgThenHomeAndCreatesTheFolder) 
 		std::optional<std::string> XdgDataHome;
 		std::string Expected;
 	} cases[] = {
-		{"override wins", root + "/override/a", root + "/xdg", root + "/override/a"},
-		{"absolute XDG folder", std::nullopt, root + "/xdg", root + "/xdg/Brenk"},
-		{"no XDG folder", std::nullopt, std::nullopt, root + "/home/.local/share/Brenk"},
-		{"relative XDG folder is ignored", std::nullopt, "relative", root + "/home/.local/share/Brenk"},
-		{"empty override is ignored", "", std::nullopt, root + "/home/.local/share/Brenk"},
+	    {"override wins", root + "/override/a", root + "/xdg", root + "/override/a"},
+	    {"absolute XDG folder", std::nullopt, root + "/xdg", root + "/xdg/Brenk"},
+	    {"no XDG folder", std::nullopt, std::nullopt, root + "/home/.local/share/Brenk"},
+	    {"relative XDG folder is ignored", std::nullopt, "relative", root + "/home/.local/share/Brenk"},
+	    {"empty override is ignored", "", std::nullopt, root + "/home/.local/share/Brenk"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -56,22 +56,22 @@ TEST(ApplicationLanguage, LocaleNamesMapToTheirLanguage) {
 		const char* Locale;
 		Language Expected;
 	} cases[] = {
-		{"fr_FR.UTF-8", Language::French},
-		{"de_AT@euro", Language::German},
-		{"en_GB.UTF-8", Language::English},
-		{"it_IT", Language::Italian},
-		{"es", Language::Spanish},
-		{"pt_BR.UTF-8", Language::Portuguese},
-		{"zh_CN.UTF-8", Language::ChineseSimplified},
-		{"zh_TW.UTF-8", Language::ChineseTraditional},
-		{"zh_HK", Language::ChineseTraditional},
-		{"zh", Language::Chinese},
-		{"C", Language::English},
-		{"C.UTF-8", Language::English},
-		{"POSIX", Language::English},
-		{"ja_JP.UTF-8", Language::Unknown},
-		{"frr_DE", Language::Unknown},
-		{"", Language::Unknown},
+	    {"fr_FR.UTF-8", Language::French},
+	    {"de_AT@euro", Language::German},
+	    {"en_GB.UTF-8", Language::English},
+	    {"it_IT", Language::Italian},
+	    {"es", Language::Spanish},
+	    {"pt_BR.UTF-8", Language::Portuguese},
+	    {"zh_CN.UTF-8", Language::ChineseSimplified},
+	    {"zh_TW.UTF-8", Language::ChineseTraditional},
+	    {"zh_HK", Language::ChineseTraditional},
+	    {"zh", Language::Chinese},
+	    {"C", Language::English},
+	    {"C.UTF-8", Language::English},
+	    {"POSIX", Language::English},
+	    {"ja_JP.UTF-8", Language::Unknown},
+	    {"frr_DE", Language::Unknown},
+	    {"", Language::Unknown},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Locale);

@@ -33,15 +33,8 @@ public:
 
 	bool null() override { return Add(Json()); }
 	bool boolean(const bool value) override { return Add(Json(value)); }
-	bool number_integer(const number_integer_t value) override { return Add(Json(static_cast<std::int64_t>(value))); }
-	bool number_unsigned(const number_unsigned_t value) override {
-		if (value <= static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
-			return Add(Json(static_cast<std::int64_t>(value)));
-		}
-		Json number;
-		number.m_Value = Json::Number{static_cast<double>(value), std::nullopt};
-		return Add(std::move(number));
-	}
+	bool number_integer(const number_integer_t value) override { return Add(Json(value)); }
+	bool number_unsigned(const number_unsigned_t value) override { return Add(Json(value)); }
 	bool number_float(const number_float_t value, const string_t&) override { return Add(Json(value)); }
 	bool string(string_t& value) override { return Add(Json(std::move(value))); }
 	bool binary(binary_t&) override { return Fail("binary values are not JSON"); }
@@ -220,7 +213,7 @@ bool Json::AsBool(const bool defaultValue) const {
 int Json::AsInt(const int defaultValue) const {
 	const Number* number = std::get_if<Number>(&m_Value);
 	if (number == nullptr || !number->Integer || *number->Integer < std::numeric_limits<int>::min() ||
-		*number->Integer > std::numeric_limits<int>::max()) {
+	    *number->Integer > std::numeric_limits<int>::max()) {
 		return defaultValue;
 	}
 	return static_cast<int>(*number->Integer);
@@ -259,7 +252,8 @@ namespace {
 template <auto Reader, typename T>
 auto ReadMember(const Json& object, const std::string_view key, const T defaultValue) {
 	const Json* member = object.Find(key);
-	return member != nullptr ? (member->*Reader)(defaultValue) : decltype((member->*Reader)(defaultValue))(defaultValue);
+	return member != nullptr ? (member->*Reader)(defaultValue)
+	                         : decltype((member->*Reader)(defaultValue))(defaultValue);
 }
 }
 
@@ -293,7 +287,9 @@ const std::vector<Json>& Json::Elements() const {
 	return elements != nullptr ? *elements : NO_ELEMENTS;
 }
 
-std::size_t Json::Size() const { return IsArray() ? Elements().size() : Items().size(); }
+std::size_t Json::Size() const {
+	return IsArray() ? Elements().size() : Items().size();
+}
 
 const Json& Json::operator[](const std::size_t index) const {
 	const std::vector<Json>& elements = Elements();
@@ -324,5 +320,7 @@ Json& Json::PushBack(Json value) {
 	return elements.back();
 }
 
-bool operator==(const Json& left, const Json& right) { return left.m_Value == right.m_Value; }
+bool operator==(const Json& left, const Json& right) {
+	return left.m_Value == right.m_Value;
+}
 }

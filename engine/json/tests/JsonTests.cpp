@@ -52,16 +52,16 @@ TEST(JsonParse, MalformedTextGivesNoneWithAnErrorAndNeverThrows) {
 		const char* Name;
 		std::string Text;
 	} cases[] = {
-		{"empty", ""},
-		{"unterminated object", R"({"a": 1)"},
-		{"unterminated string", R"(["abc)"},
-		{"trailing comma", "[1, 2,]"},
-		{"trailing text", "{} x"},
-		{"single quotes", "{'a': 1}"},
-		{"bare word", "nope"},
-		{"comma decimal", "[1,5.]"},
-		{"invalid UTF-8 in a string", "[\"\xff\xfe\"]"},
-		{"nesting too deep", std::string(10000, '[') + std::string(10000, ']')},
+	    {"empty", ""},
+	    {"unterminated object", R"({"a": 1)"},
+	    {"unterminated string", R"(["abc)"},
+	    {"trailing comma", "[1, 2,]"},
+	    {"trailing text", "{} x"},
+	    {"single quotes", "{'a': 1}"},
+	    {"bare word", "nope"},
+	    {"comma decimal", "[1,5.]"},
+	    {"invalid UTF-8 in a string", "[\"\xff\xfe\"]"},
+	    {"nesting too deep", std::string(10000, '[') + std::string(10000, ']')},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -83,7 +83,7 @@ TEST(JsonParse, NestingUpToTheLimitIsAccepted) {
 TEST(JsonNumbers, IntegersStayExactAndReadersGiveDefaultsWhenTheyCannotHold) {
 	// 2^53 + 1 has no double; only the exact integer keeps it.
 	const Json root = ParseOrFail(
-		R"({"big": 9007199254740993, "whole": 3.0, "half": 2.5, "huge": 1e300, "past32": 4294967296,
+	    R"({"big": 9007199254740993, "whole": 3.0, "half": 2.5, "huge": 1e300, "past32": 4294967296,
 		"maxu": 18446744073709551615, "neg": -9223372036854775808})");
 	EXPECT_EQ(root.Find("big")->AsInt64(), 9007199254740993);
 	EXPECT_EQ(root.Find("whole")->AsInt(-1), 3);
@@ -97,7 +97,19 @@ TEST(JsonNumbers, IntegersStayExactAndReadersGiveDefaultsWhenTheyCannotHold) {
 	EXPECT_DOUBLE_EQ(root.GetDouble("maxu"), 18446744073709551615.0);
 	EXPECT_EQ(root.Find("neg")->AsInt64(), std::numeric_limits<std::int64_t>::min());
 	EXPECT_EQ(root.Dump(), R"({"big":9007199254740993,"whole":3,"half":2.5,"huge":1e+300,"past32":4294967296,)"
-						   R"("maxu":1.8446744073709552e+19,"neg":-9223372036854775808})");
+	                       R"("maxu":1.8446744073709552e+19,"neg":-9223372036854775808})");
+}
+
+TEST(JsonNumbers, EveryIntegerTypeBuildsAnExactNumber) {
+	Json root = Json::MakeArray();
+	root.PushBack(std::size_t{7});
+	root.PushBack(static_cast<unsigned char>(200));
+	root.PushBack(-5LL);
+	root.PushBack(std::numeric_limits<std::uint64_t>::max());
+	root.PushBack(true);
+	EXPECT_EQ(root.Dump(), "[7,200,-5,1.8446744073709552e+19,true]");
+	EXPECT_EQ(root[2].AsInt(), -5);
+	EXPECT_FALSE(root[3].IsInteger());
 }
 
 TEST(JsonReaders, MissingMemberOrOtherTypeGivesTheDefault) {
@@ -128,13 +140,13 @@ TEST(JsonDump, WritesCompactAndIndentedTextThatParsesBack) {
 	root.Set("name", "Set again keeps the place");
 	EXPECT_EQ(root.Dump(), R"({"name":"Set again keeps the place","values":[1,0.25],"empty":{}})");
 	EXPECT_EQ(root.Dump(2), "{\n"
-							"  \"name\": \"Set again keeps the place\",\n"
-							"  \"values\": [\n"
-							"    1,\n"
-							"    0.25\n"
-							"  ],\n"
-							"  \"empty\": {}\n"
-							"}");
+	                        "  \"name\": \"Set again keeps the place\",\n"
+	                        "  \"values\": [\n"
+	                        "    1,\n"
+	                        "    0.25\n"
+	                        "  ],\n"
+	                        "  \"empty\": {}\n"
+	                        "}");
 
 	const Json escaped("Quote \" and \\ and \n \xc3\xa9");
 	EXPECT_EQ(escaped.Dump(), "\"Quote \\\" and \\\\ and \\n \xc3\xa9\"");

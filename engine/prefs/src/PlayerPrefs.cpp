@@ -21,12 +21,12 @@ PrefsState& State() {
 }
 
 // Runs action on the open store, opening it first when needed, under the lock.
-template <typename Action>
-auto WithStore(Action action) {
+template <typename Action> auto WithStore(Action action) {
 	PrefsState& state = State();
 	const std::lock_guard lock(state.Mutex);
 	if (state.Store == nullptr) {
-		state.Store = std::make_unique<PrefsStore>(std::filesystem::path(Application::PersistentDataPath()) / FILE_NAME);
+		state.Store =
+		    std::make_unique<PrefsStore>(std::filesystem::path(Application::PersistentDataPath()) / FILE_NAME);
 	}
 	return action(*state.Store);
 }

@@ -11,8 +11,12 @@ namespace Engine {
 namespace {
 constexpr int BUSY_TIMEOUT_MS = 250;
 
-void LogError(const std::string& message) { Log::Write(LogType::Error, "[PlayerPrefs] " + message); }
-void LogWarning(const std::string& message) { Log::Write(LogType::Warning, "[PlayerPrefs] " + message); }
+void LogError(const std::string& message) {
+	Log::Write(LogType::Error, "[PlayerPrefs] " + message);
+}
+void LogWarning(const std::string& message) {
+	Log::Write(LogType::Warning, "[PlayerPrefs] " + message);
+}
 
 bool IsDamage(const int code) {
 	const int primary = code & 0xff;
@@ -31,7 +35,8 @@ bool BindText(sqlite3_stmt* statement, const int index, const std::string_view t
 std::string ColumnText(sqlite3_stmt* statement, const int column) {
 	const unsigned char* text = sqlite3_column_text(statement, column);
 	const int size = sqlite3_column_bytes(statement, column);
-	return text != nullptr ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) : std::string();
+	return text != nullptr ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))
+	                       : std::string();
 }
 
 std::string Timestamp() {
@@ -79,7 +84,7 @@ PrefsStore::OpenResult PrefsStore::TryOpen(Rows& rows, std::string& problem) {
 	// NORMAL in WAL mode: a commit reaches the operating system before it returns (safe from a process kill); the
 	// checkpoint in Flush syncs it to the disk.
 	const char* setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-						"CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+	                    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
 	const int setupCode = sqlite3_exec(m_Database.get(), setup, nullptr, nullptr, nullptr);
 	if (setupCode != SQLITE_OK) {
 		problem = sqlite3_errmsg(m_Database.get());
@@ -89,7 +94,8 @@ PrefsStore::OpenResult PrefsStore::TryOpen(Rows& rows, std::string& problem) {
 	if (read != OpenResult::Opened) {
 		return read;
 	}
-	m_Upsert = Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+	m_Upsert = Prepare(
+	    "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
 	m_Delete = Prepare("DELETE FROM prefs WHERE key = ?1");
 	m_DeleteAll = Prepare("DELETE FROM prefs");
 	if (m_Upsert == nullptr || m_Delete == nullptr || m_DeleteAll == nullptr) {
@@ -103,15 +109,18 @@ PrefsStore::OpenResult PrefsStore::ReadRows(Rows& rows, std::string& problem) {
 	// Damage inside the file often shows only here, on pages no statement has touched yet.
 	const Statement check = Prepare("PRAGMA quick_check");
 	if (check == nullptr || sqlite3_step(check.get()) != SQLITE_ROW || ColumnText(check.get(), 0) != "ok") {
-		problem = check != nullptr && sqlite3_column_type(check.get(), 0) == SQLITE_TEXT ? ColumnText(check.get(), 0)
-																						   : sqlite3_errmsg(m_Database.get());
+		problem = check != nullptr && sqlite3_column_type(check.get(), 0) == SQLITE_TEXT
+		              ? ColumnText(check.get(), 0)
+		              : sqlite3_errmsg(m_Database.get());
 		// What can still be read is kept for the fresh file: a scan stops at the first bad page, so the rows past it
 		// are read by a second scan from the other end.
 		std::unordered_map<std::string, std::string> salvaged;
-		for (const char* sql : {"SELECT key, value FROM prefs ORDER BY rowid", "SELECT key, value FROM prefs ORDER BY rowid DESC"}) {
+		for (const char* sql :
+		     {"SELECT key, value FROM prefs ORDER BY rowid", "SELECT key, value FROM prefs ORDER BY rowid DESC"}) {
 			const Statement salvage = Prepare(sql);
 			while (salvage != nullptr && sqlite3_step(salvage.get()) == SQLITE_ROW) {
-				if (sqlite3_column_type(salvage.get(), 0) == SQLITE_TEXT && sqlite3_column_type(salvage.get(), 1) == SQLITE_TEXT) {
+				if (sqlite3_column_type(salvage.get(), 0) == SQLITE_TEXT &&
+				    sqlite3_column_type(salvage.get(), 1) == SQLITE_TEXT) {
 					salvaged.emplace(ColumnText(salvage.get(), 0), ColumnText(salvage.get(), 1));
 				}
 			}
@@ -159,7 +168,7 @@ void PrefsStore::MoveDamagedFileAside(const std::string& problem) {
 	std::filesystem::rename(m_File.string() + "-wal", aside + "-wal", error);
 	std::filesystem::remove(m_File.string() + "-shm", error);
 	LogError("The preference file " + m_File.string() + " is damaged (" + problem + "); it was moved to " + aside +
-		" and a fresh one is used");
+	         " and a fresh one is used");
 }
 
 void PrefsStore::WriteSalvagedRows(const Rows& rows) {

@@ -75,15 +75,16 @@ TEST_F(PlayerPrefsFile, OutsideTextRoundTripsThroughTheFileUnchanged) {
 		std::string Key;
 		std::string Value;
 	} cases[] = {
-		{"quotes", "He said \"no\" and 'yes'"},
-		{"semi;colon", "a;b;;c;"},
-		{"'); DROP TABLE prefs; --", "x' OR '1'='1"},
-		{"utf8 \xe5\x88\x97\xe8\xbd\xa6", "caf\xc3\xa9 \xf0\x9f\x9a\x82 \xe2\x80\x94"},
-		{"binary-like", "\x01\x02\x7f\xff\xfe\x80 \r\n\t"},
-		{"empty value", ""},
-		{"", "empty key"},
-		{"long", std::string(200000, 'z')},
-		{"AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50Cw==", "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs="},
+	    {"quotes", "He said \"no\" and 'yes'"},
+	    {"semi;colon", "a;b;;c;"},
+	    {"'); DROP TABLE prefs; --", "x' OR '1'='1"},
+	    {"utf8 \xe5\x88\x97\xe8\xbd\xa6", "caf\xc3\xa9 \xf0\x9f\x9a\x82 \xe2\x80\x94"},
+	    {"binary-like", "\x01\x02\x7f\xff\xfe\x80 \r\n\t"},
+	    {"empty value", ""},
+	    {"", "empty key"},
+	    {"long", std::string(200000, 'z')},
+	    {"AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50Cw==",
+	     "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs="},
 	};
 	for (const Case& c : cases) {
 		PlayerPrefs::SetString(c.Key, c.Value);
@@ -154,7 +155,8 @@ TEST_F(PlayerPrefsFile, GarbageFileIsMovedAsideAndAFreshOneUsed) {
 
 	const Engine::Testing::LogCapture log;
 	EXPECT_FALSE(PlayerPrefs::HasKey("anything"));
-	EXPECT_EQ(log.CountContaining(LogType::Error, "[PlayerPrefs] The preference file " + File().string() + " is damaged"), 1);
+	EXPECT_EQ(
+	    log.CountContaining(LogType::Error, "[PlayerPrefs] The preference file " + File().string() + " is damaged"), 1);
 	const std::vector<std::filesystem::path> aside = FilesMovedAside();
 	ASSERT_EQ(aside.size(), 1u);
 	EXPECT_EQ(std::filesystem::file_size(aside[0]), garbage.size() + 15);

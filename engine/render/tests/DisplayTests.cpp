@@ -61,7 +61,7 @@ TEST(NullDisplay, FramesAreTheirClearColourWithoutAnyGraphics) {
 	EXPECT_EQ(FirstPixelNotEqual(frame, {51, 153, 255, 255}), -1);
 
 	const Engine::DisplayEvents events = display->PumpEvents();
-	EXPECT_TRUE(events.Lifecycle.empty() && events.Pointers.empty() && events.Keys.empty());
+	EXPECT_TRUE(events.Lifecycle.empty() && events.Input.empty());
 }
 
 TEST(DisplayCreate, RejectsASizeWithoutPixels) {

@@ -76,13 +76,16 @@ TEST_F(SdlOffscreenWindowTest, PumpDrainsPlatformEventsOnce) {
 
 	const Engine::DisplayEvents events = m_Display->PumpEvents();
 	EXPECT_TRUE(events.Has(Engine::LifecycleEvent::QuitRequested));
-	ASSERT_EQ(events.Keys.size(), 1u);
-	EXPECT_EQ(events.Keys[0].Code, Engine::KeyCode::Escape);
-	ASSERT_EQ(events.Pointers.size(), 1u);
-	EXPECT_FLOAT_EQ(events.Pointers[0].X, 30.0f);
-	EXPECT_FLOAT_EQ(events.Pointers[0].Y, 159.0f);
+	// Keys and pointers share one list, in the order they were pushed.
+	ASSERT_EQ(events.Input.size(), 2u);
+	EXPECT_EQ(events.Input[0].Type, Engine::InputEventType::KeyDown);
+	EXPECT_EQ(events.Input[0].Key, Engine::KeyCode::Escape);
+	EXPECT_EQ(events.Input[1].Type, Engine::InputEventType::PointerDown);
+	EXPECT_EQ(events.Input[1].Source, Engine::PointerSource::Mouse);
+	EXPECT_FLOAT_EQ(events.Input[1].Position.x, 30.0f);
+	EXPECT_FLOAT_EQ(events.Input[1].Position.y, 159.0f);
 
 	const Engine::DisplayEvents later = m_Display->PumpEvents();
-	EXPECT_TRUE(later.Lifecycle.empty() && later.Keys.empty() && later.Pointers.empty());
+	EXPECT_TRUE(later.Lifecycle.empty() && later.Input.empty());
 }
 } // namespace

@@ -1,16 +1,17 @@
 #include "sdl/SdlEventTranslator.h"
 
+#include "engine/input/InputDevice.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 using Engine::DisplayEvents;
+using Engine::InputEvent;
+using Engine::InputEventType;
 using Engine::KeyCode;
 using Engine::LifecycleEvent;
-using Engine::MouseButton;
-using Engine::PointerEvent;
-using Engine::PointerPhase;
 using Engine::PointerSource;
 using Engine::SdlEventTranslator;
 
@@ -76,13 +77,29 @@ DisplayEvents TranslateAll(const std::vector<SDL_Event>& events, const SdlEventT
 	return out;
 }
 
-void ExpectPointer(const PointerEvent& actual, const PointerEvent& expected) {
+InputEvent Pointer(const InputEventType type, const PointerSource source, const int fingerId, const float x,
+                   const float y) {
+	InputEvent event;
+	event.Type = type;
+	event.Source = source;
+	event.FingerId = fingerId;
+	event.Position = {x, y};
+	return event;
+}
+
+InputEvent Key(const InputEventType type, const KeyCode key) {
+	InputEvent event;
+	event.Type = type;
+	event.Key = key;
+	return event;
+}
+
+void ExpectPointer(const InputEvent& actual, const InputEvent& expected) {
+	EXPECT_EQ(actual.Type, expected.Type);
 	EXPECT_EQ(actual.Source, expected.Source);
-	EXPECT_EQ(actual.Phase, expected.Phase);
 	EXPECT_EQ(actual.FingerId, expected.FingerId);
-	EXPECT_EQ(actual.Button, expected.Button);
-	EXPECT_FLOAT_EQ(actual.X, expected.X);
-	EXPECT_FLOAT_EQ(actual.Y, expected.Y);
+	EXPECT_FLOAT_EQ(actual.Position.x, expected.Position.x);
+	EXPECT_FLOAT_EQ(actual.Position.y, expected.Position.y);
 }
 
 TEST(SdlEventTranslator, MousePositionsArePixelsFromTheBottomLeft) {
@@ -90,43 +107,69 @@ TEST(SdlEventTranslator, MousePositionsArePixelsFromTheBottomLeft) {
 		const char* Name;
 		SDL_Event Event;
 		SdlEventTranslator::FrameGeometry Geometry;
-		PointerEvent Expected;
+		InputEvent Expected;
 	} cases[] = {
-	    {"left press near the top",
-	     MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20),
-	     PLAIN,
-	     {PointerSource::Mouse, PointerPhase::Down, -1, MouseButton::Left, 10.0f, 779.0f}},
-	    {"right release on the bottom row",
-	     MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 399, 799),
-	     PLAIN,
-	     {PointerSource::Mouse, PointerPhase::Up, -1, MouseButton::Right, 399.0f, 0.0f}},
-	    {"middle press on the top row",
-	     MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 0),
-	     PLAIN,
-	     {PointerSource::Mouse, PointerPhase::Down, -1, MouseButton::Middle, 0.0f, 799.0f}},
-	    {"move",
-	     MouseMotionEvent(200, 400),
-	     PLAIN,
-	     {PointerSource::Mouse, PointerPhase::Move, -1, MouseButton::None, 200.0f, 399.0f}},
-	    {"move on a dense screen",
-	     MouseMotionEvent(200, 400),
-	     DENSE,
-	     {PointerSource::Mouse, PointerPhase::Move, -1, MouseButton::None, 400.0f, 799.0f}},
+	    {"left press near the top", MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), PLAIN,
+	     Pointer(InputEventType::PointerDown, PointerSource::Mouse, 0, 10.0f, 779.0f)},
+	    {"left release on the bottom row", MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 399, 799), PLAIN,
+	     Pointer(InputEventType::PointerUp, PointerSource::Mouse, 0, 399.0f, 0.0f)},
+	    {"left press on the top row", MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 0), PLAIN,
+	     Pointer(InputEventType::PointerDown, PointerSource::Mouse, 0, 0.0f, 799.0f)},
+	    {"move", MouseMotionEvent(200, 400), PLAIN,
+	     Pointer(InputEventType::PointerMove, PointerSource::Mouse, 0, 200.0f, 399.0f)},
+	    {"move on a dense screen", MouseMotionEvent(200, 400), DENSE,
+	     Pointer(InputEventType::PointerMove, PointerSource::Mouse, 0, 400.0f, 799.0f)},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
 		const DisplayEvents out = TranslateAll({c.Event}, c.Geometry);
-		ASSERT_EQ(out.Pointers.size(), 1u);
-		ExpectPointer(out.Pointers[0], c.Expected);
+		ASSERT_EQ(out.Input.size(), 1u);
+		ExpectPointer(out.Input[0], c.Expected);
 	}
 }
 
-TEST(SdlEventTranslator, DropsMouseCopiesOfTouchesAndUnknownButtons) {
+TEST(SdlEventTranslator, DropsMouseCopiesOfTouchesAndButtonsOtherThanTheLeft) {
 	const DisplayEvents out = TranslateAll(
 	    {MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5, SDL_TOUCH_MOUSEID),
-	     MouseMotionEvent(6, 6, SDL_TOUCH_MOUSEID), MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_X1, 5, 5)},
+	     MouseMotionEvent(6, 6, SDL_TOUCH_MOUSEID), MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 399, 799),
+	     MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 0),
+	     MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_X1, 5, 5)},
 	    PLAIN);
-	EXPECT_TRUE(out.Pointers.empty());
+	EXPECT_TRUE(out.Input.empty());
+}
+
+TEST(SdlEventTranslator, ALeftDragReachesTheInputDeviceAsFingerZero) {
+	const struct Frame {
+		std::vector<SDL_Event> Events;
+		Engine::TouchPhase Phase;
+		float X;
+		float Y;
+	} frames[] = {
+	    {{MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20)}, Engine::TouchPhase::Began, 10.0f, 779.0f},
+	    {{MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 20), MouseMotionEvent(30, 20),
+	      MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 30, 20)},
+	     Engine::TouchPhase::Moved,
+	     30.0f,
+	     779.0f},
+	    {{MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 100)}, Engine::TouchPhase::Ended, 30.0f, 699.0f},
+	};
+	SdlEventTranslator translator;
+	Engine::InputDevice input;
+	for (std::size_t i = 0; i < std::size(frames); ++i) {
+		SCOPED_TRACE(i);
+		DisplayEvents out;
+		for (const SDL_Event& event : frames[i].Events) {
+			translator.Translate(event, PLAIN, out);
+		}
+		input.PushEvents(out.Input);
+		input.BeginFrame(static_cast<int>(i));
+		ASSERT_EQ(input.TouchCount(), 1);
+		const Engine::Touch touch = *input.GetTouch(0);
+		EXPECT_EQ(touch.fingerId, 0);
+		EXPECT_EQ(touch.phase, frames[i].Phase);
+		EXPECT_FLOAT_EQ(touch.position.x, frames[i].X);
+		EXPECT_FLOAT_EQ(touch.position.y, frames[i].Y);
+	}
 }
 
 TEST(SdlEventTranslator, FingersTakeTheLowestFreeIdWhileDown) {
@@ -142,41 +185,51 @@ TEST(SdlEventTranslator, FingersTakeTheLowestFreeIdWhileDown) {
 	        FingerEvent(SDL_FINGERUP, 3003, 1.0f, 0.0f),
 	    },
 	    PLAIN);
-	const PointerEvent expected[] = {
-	    {PointerSource::Touch, PointerPhase::Down, 0, MouseButton::None, 100.0f, 200.0f},
-	    {PointerSource::Touch, PointerPhase::Down, 1, MouseButton::None, 200.0f, 400.0f},
-	    {PointerSource::Touch, PointerPhase::Move, 1, MouseButton::None, 200.0f, 600.0f},
-	    {PointerSource::Touch, PointerPhase::Up, 0, MouseButton::None, 100.0f, 200.0f},
-	    {PointerSource::Touch, PointerPhase::Down, 0, MouseButton::None, 400.0f, 800.0f},
-	    {PointerSource::Touch, PointerPhase::Up, 1, MouseButton::None, 200.0f, 600.0f},
-	    {PointerSource::Touch, PointerPhase::Up, 0, MouseButton::None, 400.0f, 800.0f},
+	const InputEvent expected[] = {
+	    Pointer(InputEventType::PointerDown, PointerSource::Touch, 0, 100.0f, 200.0f),
+	    Pointer(InputEventType::PointerDown, PointerSource::Touch, 1, 200.0f, 400.0f),
+	    Pointer(InputEventType::PointerMove, PointerSource::Touch, 1, 200.0f, 600.0f),
+	    Pointer(InputEventType::PointerUp, PointerSource::Touch, 0, 100.0f, 200.0f),
+	    Pointer(InputEventType::PointerDown, PointerSource::Touch, 0, 400.0f, 800.0f),
+	    Pointer(InputEventType::PointerUp, PointerSource::Touch, 1, 200.0f, 600.0f),
+	    Pointer(InputEventType::PointerUp, PointerSource::Touch, 0, 400.0f, 800.0f),
 	};
-	ASSERT_EQ(out.Pointers.size(), std::size(expected));
+	ASSERT_EQ(out.Input.size(), std::size(expected));
 	for (std::size_t i = 0; i < std::size(expected); ++i) {
 		SCOPED_TRACE(i);
-		ExpectPointer(out.Pointers[i], expected[i]);
+		ExpectPointer(out.Input[i], expected[i]);
 	}
 }
 
 TEST(SdlEventTranslator, KeysGoDownAndUpOnceWithTheBackKeyAsEscape) {
 	const DisplayEvents out = TranslateAll(
 	    {
-	        KeyboardEvent(SDL_KEYDOWN, SDLK_ESCAPE), KeyboardEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1), // auto-repeat
-	        KeyboardEvent(SDL_KEYUP, SDLK_ESCAPE), KeyboardEvent(SDL_KEYDOWN, SDLK_AC_BACK),
-	        KeyboardEvent(SDL_KEYDOWN, SDLK_m), KeyboardEvent(SDL_KEYUP, SDLK_7),
-	        KeyboardEvent(SDL_KEYDOWN, SDLK_SPACE), KeyboardEvent(SDL_KEYDOWN, SDLK_LEFT),
-	        KeyboardEvent(SDL_KEYDOWN, SDLK_F12), KeyboardEvent(SDL_KEYDOWN, SDLK_VOLUMEUP), // not a key the game reads
+	        KeyboardEvent(SDL_KEYDOWN, SDLK_ESCAPE),
+	        KeyboardEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1), // auto-repeat
+	        KeyboardEvent(SDL_KEYUP, SDLK_ESCAPE),
+	        KeyboardEvent(SDL_KEYDOWN, SDLK_AC_BACK),
+	        KeyboardEvent(SDL_KEYDOWN, SDLK_m),
+	        KeyboardEvent(SDL_KEYUP, SDLK_7),
+	        KeyboardEvent(SDL_KEYDOWN, SDLK_SPACE),
+	        KeyboardEvent(SDL_KEYDOWN, SDLK_LEFT),
+	        KeyboardEvent(SDL_KEYDOWN, SDLK_F12),
+	        KeyboardEvent(SDL_KEYDOWN, SDLK_VOLUMEUP), // not a key the game reads
+	        KeyboardEvent(SDL_KEYDOWN, SDLK_RALT),
+	        KeyboardEvent(SDL_KEYUP, SDLK_LALT),
 	    },
 	    PLAIN);
-	const Engine::KeyEvent expected[] = {
-	    {KeyCode::Escape, true},  {KeyCode::Escape, false}, {KeyCode::Escape, true},    {KeyCode::M, true},
-	    {KeyCode::Alpha7, false}, {KeyCode::Space, true},   {KeyCode::LeftArrow, true}, {KeyCode::F12, true},
+	constexpr InputEventType DOWN = InputEventType::KeyDown;
+	constexpr InputEventType UP = InputEventType::KeyUp;
+	const InputEvent expected[] = {
+	    Key(DOWN, KeyCode::Escape),   Key(UP, KeyCode::Escape),  Key(DOWN, KeyCode::Escape),    Key(DOWN, KeyCode::M),
+	    Key(UP, KeyCode::Alpha7),     Key(DOWN, KeyCode::Space), Key(DOWN, KeyCode::LeftArrow), Key(DOWN, KeyCode::F12),
+	    Key(DOWN, KeyCode::RightAlt), Key(UP, KeyCode::LeftAlt),
 	};
-	ASSERT_EQ(out.Keys.size(), std::size(expected));
+	ASSERT_EQ(out.Input.size(), std::size(expected));
 	for (std::size_t i = 0; i < std::size(expected); ++i) {
 		SCOPED_TRACE(i);
-		EXPECT_EQ(out.Keys[i].Code, expected[i].Code);
-		EXPECT_EQ(out.Keys[i].Down, expected[i].Down);
+		EXPECT_EQ(out.Input[i].Type, expected[i].Type);
+		EXPECT_EQ(out.Input[i].Key, expected[i].Key);
 	}
 }
 
@@ -201,6 +254,6 @@ TEST(SdlEventTranslator, WindowChangesBecomeLifecycleEventsInOrder) {
 	                                              LifecycleEvent::QuitRequested, LifecycleEvent::QuitRequested};
 	EXPECT_EQ(out.Lifecycle, expected);
 	EXPECT_TRUE(out.Has(LifecycleEvent::QuitRequested));
-	EXPECT_TRUE(out.Pointers.empty() && out.Keys.empty());
+	EXPECT_TRUE(out.Input.empty());
 }
 } // namespace

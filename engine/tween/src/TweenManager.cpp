@@ -1,5 +1,9 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/EngineState.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
+
 #include "TweenState.h"
 
 #include <algorithm>
@@ -55,8 +59,17 @@ TweenManager::TweenManager() : m_State(std::make_unique<State>()) {
 TweenManager::~TweenManager() = default;
 
 TweenManager& TweenManager::Default() {
-	static TweenManager manager;
-	return manager;
+	// Plugged into the frame loop on first use: whoever makes the first tween also makes it advance.
+	struct Wired {
+		TweenManager Manager;
+		Subscription FrameStart = FrameLoop::AddPhaseHook(FramePhase::MainThreadQueue,
+			[this] { Manager.BeginFrame(Time::FrameCount()); });
+		Subscription Advance = FrameLoop::AddPhaseHook(FramePhase::Tweens,
+			[this] { Manager.Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+		Subscription Reset = EngineState::AddResetHook([this] { Manager.KillAll(); });
+	};
+	static Wired wired;
+	return wired.Manager;
 }
 
 TweenData* TweenManager::Find(std::uint32_t slot, std::uint32_t generation) const {

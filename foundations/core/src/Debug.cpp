@@ -1,8 +1,62 @@
 #include "foundations/core/Debug.h"
 
+#include "engine/app/Application.h"
+#include "engine/debug_draw/DebugLines.h"
 #include "engine/log/Log.h"
 
 #include <cctype>
+#include <csignal>
+#include <fstream>
+#include <string>
+
+namespace {
+bool s_DeveloperConsoleVisible = false;
+
+bool IsDebuggerAttached() {
+	std::ifstream status("/proc/self/status");
+	std::string line;
+	while (std::getline(status, line)) {
+		if (line.rfind("TracerPid:", 0) == 0) {
+			return std::stoi(line.substr(10)) != 0;
+		}
+	}
+	return false;
+}
+}
+
+bool Debug::isDebugBuild() {
+	return Engine::Application::IsDevelopmentBuild();
+}
+
+bool Debug::developerConsoleVisible() {
+	return s_DeveloperConsoleVisible;
+}
+
+void Debug::SetDeveloperConsoleVisible(const bool visible) {
+	s_DeveloperConsoleVisible = visible;
+}
+
+void Debug::Break() {
+	Engine::Log::Write(Engine::LogType::Log, "[Debug] Break requested");
+}
+
+void Debug::DebugBreak() {
+	if (IsDebuggerAttached()) {
+		std::raise(SIGTRAP);
+	}
+}
+
+void Debug::ClearDeveloperConsole() {}
+
+void Debug::DrawLine(const Engine::Vector3& start, const Engine::Vector3& end, const Engine::Color& color,
+                     const float duration, const bool depthTest) {
+	Engine::DebugLines::Add(start, end, color, duration, depthTest);
+}
+
+void Debug::DrawRay(const Engine::Vector3& start, const Engine::Vector3& direction, const Engine::Color& color,
+                    const float duration, const bool depthTest) {
+	Engine::DebugLines::Add(start, start + direction, color, duration, depthTest);
+}
 
 void Debug::LogException(const std::exception& exception) {
 	Engine::Log::Write(Engine::LogType::Exception, exception.what());

@@ -1,6 +1,8 @@
 #include "foundations/core/Debug.h"
 
+#include "engine/debug_draw/DebugLines.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +57,28 @@ TEST(DebugAssertions, DoNothing) {
 	Debug::AssertCat(false, "a", 1);
 	Debug::LogAssertion("never");
 	EXPECT_TRUE(capture.Entries().empty());
+}
+
+TEST(DebugDrawing, RaysAndLinesReachTheOverlayForTheirDuration) {
+	Engine::Testing::TestLoop loop{0.125f};
+	Debug::DrawRay({1, 2, 3}, {0, 0, 2}, Engine::Color::red, 1.0f, false);
+	Debug::DrawLine({0, 0, 0}, {1, 1, 1});
+	const std::vector<Engine::DebugLine>& lines = Engine::DebugLines::Lines();
+	ASSERT_EQ(lines.size(), 2u);
+	EXPECT_EQ(lines[0].End, Engine::Vector3(1, 2, 5));
+	EXPECT_EQ(lines[0].Colour, Engine::Color::red);
+	EXPECT_FALSE(lines[0].DepthTest);
+	EXPECT_EQ(lines[1].Colour, Engine::Color::white);
+	EXPECT_TRUE(lines[1].DepthTest);
+	loop.Step(1);
+	ASSERT_EQ(lines.size(), 1u);
+	EXPECT_EQ(lines[0].Start, Engine::Vector3(1, 2, 3));
+}
+
+TEST(DebugBuildFlag, FollowsTheDevelopmentBuild) {
+#if defined(BRENK_DEBUG) && BRENK_DEBUG
+	EXPECT_TRUE(Debug::isDebugBuild());
+#else
+	EXPECT_FALSE(Debug::isDebugBuild());
+#endif
 }

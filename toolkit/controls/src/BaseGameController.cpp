@@ -5,7 +5,7 @@ namespace {
 constexpr float GYROSCOPE_UPDATE_INTERVAL = 0.01f;
 }
 
-void BaseGameController::SetDevice(Engine::Input* device) {
+void BaseGameController::SetDevice(Engine::InputDevice* device) {
 	m_Device = device;
 	m_Gyroscope = device != nullptr ? device->gyro() : nullptr;
 	DisableGyroscope();

@@ -5,6 +5,9 @@
 
 #include "foundations/core/Debug.h"
 
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -13,6 +16,7 @@ using Engine::Vector2;
 
 ControlManager::ControlManager() {
 	Initialize();
+	SetDevice(&Engine::Input::Device(), &Engine::Screen::Device());
 }
 
 ControlManager::~ControlManager() = default;
@@ -116,7 +120,7 @@ void ControlManager::DisableGyroscope() {
 	}
 }
 
-void ControlManager::SetDevice(Engine::Input* device, const Engine::Screen* screen) {
+void ControlManager::SetDevice(Engine::InputDevice* device, const Engine::ScreenDevice* screen) {
 	m_Screen = screen;
 	for (const std::unique_ptr<BaseGameController>& source : m_EnabledControls) {
 		source->SetDevice(device);
@@ -184,7 +188,7 @@ bool ControlManager::IsPointerOverUIObject(const Vector2 point) {
 }
 
 Vector2 ControlManager::ScreenToViewportPoint(const Vector2 point) {
-	const Engine::Screen& screen = Instance().CurrentScreen();
+	const Engine::ScreenDevice& screen = Instance().CurrentScreen();
 	const float width = static_cast<float>(screen.width());
 	const float height = static_cast<float>(screen.height());
 	return Vector2(width > 0.0f ? point.x / width : 0.0f, height > 0.0f ? point.y / height : 0.0f);

@@ -3,7 +3,7 @@
 #include "toolkit/controls/RecordedInputPlaybackController.h"
 #include "toolkit/controls/SimpleGameControls.h"
 
-#include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
@@ -138,7 +138,9 @@ class TouchDeviceTest : public ControlsTest {
 protected:
 	TouchDeviceTest() {
 		m_Device.SetGyroscopePresent(false);
+		// The loop's engine reset dropped the hub the base fixture set up.
 		Hub().SetDevice(&m_Device, &m_Screen);
+		Hub().SetUIRaycaster(&m_UI);
 		Hub().SetExclusiveControllable(m_Controls);
 		m_Subscriptions.push_back(SimpleGameControls::OnPress.Subscribe([this](Vector2 p) { Record("press", p); }));
 		m_Subscriptions.push_back(
@@ -161,7 +163,7 @@ protected:
 	void Record(const char* what, const Vector2 p) { m_Log.push_back(std::string(what) + " " + Testing::Text(p)); }
 
 	Engine::Testing::TestLoop m_Loop{0.05f};
-	Engine::Input m_Device;
+	Engine::InputDevice m_Device;
 	Engine::ScriptedInput& m_Script = m_Device.AddSource(std::make_unique<Engine::ScriptedInput>());
 	SimpleGameControls m_Controls;
 	std::vector<Engine::Subscription> m_Subscriptions;

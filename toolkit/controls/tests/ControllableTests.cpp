@@ -145,7 +145,7 @@ TEST_F(ControlsTest, CentimetresUseTheScreenDensityOrALoggedFallback) {
 	EXPECT_NEAR(viewport.y, 0.25f, 1e-6f);
 
 	Engine::Testing::LogCapture log;
-	Engine::Screen unknown;
+	Engine::ScreenDevice unknown;
 	unknown.SetDpi(0.0f);
 	Hub().SetDevice(nullptr, &unknown);
 	EXPECT_NEAR(ControlManager::ScreenToCmPoint(Vector2(160, 0)).x, 2.54f, 1e-5f);

@@ -3,7 +3,7 @@
 #include "toolkit/controls/ControlManager.h"
 #include "toolkit/controls/Controllable.h"
 
-#include "engine/input/Screen.h"
+#include "engine/input/ScreenDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ protected:
 	}
 	static ControlManager& Hub() { return ControlManager::Instance(); }
 
-	Engine::Screen m_Screen;
+	Engine::ScreenDevice m_Screen;
 	LeftStripUI m_UI;
 };
 } // namespace Tarvo::Controls::Testing

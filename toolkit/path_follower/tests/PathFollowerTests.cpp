@@ -1,6 +1,5 @@
 #include "toolkit/path_follower/PathFollower.h"
 
-#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -28,17 +27,6 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, const float tole
 
 class PathFollowerTest : public ::testing::Test {
 protected:
-	PathFollowerTest() {
-		// The engine's tween manager follows the frame loop here as it does in the running game.
-		m_TweenFrame = Engine::FrameLoop::AddPhaseHook(Engine::FramePhase::MainThreadQueue, [] {
-			Engine::TweenManager::Default().BeginFrame(Engine::Time::FrameCount());
-		});
-		m_TweenUpdate = Engine::FrameLoop::AddPhaseHook(Engine::FramePhase::Tweens, [] {
-			Engine::TweenManager::Default().Update(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
-		});
-	}
-	~PathFollowerTest() override { Engine::TweenManager::Default().KillAll(); }
-
 	/// A straight path from start to end, parameter at even speed, normals straight up.
 	static Handle<BezierPath> StraightPath(const Vector3& start, const Vector3& end, const bool useWorldSpace = true) {
 		BezierPath& path = Engine::GameObject::Create("Path").AddComponent<BezierPath>();
@@ -71,8 +59,6 @@ protected:
 	}
 
 	Engine::Testing::TestLoop m_Loop{0.02f};
-	Engine::Subscription m_TweenFrame;
-	Engine::Subscription m_TweenUpdate;
 };
 
 TEST_F(PathFollowerTest, SpeedRampsLinearlyAndLandsOnTheTarget) {

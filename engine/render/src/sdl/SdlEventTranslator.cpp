@@ -4,27 +4,19 @@
 
 namespace Engine {
 namespace {
-PointerEvent MousePointer(const PointerPhase phase, const int x, const int y,
-                          const SdlEventTranslator::FrameGeometry& geometry) {
+InputEvent MousePointer(const InputEventType type, const int x, const int y,
+                        const SdlEventTranslator::FrameGeometry& geometry) {
 	const float scaleX = geometry.PointWidth > 0 ? static_cast<float>(geometry.PixelWidth) / geometry.PointWidth : 1.0f;
 	const float scaleY =
 	    geometry.PointHeight > 0 ? static_cast<float>(geometry.PixelHeight) / geometry.PointHeight : 1.0f;
-	PointerEvent pointer;
+	InputEvent pointer;
+	pointer.Type = type;
 	pointer.Source = PointerSource::Mouse;
-	pointer.Phase = phase;
-	pointer.X = static_cast<float>(x) * scaleX;
+	pointer.FingerId = 0;
+	pointer.Position.x = static_cast<float>(x) * scaleX;
 	// SDL counts pixel rows from the top; the game counts them from the bottom.
-	pointer.Y = static_cast<float>(geometry.PixelHeight - 1) - static_cast<float>(y) * scaleY;
+	pointer.Position.y = static_cast<float>(geometry.PixelHeight - 1) - static_cast<float>(y) * scaleY;
 	return pointer;
-}
-
-MouseButton ToMouseButton(const Uint8 button) {
-	switch (button) {
-	case SDL_BUTTON_LEFT: return MouseButton::Left;
-	case SDL_BUTTON_RIGHT: return MouseButton::Right;
-	case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-	default: return MouseButton::None;
-	}
 }
 
 void TranslateKey(const SDL_KeyboardEvent& event, DisplayEvents& out) {
@@ -32,7 +24,10 @@ void TranslateKey(const SDL_KeyboardEvent& event, DisplayEvents& out) {
 	if (event.repeat != 0 || code == KeyCode::None) {
 		return;
 	}
-	out.Keys.push_back({code, event.type == SDL_KEYDOWN});
+	InputEvent key;
+	key.Type = event.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
+	key.Key = code;
+	out.Input.push_back(key);
 }
 } // namespace
 
@@ -56,20 +51,19 @@ void SdlEventTranslator::Translate(const SDL_Event& event, const FrameGeometry& 
 	case SDL_KEYUP: TranslateKey(event.key, out); break;
 	case SDL_MOUSEBUTTONDOWN:
 	case SDL_MOUSEBUTTONUP: {
-		// Touches arrive on their own as well; their mouse copies would press twice.
-		const MouseButton button = ToMouseButton(event.button.button);
-		if (event.button.which == SDL_TOUCH_MOUSEID || button == MouseButton::None) {
+		// Touches arrive on their own as well; their mouse copies would press twice. The mouse stands in for one
+		// finger, so only the left button presses it; the other buttons mean nothing to the game and are dropped.
+		if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
 			break;
 		}
-		const PointerPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up;
-		PointerEvent pointer = MousePointer(phase, event.button.x, event.button.y, geometry);
-		pointer.Button = button;
-		out.Pointers.push_back(pointer);
+		const InputEventType type =
+		    event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp;
+		out.Input.push_back(MousePointer(type, event.button.x, event.button.y, geometry));
 		break;
 	}
 	case SDL_MOUSEMOTION:
 		if (event.motion.which != SDL_TOUCH_MOUSEID) {
-			out.Pointers.push_back(MousePointer(PointerPhase::Move, event.motion.x, event.motion.y, geometry));
+			out.Input.push_back(MousePointer(InputEventType::PointerMove, event.motion.x, event.motion.y, geometry));
 		}
 		break;
 	case SDL_FINGERDOWN:
@@ -103,16 +97,16 @@ void SdlEventTranslator::TranslateWindow(const SDL_WindowEvent& event, DisplayEv
 
 void SdlEventTranslator::TranslateFinger(const SDL_TouchFingerEvent& event, const FrameGeometry& geometry,
                                          DisplayEvents& out) {
-	PointerEvent pointer;
+	InputEvent pointer;
 	pointer.Source = PointerSource::Touch;
 	// Finger positions are fractions of the window, top-left origin.
-	pointer.X = event.x * static_cast<float>(geometry.PixelWidth);
-	pointer.Y = (1.0f - event.y) * static_cast<float>(geometry.PixelHeight);
+	pointer.Position.x = event.x * static_cast<float>(geometry.PixelWidth);
+	pointer.Position.y = (1.0f - event.y) * static_cast<float>(geometry.PixelHeight);
 	if (event.type == SDL_FINGERDOWN) {
-		pointer.Phase = PointerPhase::Down;
+		pointer.Type = InputEventType::PointerDown;
 		pointer.FingerId = AcquireFingerId(event.fingerId);
 	} else {
-		pointer.Phase = event.type == SDL_FINGERUP ? PointerPhase::Up : PointerPhase::Move;
+		pointer.Type = event.type == SDL_FINGERUP ? InputEventType::PointerUp : InputEventType::PointerMove;
 		pointer.FingerId = HeldFingerId(event.fingerId);
 		if (event.type == SDL_FINGERUP && pointer.FingerId >= 0) {
 			m_Fingers[static_cast<std::size_t>(pointer.FingerId)].reset();
@@ -120,7 +114,7 @@ void SdlEventTranslator::TranslateFinger(const SDL_TouchFingerEvent& event, cons
 	}
 	// A finger that went down before the window saw it has no id: its moves and release mean nothing here.
 	if (pointer.FingerId >= 0) {
-		out.Pointers.push_back(pointer);
+		out.Input.push_back(pointer);
 	}
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 namespace Engine {
-/// Turns SDL events into the display's plain events: positions into frame pixels from the bottom-left, touch
-/// fingers into small ids, platform keys into key codes.
+/// Turns SDL events into the display's events: positions into frame pixels from the bottom-left, touch fingers into
+/// small ids, the mouse into finger 0, platform keys into key codes.
 class SdlEventTranslator {
 public:
 	struct FrameGeometry {

@@ -66,6 +66,8 @@ enum class KeyCode {
 	RightShift = 303,
 	LeftControl = 306,
 	RightControl = 305,
+	RightAlt = 307,
+	LeftAlt = 308,
 };
 
 /// One past the highest key value, for tables indexed by key.

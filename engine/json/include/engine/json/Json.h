@@ -1,10 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -23,8 +26,9 @@ public:
 	Json() = default;
 	Json(std::nullptr_t) {}
 	Json(bool value) : m_Value(value) {}
-	Json(int value) : m_Value(Number{static_cast<double>(value), value}) {}
-	Json(std::int64_t value) : m_Value(Number{static_cast<double>(value), value}) {}
+	/// Any integer type; an unsigned value above the int64 range keeps only its double.
+	template <std::integral T>
+	requires(!std::same_as<T, bool>) Json(T value) : m_Value(MakeNumber(value)) {}
 	/// Keeps the exact integer too when the value is integral and fits 64 bits.
 	Json(double value);
 	Json(std::string value) : m_Value(std::move(value)) {}
@@ -92,6 +96,15 @@ private:
 		std::optional<std::int64_t> Integer;
 		friend bool operator==(const Number& left, const Number& right) { return left.Value == right.Value; }
 	};
+
+	template <std::integral T> static Number MakeNumber(const T value) {
+		if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
+			if (value > static_cast<T>(std::numeric_limits<std::int64_t>::max())) {
+				return Number{static_cast<double>(value), std::nullopt};
+			}
+		}
+		return Number{static_cast<double>(value), static_cast<std::int64_t>(value)};
+	}
 
 	std::variant<std::monostate, bool, Number, std::string, std::vector<Json>, std::vector<Member>> m_Value;
 

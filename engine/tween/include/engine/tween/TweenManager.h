@@ -21,7 +21,8 @@ public:
 	TweenManager(const TweenManager&) = delete;
 	TweenManager& operator=(const TweenManager&) = delete;
 
-	/// The engine's own manager, advanced by the frame loop's tween phase.
+	/// The engine's own manager: on first use it joins the frame loop (frame start, tween phase) and is emptied by
+	/// every engine reset.
 	[[nodiscard]] static TweenManager& Default();
 
 	/// A tween of a value read by reader and written by writer, to end over duration seconds.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "foundations/core/TextForm.h"
 
 #include <exception>
@@ -47,6 +49,24 @@ public:
 	template <typename... Args> static void AssertCat(bool /*condition*/, const Args&... /*args*/) {}
 	template <typename T> static void LogAssertion(const T& /*message*/) {}
 	template <typename... Args> static void LogAssertionFormat(std::string_view /*format*/, const Args&... /*args*/) {}
+
+	/// The engine's development-build flag.
+	[[nodiscard]] static bool isDebugBuild();
+	/// Whether the on-screen developer console is shown; remembered only, this platform draws none.
+	[[nodiscard]] static bool developerConsoleVisible();
+	static void SetDeveloperConsoleVisible(bool visible);
+	/// Pauses the editor; there is no editor here, so it only logs that it was asked.
+	static void Break();
+	/// Stops in the native debugger when one is attached; nothing otherwise (a trap would end the process).
+	static void DebugBreak();
+	static void ClearDeveloperConsole();
+
+	/// A line in the debug overlay for duration scaled seconds (0: this frame only).
+	static void DrawLine(const Engine::Vector3& start, const Engine::Vector3& end,
+	                     const Engine::Color& color = Engine::Color::white, float duration = 0.0f, bool depthTest = true);
+	/// The line from start to start + direction; same defaults as DrawLine.
+	static void DrawRay(const Engine::Vector3& start, const Engine::Vector3& direction,
+	                    const Engine::Color& color = Engine::Color::white, float duration = 0.0f, bool depthTest = true);
 
 	/// Expands a composite format; an index without an argument stays as written.
 	[[nodiscard]] static std::string Format(std::string_view format, const std::vector<std::string>& arguments);

@@ -7,8 +7,8 @@
 
 #include "foundations/core/Singleton.h"
 
-#include "engine/input/Input.h"
-#include "engine/input/Screen.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/ScreenDevice.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 
@@ -60,9 +60,9 @@ public:
 	void EnableGyroscope();
 	void DisableGyroscope();
 
-	/// The device the touch source reads and the screen the conversions use; both belong to the caller and must
-	/// outlive their use here (null: no touches, and a screen of unknown density).
-	void SetDevice(Engine::Input* device, const Engine::Screen* screen);
+	/// The device the touch source reads and the screen the conversions use, the engine's own until set; both
+	/// belong to the caller and must outlive their use here (null: no touches, and a screen of unknown density).
+	void SetDevice(Engine::InputDevice* device, const Engine::ScreenDevice* screen);
 	/// Stands in for the main UI object until the UI model arrives: the group the locks switch (null: none).
 	void SetMainUIGroup(IMainUIGroup* group);
 	/// The UI hit test behind IsPointerOverUIObject (null: no UI, nothing is over UI).
@@ -95,7 +95,7 @@ public:
 
 private:
 	[[nodiscard]] bool IsRegistered(const IControllable& c) const;
-	[[nodiscard]] const Engine::Screen& CurrentScreen() const { return m_Screen ? *m_Screen : m_DefaultScreen; }
+	[[nodiscard]] const Engine::ScreenDevice& CurrentScreen() const { return m_Screen ? *m_Screen : m_DefaultScreen; }
 
 	std::vector<IControllable*> m_Controllables;
 	std::vector<std::unique_ptr<BaseGameController>> m_EnabledControls;
@@ -103,8 +103,8 @@ private:
 	IMainUIGroup* m_MainUICanvasGroup = nullptr;
 	const IUIRaycaster* m_UIRaycaster = nullptr;
 	std::set<std::string, std::less<>> m_Locks;
-	const Engine::Screen* m_Screen = nullptr;
-	Engine::Screen m_DefaultScreen;
+	const Engine::ScreenDevice* m_Screen = nullptr;
+	Engine::ScreenDevice m_DefaultScreen;
 	// Moves on at every change of the registrations, so the attitude dispatch can refuse one.
 	unsigned m_RegistrationVersion = 0;
 };

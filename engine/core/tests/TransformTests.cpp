@@ -1,0 +1,134 @@
+#include "engine/core/Behaviour.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using Engine::Testing::TestLoop;
+
+namespace {
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+	EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+	EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+	EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+	TestLoop m_Loop;
+	Transform& m_Parent = GameObject::Create("parent").transform();
+	Transform& m_Child = GameObject::Create("child").transform();
+};
+} // namespace
+
+TEST_F(TransformTest, ChildPlacementComposesParentPositionRotationAndScale) {
+	m_Parent.SetLocalPosition({10, 0, 0});
+	m_Parent.SetLocalRotation(Quaternion::Euler(0, 90, 0));
+	m_Parent.SetLocalScale({2, 2, 2});
+	m_Child.SetParent(&m_Parent, false);
+	m_Child.SetLocalPosition({0, 0, 1});
+	// Local forward 1, scaled to 2, turned right by the parent's yaw, moved by 10 along x.
+	ExpectNear(m_Child.position(), {12, 0, 0});
+	ExpectNear(m_Child.forward(), Vector3::right);
+	ExpectNear(m_Child.lossyScale(), {2, 2, 2});
+	ExpectNear(m_Parent.TransformPoint({0, 1, 1}), {12, 2, 0});
+	ExpectNear(m_Parent.InverseTransformPoint({12, 2, 0}), {0, 1, 1});
+	ExpectNear(m_Parent.TransformDirection(Vector3::forward), Vector3::right);
+	ExpectNear(m_Parent.TransformVector(Vector3::forward), {2, 0, 0});
+	m_Child.SetPosition({10, 0, -4});
+	ExpectNear(m_Child.localPosition(), {2, 0, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPlacementUnlessAskedNotTo) {
+	m_Parent.SetLocalPosition({0, 5, 0});
+	m_Parent.SetLocalRotation(Quaternion::Euler(0, 0, 90));
+	m_Child.SetLocalPosition({1, 0, 0});
+	m_Child.SetParent(&m_Parent);
+	ExpectNear(m_Child.position(), {1, 0, 0});
+	ExpectNear(m_Child.eulerAngles(), {0, 0, 0});
+	ExpectNear(m_Child.localPosition(), {-5, -1, 0});
+	m_Child.SetParent(nullptr, false);
+	ExpectNear(m_Child.position(), {-5, -1, 0});
+}
+
+TEST_F(TransformTest, ChildrenKeepTheirOrderAndAreFoundByNameOrPath) {
+	m_Child.SetParent(&m_Parent);
+	Transform& second = GameObject::Create("second").transform();
+	second.SetParent(&m_Parent);
+	Transform& leaf = GameObject::Create("leaf").transform();
+	leaf.SetParent(&second);
+	EXPECT_EQ(m_Parent.childCount(), 2);
+	EXPECT_EQ(m_Parent.GetChild(1), &second);
+	EXPECT_EQ(m_Parent.GetChild(2), nullptr);
+	EXPECT_EQ(m_Parent.Find("second/leaf"), &leaf);
+	EXPECT_EQ(m_Parent.Find("leaf"), nullptr);
+	EXPECT_EQ(m_Parent.Find("child/leaf"), nullptr);
+	second.SetAsFirstSibling();
+	EXPECT_EQ(second.GetSiblingIndex(), 0);
+	EXPECT_EQ(m_Child.GetSiblingIndex(), 1);
+	EXPECT_TRUE(leaf.IsChildOf(m_Parent));
+	EXPECT_EQ(&leaf.root(), &m_Parent);
+}
+
+TEST_F(TransformTest, ParentingUnderItsOwnSubtreeIsRefused) {
+	m_Child.SetParent(&m_Parent);
+	Engine::Testing::LogCapture capture;
+	m_Parent.SetParent(&m_Child);
+	m_Parent.SetParent(&m_Parent);
+	EXPECT_EQ(m_Parent.parent(), nullptr);
+	EXPECT_EQ(m_Child.parent(), &m_Parent);
+	EXPECT_EQ(
+	    capture.Count(LogType::Error, "[Transform] An object cannot be parented under itself or its own descendants"),
+	    2);
+}
+
+TEST_F(TransformTest, LookAtRotateAndTranslateMoveInTheExpectedFrames) {
+	m_Child.LookAt(Vector3{0, 0, -5});
+	ExpectNear(m_Child.forward(), Vector3::back);
+	m_Child.SetRotation(Quaternion::Euler(0, 90, 0));
+	m_Child.Translate(Vector3::forward);
+	ExpectNear(m_Child.position(), {1, 0, 0});
+	m_Child.Translate(Vector3::forward, Space::World);
+	ExpectNear(m_Child.position(), {1, 0, 1});
+	m_Child.Rotate({90, 0, 0});
+	// Pitch about the turned local x: forward (world +x) dips down.
+	ExpectNear(m_Child.forward(), Vector3::down);
+	m_Child.SetRotation(Quaternion::identity);
+	m_Child.Rotate({0, 90, 0}, Space::World);
+	ExpectNear(m_Child.forward(), Vector3::right);
+}
+
+TEST_F(TransformTest, ComponentLookupsSearchDownOrUpSkippingInactiveObjects) {
+	struct Marker : Behaviour {};
+	m_Child.SetParent(&m_Parent);
+	Marker& onChild = m_Child.gameObject().AddComponent<Marker>();
+	EXPECT_EQ(m_Parent.GetComponentInChildren<Marker>(), &onChild);
+	EXPECT_EQ(m_Parent.GetComponent<Marker>(), nullptr);
+	EXPECT_EQ(m_Child.GetComponentInParent<Transform>(), &m_Child);
+	Marker& onParent = m_Parent.gameObject().AddComponent<Marker>();
+	EXPECT_EQ(m_Child.GetComponentInParent<Marker>(), &onChild);
+	m_Child.gameObject().SetActive(false);
+	EXPECT_EQ(m_Parent.GetComponentsInChildren<Marker>().size(), 1u);
+	EXPECT_EQ(m_Parent.GetComponentsInChildren<Marker>(true).size(), 2u);
+	EXPECT_EQ(m_Child.GetComponentInParent<Marker>(), &onParent);
+	EXPECT_EQ(m_Parent.gameObject().GetComponents<Component>().size(), 2u);
+}
+
+TEST_F(TransformTest, DerivedTransformReplacesTheTransformKeepingPlacementAndChildren) {
+	struct Rectangle : Transform {
+		int ParentChanges = 0;
+		void OnParentChanged() override { ++ParentChanges; }
+	};
+	m_Child.SetParent(&m_Parent);
+	m_Parent.SetLocalPosition({1, 2, 3});
+	GameObject& object = m_Parent.gameObject();
+	Rectangle& rectangle = object.AddComponent<Rectangle>();
+	EXPECT_EQ(&object.transform(), &rectangle);
+	EXPECT_EQ(object.GetComponent<Rectangle>(), &rectangle);
+	ExpectNear(rectangle.localPosition(), {1, 2, 3});
+	ASSERT_EQ(rectangle.childCount(), 1);
+	EXPECT_EQ(rectangle.GetChild(0)->parent(), &rectangle);
+	rectangle.SetParent(&GameObject::Create("new parent").transform());
+	EXPECT_EQ(rectangle.ParentChanges, 1);
+}

@@ -1,0 +1,195 @@
+#include "engine/resources/Resources.h"
+
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+namespace Engine {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 3> TEXT_EXTENSIONS{".txt", ".csv", ".json"};
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr int FOLDERS_ABOVE_EXECUTABLE = 3;
+
+struct ResourcesState {
+	std::mutex Mutex;
+	std::optional<fs::path> AssetsRoot;
+	std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>, std::less<>> Loaded;
+};
+
+ResourcesState& State() {
+	static ResourcesState state;
+	return state;
+}
+
+void Warn(const std::string& message) {
+	Log::Write(LogType::Warning, "[Resources] " + message);
+}
+
+fs::path FindAssetsRoot() {
+	const char* configured = std::getenv("BRENK_ASSETS_DIR");
+	if (configured != nullptr && *configured != '\0') {
+		return fs::path(configured);
+	}
+	std::error_code error;
+	fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+	for (int level = 0; !error && level <= FOLDERS_ABOVE_EXECUTABLE; ++level) {
+		if (fs::is_directory(folder / "assets", error)) {
+			return folder / "assets";
+		}
+		folder = folder.parent_path();
+	}
+	Warn("No assets folder found next to the executable; set BRENK_ASSETS_DIR");
+	return fs::path();
+}
+
+fs::path ResourcesFolder() {
+	ResourcesState& state = State();
+	const std::lock_guard lock(state.Mutex);
+	if (!state.AssetsRoot) {
+		state.AssetsRoot = FindAssetsRoot();
+	}
+	return state.AssetsRoot->empty() ? fs::path() : *state.AssetsRoot / "Resources";
+}
+
+// Resource names come from data as well as code, so none may reach outside the Resources folder.
+bool IsSafeName(const std::string_view name) {
+	if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos ||
+	    (!name.empty() && name.front() == '/')) {
+		return false;
+	}
+	for (std::size_t start = 0; start <= name.size();) {
+		const std::size_t end = std::min(name.find('/', start), name.size());
+		if (name.substr(start, end - start) == "..") {
+			return false;
+		}
+		start = end + 1;
+	}
+	return true;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+	std::ifstream stream(file, std::ios::binary);
+	if (!stream) {
+		return std::nullopt;
+	}
+	std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+	if (stream.bad()) {
+		return std::nullopt;
+	}
+	if (text.compare(0, BYTE_ORDER_MARK.size(), BYTE_ORDER_MARK) == 0) {
+		text.erase(0, BYTE_ORDER_MARK.size());
+	}
+	return text;
+}
+
+// The first text file the name stands for, in extension order.
+std::optional<fs::path> FindTextFile(const fs::path& folder, const std::string_view name) {
+	for (const std::string_view extension : TEXT_EXTENSIONS) {
+		fs::path file = folder / (std::string(name) + std::string(extension));
+		std::error_code error;
+		if (fs::is_regular_file(file, error)) {
+			return file;
+		}
+	}
+	return std::nullopt;
+}
+
+int ExtensionRank(const fs::path& file) {
+	const auto found = std::find(TEXT_EXTENSIONS.begin(), TEXT_EXTENSIONS.end(), file.extension().string());
+	return static_cast<int>(found - TEXT_EXTENSIONS.begin());
+}
+}
+
+std::optional<std::string> Resources::LoadText(const std::string_view name) {
+	if (name.empty() || !IsSafeName(name)) {
+		Warn("Refused resource name \"" + std::string(name) + "\": it must name a file inside the Resources folder");
+		return std::nullopt;
+	}
+	const fs::path folder = ResourcesFolder();
+	const std::optional<fs::path> file = folder.empty() ? std::nullopt : FindTextFile(folder, name);
+	std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
+	if (!text) {
+		Warn("No text resource named \"" + std::string(name) + "\"");
+	}
+	return text;
+}
+
+std::vector<TextResource> Resources::LoadAllText(const std::string_view folder) {
+	if (!IsSafeName(folder)) {
+		Warn("Refused resource folder \"" + std::string(folder) + "\": it must be inside the Resources folder");
+		return {};
+	}
+	const fs::path resources = ResourcesFolder();
+	if (resources.empty()) {
+		return {};
+	}
+	// Name -> (extension rank, file): a name given by two files keeps the one LoadText would read.
+	std::map<std::string, std::pair<int, fs::path>> files;
+	std::error_code error;
+	for (fs::recursive_directory_iterator it(resources / folder, error), end; !error && it != end;
+	     it.increment(error)) {
+		const int rank = ExtensionRank(it->path());
+		if (rank == static_cast<int>(TEXT_EXTENSIONS.size()) || !it->is_regular_file(error)) {
+			continue;
+		}
+		fs::path name = it->path().lexically_relative(resources);
+		name.replace_extension();
+		const auto [placed, inserted] = files.try_emplace(name.generic_string(), rank, it->path());
+		if (!inserted && rank < placed->second.first) {
+			placed->second = {rank, it->path()};
+		}
+	}
+	std::vector<TextResource> texts;
+	for (auto& [name, found] : files) {
+		if (std::optional<std::string> text = ReadFile(found.second)) {
+			texts.push_back({name, std::move(*text)});
+		}
+	}
+	return texts;
+}
+
+std::optional<Json> Resources::LoadJson(const std::string_view name) {
+	const std::optional<std::string> text = LoadText(name);
+	if (!text) {
+		return std::nullopt;
+	}
+	std::string error;
+	std::optional<Json> json = Json::Parse(*text, &error);
+	if (!json) {
+		Warn("Resource \"" + std::string(name) + "\" is not valid JSON: " + error);
+	}
+	return json;
+}
+
+void Resources::ResetForTests() {
+	ResourcesState& state = State();
+	const std::lock_guard lock(state.Mutex);
+	state.AssetsRoot.reset();
+	state.Loaded.clear();
+}
+
+const void* Resources::FindLoaded(const std::type_index type, const std::string_view name) {
+	ResourcesState& state = State();
+	const std::lock_guard lock(state.Mutex);
+	const auto found = state.Loaded.find(std::pair(type, std::string(name)));
+	return found != state.Loaded.end() ? found->second.get() : nullptr;
+}
+
+const void* Resources::Keep(const std::type_index type, const std::string_view name,
+                            std::shared_ptr<const void> asset) {
+	ResourcesState& state = State();
+	const std::lock_guard lock(state.Mutex);
+	return state.Loaded.try_emplace(std::pair(type, std::string(name)), std::move(asset)).first->second.get();
+}
+}

@@ -1,0 +1,200 @@
+#include "engine/serialization/XmlObjectSerializer.h"
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace Engine {
+namespace {
+constexpr const char* LIST_ENTRY = "boolean";
+
+std::string DoubleText(const double value) {
+	if (std::isnan(value)) {
+		return "NaN";
+	}
+	if (std::isinf(value)) {
+		return value > 0 ? "INF" : "-INF";
+	}
+	char buffer[32];
+	const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+	std::string text(buffer, result.ptr);
+	for (char& c : text) {
+		if (c == 'e') {
+			c = 'E';
+		}
+	}
+	return text;
+}
+
+std::string_view Trimmed(std::string_view text) {
+	constexpr std::string_view WHITE_SPACE = " \t\r\n";
+	const size_t first = text.find_first_not_of(WHITE_SPACE);
+	if (first == std::string_view::npos) {
+		return {};
+	}
+	return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
+}
+
+template <typename T> bool ParseNumber(std::string_view text, T& value) {
+	text = Trimmed(text);
+	if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
+		text.remove_prefix(1);
+	}
+	const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), value);
+	return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+bool ParseBool(const std::string_view text, bool& value) {
+	const std::string_view trimmed = Trimmed(text);
+	if (trimmed == "true" || trimmed == "1" || trimmed == "false" || trimmed == "0") {
+		value = trimmed == "true" || trimmed == "1";
+		return true;
+	}
+	return false;
+}
+
+class XmlWriter final : public XmlFieldVisitor {
+public:
+	explicit XmlWriter(pugi::xml_node root) : m_Root(root) {}
+
+	void Field(const std::string_view name, bool& value) override { Text(name, value ? "true" : "false"); }
+	void Field(const std::string_view name, int32_t& value) override { Text(name, std::to_string(value)); }
+	void Field(const std::string_view name, double& value) override { Text(name, DoubleText(value)); }
+	void Field(const std::string_view name, std::string& value) override { Text(name, value); }
+	void Field(const std::string_view name, std::optional<std::string>& value) override {
+		if (value.has_value()) {
+			Text(name, *value);
+		}
+	}
+	void Field(const std::string_view name, std::vector<bool>& value) override {
+		pugi::xml_node list = m_Root.append_child(std::string(name).c_str());
+		for (const bool entry : value) {
+			list.append_child(LIST_ENTRY).text().set(entry ? "true" : "false");
+		}
+	}
+
+private:
+	pugi::xml_node m_Root;
+
+	void Text(const std::string_view name, const std::string& text) {
+		pugi::xml_node element = m_Root.append_child(std::string(name).c_str());
+		if (!text.empty()) {
+			element.text().set(text.c_str());
+		}
+	}
+};
+
+class XmlReader final : public XmlFieldVisitor {
+public:
+	explicit XmlReader(pugi::xml_node root) : m_Root(root) {}
+
+	std::string Error;
+
+	void Field(const std::string_view name, bool& value) override {
+		Read(name, [&](const std::string_view text) { return ParseBool(text, value); });
+	}
+	void Field(const std::string_view name, int32_t& value) override {
+		Read(name, [&](const std::string_view text) { return ParseNumber(text, value); });
+	}
+	void Field(const std::string_view name, double& value) override {
+		Read(name, [&](const std::string_view text) {
+			const std::string_view trimmed = Trimmed(text);
+			if (trimmed == "INF" || trimmed == "-INF" || trimmed == "NaN") {
+				value = trimmed == "NaN" ? std::nan("") : (trimmed == "INF" ? INFINITY : -INFINITY);
+				return true;
+			}
+			return ParseNumber(trimmed, value);
+		});
+	}
+	void Field(const std::string_view name, std::string& value) override {
+		Read(name, [&](const std::string_view text) {
+			value = text;
+			return true;
+		});
+	}
+	void Field(const std::string_view name, std::optional<std::string>& value) override {
+		Read(name, [&](const std::string_view text) {
+			value = std::string(text);
+			return true;
+		});
+	}
+	void Field(const std::string_view name, std::vector<bool>& value) override {
+		const pugi::xml_node list = m_Root.child(std::string(name).c_str());
+		for (const pugi::xml_node entry : list.children(LIST_ENTRY)) {
+			bool flag = false;
+			if (!ParseBool(entry.text().get(), flag)) {
+				Fail(ValueError(name));
+				return;
+			}
+			value.push_back(flag);
+		}
+	}
+
+private:
+	pugi::xml_node m_Root;
+
+	void Fail(const std::string& reason) {
+		if (Error.empty()) {
+			Error = reason;
+		}
+	}
+
+	template <typename Parse> void Read(const std::string_view name, Parse parse) {
+		const pugi::xml_node element = m_Root.child(std::string(name).c_str());
+		if (element && !parse(std::string_view(element.text().get()))) {
+			Fail(ValueError(name));
+		}
+	}
+
+	static std::string ValueError(const std::string_view name) {
+		return "The element " + std::string(name) + " holds a value that does not parse.";
+	}
+};
+}
+
+std::string XmlObjectSerializer::Serialize(IXmlSerializable& record) {
+	pugi::xml_document document;
+	pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+	declaration.append_attribute("version") = "1.0";
+	declaration.append_attribute("encoding") = "utf-16";
+	pugi::xml_node root = document.append_child(std::string(record.XmlTypeName()).c_str());
+	root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+	root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
+	XmlWriter writer(root);
+	record.VisitXmlFields(writer);
+	std::ostringstream stream;
+	document.save(stream, "  ", pugi::format_indent, pugi::encoding_utf8);
+	std::string text = stream.str();
+	while (!text.empty() && text.back() == '\n') {
+		text.pop_back();
+	}
+	return text;
+}
+
+bool XmlObjectSerializer::TryDeserialize(
+	const std::string_view text, IXmlSerializable& record, std::string& error) {
+	pugi::xml_document document;
+	// The declaration names utf-16 because the text lives in memory; the bytes here are always UTF-8.
+	const pugi::xml_parse_result parsed =
+		document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
+	if (!parsed) {
+		error = std::string("The text is not an XML document: ") + parsed.description();
+		return false;
+	}
+	const pugi::xml_node root = document.document_element();
+	if (!root) {
+		error = "The XML document has no root element.";
+		return false;
+	}
+	if (std::string_view(root.name()) != record.XmlTypeName()) {
+		error = "The XML document's root " + std::string(root.name()) + " is not " + std::string(record.XmlTypeName()) + ".";
+		return false;
+	}
+	XmlReader reader(root);
+	record.VisitXmlFields(reader);
+	error = reader.Error;
+	return error.empty();
+}
+}

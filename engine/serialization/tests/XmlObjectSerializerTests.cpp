@@ -1,0 +1,163 @@
+#include "engine/serialization/XmlObjectSerializer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using Engine::XmlFieldVisitor;
+using Engine::XmlObjectSerializer;
+
+namespace {
+struct BaseRecord : Engine::IXmlSerializable {
+	std::string version = "0.0.0";
+	int32_t coins = 0;
+	double connectionTimestamp = -1;
+	bool sounds = true;
+
+	[[nodiscard]] std::string_view XmlTypeName() const override { return "BaseRecord"; }
+	void VisitXmlFields(XmlFieldVisitor& visitor) override {
+		visitor.Field("version", version);
+		visitor.Field("coins", coins);
+		visitor.Field("connectionTimestamp", connectionTimestamp);
+		visitor.Field("sounds", sounds);
+	}
+};
+
+struct Data final : BaseRecord {
+	std::optional<std::string> note;
+	std::vector<bool> Skins;
+	bool IsShopFirstAccess = true;
+
+	[[nodiscard]] std::string_view XmlTypeName() const override { return "Data"; }
+	void VisitXmlFields(XmlFieldVisitor& visitor) override {
+		BaseRecord::VisitXmlFields(visitor);
+		visitor.Field("note", note);
+		visitor.Field("Skins", Skins);
+		visitor.Field("IsShopFirstAccess", IsShopFirstAccess);
+	}
+};
+
+constexpr const char* DEFAULT_DOCUMENT = R"(<?xml version="1.0" encoding="utf-16"?>
+<Data xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
+  <version>0.0.0</version>
+  <coins>0</coins>
+  <connectionTimestamp>-1</connectionTimestamp>
+  <sounds>true</sounds>
+  <Skins />
+  <IsShopFirstAccess>true</IsShopFirstAccess>
+</Data>)";
+
+Data Read(const std::string& text) {
+	Data data;
+	std::string error;
+	EXPECT_TRUE(XmlObjectSerializer::TryDeserialize(text, data, error)) << error;
+	return data;
+}
+
+std::string WithBody(const std::string& body) { return "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<Data>" + body + "</Data>"; }
+}
+
+TEST(XmlObjectSerializer, WritesTheRecordLayoutOfTheMostDerivedClass) {
+	Data data;
+	BaseRecord& asBase = data;
+	EXPECT_EQ(XmlObjectSerializer::Serialize(asBase), DEFAULT_DOCUMENT);
+}
+
+TEST(XmlObjectSerializer, WritesValuesInSchemaFormsAndEscapesText) {
+	Data data;
+	data.version = "a<b & c>d";
+	data.coins = -25;
+	data.connectionTimestamp = 1718409600.5;
+	data.note = "";
+	data.Skins = {true, false};
+	EXPECT_EQ(XmlObjectSerializer::Serialize(data), R"(<?xml version="1.0" encoding="utf-16"?>
+<Data xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
+  <version>a&lt;b &amp; c&gt;d</version>
+  <coins>-25</coins>
+  <connectionTimestamp>1718409600.5</connectionTimestamp>
+  <sounds>true</sounds>
+  <note />
+  <Skins>
+    <boolean>true</boolean>
+    <boolean>false</boolean>
+  </Skins>
+  <IsShopFirstAccess>true</IsShopFirstAccess>
+</Data>)");
+}
+
+TEST(XmlObjectSerializer, WritesSpecialAndShortestDoubles) {
+	const struct Case {
+		double Value;
+		const char* Text;
+	} cases[] = {
+		{0.1, "0.1"}, {-1, "-1"}, {1e21, "1E+21"}, {INFINITY, "INF"}, {-INFINITY, "-INF"}, {std::nan(""), "NaN"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Text);
+		Data data;
+		data.connectionTimestamp = c.Value;
+		const std::string text = XmlObjectSerializer::Serialize(data);
+		EXPECT_NE(text.find(std::string("<connectionTimestamp>") + c.Text + "</connectionTimestamp>"), std::string::npos)
+			<< text;
+		const Data read = Read(text);
+		if (std::isnan(c.Value)) {
+			EXPECT_TRUE(std::isnan(read.connectionTimestamp));
+		} else {
+			EXPECT_EQ(read.connectionTimestamp, c.Value);
+		}
+	}
+}
+
+TEST(XmlObjectSerializer, ReadsBackWhatItWrote) {
+	Data data;
+	data.version = "1.2.3";
+	data.coins = 2147483647;
+	data.sounds = false;
+	data.note = "x";
+	data.Skins = {true, false, true};
+	data.IsShopFirstAccess = false;
+	const Data read = Read(XmlObjectSerializer::Serialize(data));
+	EXPECT_EQ(read.version, "1.2.3");
+	EXPECT_EQ(read.coins, 2147483647);
+	EXPECT_FALSE(read.sounds);
+	EXPECT_EQ(read.note, "x");
+	EXPECT_EQ(read.Skins, (std::vector<bool>{true, false, true}));
+	EXPECT_FALSE(read.IsShopFirstAccess);
+}
+
+TEST(XmlObjectSerializer, MatchesElementsByNameAndKeepsDefaultsForMissingOnes) {
+	const Data read = Read(WithBody("<IsShopFirstAccess> 0 </IsShopFirstAccess><extra>5</extra>"
+									"<coins attr=\"x\">\n  +12 </coins><sounds>1</sounds><Skins><boolean>0</boolean></Skins>"));
+	EXPECT_EQ(read.coins, 12);
+	EXPECT_TRUE(read.sounds);
+	EXPECT_FALSE(read.IsShopFirstAccess);
+	EXPECT_EQ(read.version, "0.0.0");
+	EXPECT_EQ(read.connectionTimestamp, -1);
+	EXPECT_FALSE(read.note.has_value());
+	EXPECT_EQ(read.Skins, std::vector<bool>{false});
+}
+
+TEST(XmlObjectSerializer, RefusesDamagedDocuments) {
+	const struct Case {
+		const char* Name;
+		std::string Text;
+	} cases[] = {
+		{"empty", ""},
+		{"not XML", "SAVE"},
+		{"unclosed", "<Data><coins>1</coins>"},
+		{"another record", "<Other><coins>1</coins></Other>"},
+		{"letters in a number", WithBody("<coins>12a</coins>")},
+		{"number too large", WithBody("<coins>2147483648</coins>")},
+		{"empty number", WithBody("<coins></coins>")},
+		{"bool word", WithBody("<sounds>yes</sounds>")},
+		{"list entry", WithBody("<Skins><boolean>maybe</boolean></Skins>")},
+		{"double", WithBody("<connectionTimestamp>1,5</connectionTimestamp>")},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Name);
+		Data data;
+		std::string error;
+		EXPECT_FALSE(XmlObjectSerializer::TryDeserialize(c.Text, data, error));
+		EXPECT_FALSE(error.empty());
+	}
+}

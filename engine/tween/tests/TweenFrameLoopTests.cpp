@@ -1,0 +1,74 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
+#include "engine/testing/TestLoop.h"
+#include "engine/tween/TweenManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Engine {
+namespace {
+// Writes down the tweened value as Update and LateUpdate see it, to place the tween phase between them.
+class PhaseProbe final : public Behaviour {
+public:
+	const float* Value = nullptr;
+	std::vector<float> SeenInUpdate;
+	std::vector<float> SeenInLateUpdate;
+
+protected:
+	void Update() override { SeenInUpdate.push_back(*Value); }
+	void LateUpdate() override { SeenInLateUpdate.push_back(*Value); }
+};
+
+Tween LinearFloat(float& value, const float end, const float seconds) {
+	return TweenManager::Default()
+		.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, seconds)
+		.SetEase(Ease::Linear);
+}
+
+TEST(TweenFrameLoop, AdvancesInTheTweenPhaseFromTheFrameAfterItsCreation) {
+	Testing::TestLoop loop{0.1f};
+	float value = 0.0f;
+	PhaseProbe& probe = GameObject::Create("Probe").AddComponent<PhaseProbe>();
+	probe.Value = &value;
+	const Tween tween = LinearFloat(value, 1.0f, 0.4f);
+	loop.Step(2);
+	// Frame 1 is the first after creation: Update still sees the start, LateUpdate the first step.
+	const std::vector<float> update{0.0f, 0.25f};
+	const std::vector<float> late{0.25f, 0.5f};
+	ASSERT_EQ(probe.SeenInUpdate.size(), 2u);
+	for (std::size_t i = 0; i < 2; ++i) {
+		EXPECT_NEAR(probe.SeenInUpdate[i], update[i], 1e-5f);
+		EXPECT_NEAR(probe.SeenInLateUpdate[i], late[i], 1e-5f);
+	}
+	loop.Step(2);
+	EXPECT_NEAR(value, 1.0f, 1e-5f);
+	EXPECT_FALSE(tween.IsActive());
+}
+
+TEST(TweenFrameLoop, TimeScaleSlowsScaledTweensOnly) {
+	Testing::TestLoop loop{0.1f};
+	float scaled = 0.0f;
+	float unscaled = 0.0f;
+	LinearFloat(scaled, 1.0f, 1.0f);
+	LinearFloat(unscaled, 1.0f, 1.0f).SetUpdate(true);
+	Time::SetTimeScale(0.5f);
+	loop.Step(4);
+	EXPECT_NEAR(scaled, 0.2f, 1e-5f);
+	EXPECT_NEAR(unscaled, 0.4f, 1e-5f);
+}
+
+TEST(TweenFrameLoop, AnEngineResetKillsEveryTween) {
+	float value = 0.0f;
+	Tween tween;
+	{
+		Testing::TestLoop loop{0.1f};
+		tween = LinearFloat(value, 1.0f, 1.0f);
+		loop.Step();
+	}
+	EXPECT_FALSE(tween.IsActive());
+	EXPECT_EQ(TweenManager::Default().ActiveCount(), 0);
+}
+}
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
+
+#include <vector>
+
+namespace Engine {
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+/// The root of a UI tree. A screen-space canvas covers the screen: its rectangle is the screen size divided by the
+/// scale factor; an overlay canvas is also scaled back up by it and centred on the screen, so a point of its world
+/// space is a screen pixel. A camera canvas keeps the placement its camera's owner gives it.
+/// Needs a RectTransform on its object (added when missing).
+class Canvas : public Behaviour {
+public:
+	[[nodiscard]] RenderMode renderMode() const { return m_RenderMode; }
+	void SetRenderMode(RenderMode mode);
+	/// Canvas units per screen pixel's inverse: 2 draws everything twice as large; values of 0 or less count as 1.
+	[[nodiscard]] float scaleFactor() const { return m_ScaleFactor; }
+	void SetScaleFactor(float scaleFactor);
+	/// The camera a camera-space canvas is seen through; null for an overlay canvas.
+	[[nodiscard]] Component* worldCamera() const { return m_WorldCamera.Get(); }
+	void SetWorldCamera(Component* camera) { m_WorldCamera = camera; }
+	/// Canvases draw, and so are hit, in this order: higher in front.
+	[[nodiscard]] int sortingOrder() const { return m_SortingOrder; }
+	void SetSortingOrder(int order) { m_SortingOrder = order; }
+	/// Whether no canvas sits above this one.
+	[[nodiscard]] bool isRootCanvas() const;
+	[[nodiscard]] RectTransform& rectTransform() const;
+
+	/// Fits every screen-space root canvas to the current screen size at once.
+	static void ForceUpdateCanvases();
+	/// Active root canvases, front-most first (higher sorting order, then later created).
+	[[nodiscard]] static std::vector<Canvas*> RootCanvasesFrontToBack();
+
+	[[nodiscard]] std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+
+protected:
+	void Awake() override;
+	void Update() override;
+
+private:
+	void FitToScreen();
+
+	RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
+	float m_ScaleFactor = 1.0f;
+	Handle<Component> m_WorldCamera;
+	int m_SortingOrder = 0;
+};
+}

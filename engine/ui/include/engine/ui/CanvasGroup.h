@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace Engine {
+/// Fades and locks a whole UI subtree: its alpha multiplies the alpha of every graphic below it, and it can take the
+/// subtree out of interaction or out of hit tests. Groups multiply up the hierarchy until one ignores its parents.
+class CanvasGroup : public Behaviour {
+public:
+	[[nodiscard]] float alpha() const { return m_Alpha; }
+	/// Clamped to [0, 1].
+	void SetAlpha(float alpha);
+	[[nodiscard]] bool interactable() const { return m_Interactable; }
+	void SetInteractable(const bool interactable) { m_Interactable = interactable; }
+	[[nodiscard]] bool blocksRaycasts() const { return m_BlocksRaycasts; }
+	void SetBlocksRaycasts(const bool blocks) { m_BlocksRaycasts = blocks; }
+	[[nodiscard]] bool ignoreParentGroups() const { return m_IgnoreParentGroups; }
+	void SetIgnoreParentGroups(const bool ignore) { m_IgnoreParentGroups = ignore; }
+
+	/// What the enabled groups at and above transform say together.
+	struct Effect {
+		float Alpha = 1.0f;
+		bool Interactable = true;
+		bool BlocksRaycasts = true;
+	};
+	[[nodiscard]] static Effect EffectAt(const Transform& transform);
+
+	[[nodiscard]] std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+
+private:
+	float m_Alpha = 1.0f;
+	bool m_Interactable = true;
+	bool m_BlocksRaycasts = true;
+	bool m_IgnoreParentGroups = false;
+};
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+
+namespace Engine {
+class Canvas;
+class RectTransform;
+
+/// Something a canvas draws inside its rectangle; the renderer reads its colour and rectangle. A graphic can be hit
+/// by pointer events when it is a raycast target. Needs a RectTransform on its object (added when missing).
+class Graphic : public Behaviour {
+public:
+	[[nodiscard]] const Color& color() const { return m_Color; }
+	void SetColor(const Color& color) { m_Color = color; }
+	[[nodiscard]] bool raycastTarget() const { return m_RaycastTarget; }
+	void SetRaycastTarget(const bool target) { m_RaycastTarget = target; }
+	[[nodiscard]] RectTransform& rectTransform() const;
+	/// The nearest canvas at or above the graphic, or null.
+	[[nodiscard]] Canvas* canvas() const;
+	/// The colour as drawn: alpha multiplied by the canvas groups above.
+	[[nodiscard]] Color DrawColor() const;
+	/// Whether a pointer at the world point (on the canvas plane) hits this graphic: active, enabled, a raycast target
+	/// inside its rectangle, and no canvas group above blocking hits.
+	[[nodiscard]] bool Raycast(const Vector3& worldPoint) const;
+
+	[[nodiscard]] std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+
+protected:
+	void Awake() override;
+
+private:
+	Color m_Color = Color::white;
+	bool m_RaycastTarget = true;
+};
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+enum class TextAnchor {
+	UpperLeft = 0,
+	UpperCenter = 1,
+	UpperRight = 2,
+	MiddleLeft = 3,
+	MiddleCenter = 4,
+	MiddleRight = 5,
+	LowerLeft = 6,
+	LowerCenter = 7,
+	LowerRight = 8,
+};
+
+/// A label: text in a font size, colour and alignment, with the rich-text tags of ParseRichText when rich text is on.
+/// The renderer draws its Runs() in the element's rectangle.
+class Text : public Graphic {
+public:
+	[[nodiscard]] const std::string& text() const { return m_Text; }
+	void SetText(std::string_view text);
+	[[nodiscard]] float fontSize() const { return m_FontSize; }
+	void SetFontSize(float size);
+	[[nodiscard]] TextAnchor alignment() const { return m_Alignment; }
+	void SetAlignment(const TextAnchor alignment) { m_Alignment = alignment; }
+	[[nodiscard]] bool richText() const { return m_RichText; }
+	void SetRichText(bool richText);
+	/// The styled runs of the text (one plain run when rich text is off), in the label's size and colour.
+	[[nodiscard]] std::vector<TextRun> Runs() const;
+	/// The text without its tags; an inline sprite counts as nothing.
+	[[nodiscard]] std::string GetParsedText() const;
+
+	[[nodiscard]] std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+
+private:
+	std::string m_Text;
+	float m_FontSize = 36.0f;
+	TextAnchor m_Alignment = TextAnchor::UpperLeft;
+	bool m_RichText = true;
+};
+}

@@ -1,0 +1,75 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/input/Screen.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace Engine {
+void Canvas::SetRenderMode(const RenderMode mode) {
+	m_RenderMode = mode;
+	FitToScreen();
+}
+
+void Canvas::SetScaleFactor(const float scaleFactor) {
+	m_ScaleFactor = scaleFactor > 0.0f ? scaleFactor : 1.0f;
+	FitToScreen();
+}
+
+bool Canvas::isRootCanvas() const {
+	const Transform* parent = transform().parent();
+	return parent == nullptr || parent->GetComponentInParent<Canvas>(true) == nullptr;
+}
+
+RectTransform& Canvas::rectTransform() const {
+	return RectTransform::Of(*this);
+}
+
+void Canvas::Awake() {
+	FitToScreen();
+}
+
+void Canvas::Update() {
+	FitToScreen();
+}
+
+void Canvas::FitToScreen() {
+	if (m_RenderMode == RenderMode::WorldSpace || !isRootCanvas()) {
+		return;
+	}
+	RectTransform& rect = rectTransform();
+	const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+	const Vector2 size = screen / m_ScaleFactor;
+	if (rect.anchorMin() != rect.anchorMax()) {
+		rect.SetAnchorMax(rect.anchorMin());
+	}
+	rect.SetPivot({0.5f, 0.5f});
+	rect.SetSizeDelta(size);
+	if (m_RenderMode == RenderMode::ScreenSpaceCamera) {
+		// Where the canvas hangs in front of its camera is the camera's business.
+		return;
+	}
+	rect.SetLocalScale({m_ScaleFactor, m_ScaleFactor, m_ScaleFactor});
+	rect.SetLocalRotation(Quaternion::identity);
+	rect.SetLocalPosition({screen.x / 2.0f, screen.y / 2.0f, 0.0f});
+}
+
+void Canvas::ForceUpdateCanvases() {
+	for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
+		canvas->FitToScreen();
+	}
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesFrontToBack() {
+	std::vector<Canvas*> roots;
+	for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
+		if (canvas->enabled() && canvas->isRootCanvas()) {
+			roots.push_back(canvas);
+		}
+	}
+	std::reverse(roots.begin(), roots.end());
+	std::stable_sort(roots.begin(), roots.end(),
+		[](const Canvas* a, const Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
+	return roots;
+}
+}

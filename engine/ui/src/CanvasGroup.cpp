@@ -1,0 +1,30 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+void CanvasGroup::SetAlpha(const float alpha) {
+	m_Alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f;
+}
+
+CanvasGroup::Effect CanvasGroup::EffectAt(const Transform& transform) {
+	Effect effect;
+	for (const Transform* node = &transform; node != nullptr; node = node->parent()) {
+		const GameObject& object = node->gameObject();
+		for (std::size_t i = 0; i < object.componentCount(); ++i) {
+			const auto* group = dynamic_cast<const CanvasGroup*>(&object.GetComponentAt(i));
+			if (group == nullptr || !group->enabled()) {
+				continue;
+			}
+			effect.Alpha *= group->m_Alpha;
+			effect.Interactable = effect.Interactable && group->m_Interactable;
+			effect.BlocksRaycasts = effect.BlocksRaycasts && group->m_BlocksRaycasts;
+			if (group->m_IgnoreParentGroups) {
+				return effect;
+			}
+		}
+	}
+	return effect;
+}
+}

@@ -1,0 +1,188 @@
+#include "engine/ui/EventSystem.h"
+
+#include "ExecuteEvents.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Engine {
+namespace {
+// The point of the canvas plane under a screen pixel: a screen-space canvas spans the screen around its centre.
+Vector3 CanvasPoint(const Canvas& canvas, const Vector2& screenPoint) {
+	const Vector2 centre{static_cast<float>(Screen::width()) / 2.0f, static_cast<float>(Screen::height()) / 2.0f};
+	const Vector2 local = (screenPoint - centre) / canvas.scaleFactor();
+	return canvas.transform().TransformPoint(Vector3{local.x, local.y, 0.0f});
+}
+
+std::vector<Transform*> AncestorsOf(GameObject* object) {
+	std::vector<Transform*> chain;
+	for (Transform* node = object != nullptr ? &object->transform() : nullptr; node != nullptr; node = node->parent()) {
+		chain.push_back(node);
+	}
+	return chain;
+}
+}
+
+EventSystem* EventSystem::current() {
+	for (EventSystem* system : Object::FindObjectsOfType<EventSystem>()) {
+		if (system->isActiveAndEnabled()) {
+			return system;
+		}
+	}
+	return nullptr;
+}
+
+std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPoint) {
+	std::vector<Graphic*> results;
+	RaycastAll(screenPoint, results);
+	return results;
+}
+
+void EventSystem::RaycastAll(const Vector2& screenPoint, std::vector<Graphic*>& results) {
+	results.clear();
+	for (Canvas* canvas : Canvas::RootCanvasesFrontToBack()) {
+		if (canvas->renderMode() == RenderMode::WorldSpace) {
+			continue;
+		}
+		const Vector3 point = CanvasPoint(*canvas, screenPoint);
+		const std::vector<Graphic*> drawOrder = canvas->GetComponentsInChildren<Graphic>();
+		for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
+			if ((*it)->Raycast(point)) {
+				results.push_back(*it);
+			}
+		}
+	}
+}
+
+bool EventSystem::IsPointerOverGameObject(const int pointerId) const {
+	const auto found = m_Pointers.find(pointerId);
+	return found != m_Pointers.end() && found->second.pointerCurrentRaycast.Get() != nullptr;
+}
+
+void EventSystem::Update() {
+	if (current() != this) {
+		return;
+	}
+	std::set<int> seen;
+	for (const Touch& touch : Input::touches()) {
+		seen.insert(touch.fingerId);
+		PointerEventData& pointer = m_Pointers[touch.fingerId];
+		pointer.pointerId = touch.fingerId;
+		pointer.position = touch.position;
+		pointer.delta = touch.deltaPosition;
+		pointer.used = false;
+		RaycastAll(touch.position, m_Hits);
+		GameObject* hit = m_Hits.empty() ? nullptr : &m_Hits.front()->gameObject();
+		pointer.pointerCurrentRaycast = hit;
+		switch (touch.phase) {
+		case TouchPhase::Began:
+			ProcessHover(pointer, hit);
+			ProcessPress(pointer, hit);
+			break;
+		case TouchPhase::Moved:
+		case TouchPhase::Stationary:
+			ProcessHover(pointer, hit);
+			ProcessMove(pointer);
+			break;
+		case TouchPhase::Ended:
+		case TouchPhase::Canceled:
+			ProcessMove(pointer);
+			ProcessRelease(pointer, hit, touch.phase == TouchPhase::Canceled);
+			m_Pointers.erase(touch.fingerId);
+			break;
+		}
+	}
+	std::erase_if(m_Pointers, [&seen](const auto& entry) { return !seen.contains(entry.first); });
+}
+
+void EventSystem::OnDisable() {
+	m_Pointers.clear();
+}
+
+void EventSystem::ProcessPress(PointerEventData& pointer, GameObject* hit) {
+	pointer.pressPosition = pointer.position;
+	pointer.eligibleForClick = true;
+	pointer.dragging = false;
+	GameObject* pressed = Detail::ExecuteHierarchy<IPointerDownHandler>(
+		hit, [&pointer](IPointerDownHandler& handler) { handler.OnPointerDown(pointer); });
+	// An element that only wants clicks still takes the press, so its click can be matched on release.
+	pointer.pointerPress = pressed != nullptr ? pressed : Detail::GetEventHandler<IPointerClickHandler>(hit);
+	pointer.pointerDrag = Detail::GetEventHandler<IDragHandler>(hit);
+}
+
+void EventSystem::ProcessMove(PointerEventData& pointer) {
+	GameObject* dragged = pointer.pointerDrag.Get();
+	if (dragged == nullptr) {
+		return;
+	}
+	if (!pointer.dragging) {
+		if (Vector2::Distance(pointer.pressPosition, pointer.position) < m_DragThreshold) {
+			return;
+		}
+		pointer.dragging = true;
+		Detail::Execute<IBeginDragHandler>(*dragged, [&pointer](IBeginDragHandler& h) { h.OnBeginDrag(pointer); });
+		// A drag taken by another element than the press cancels the press and its click.
+		if (GameObject* pressed = pointer.pointerPress.Get(); pressed != nullptr && pressed != dragged) {
+			Detail::Execute<IPointerUpHandler>(*pressed, [&pointer](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
+			pointer.eligibleForClick = false;
+			pointer.pointerPress = nullptr;
+		}
+	}
+	if (GameObject* still = pointer.pointerDrag.Get()) {
+		Detail::Execute<IDragHandler>(*still, [&pointer](IDragHandler& h) { h.OnDrag(pointer); });
+	}
+}
+
+void EventSystem::ProcessRelease(PointerEventData& pointer, GameObject* hit, const bool canceled) {
+	if (GameObject* pressed = pointer.pointerPress.Get()) {
+		Detail::Execute<IPointerUpHandler>(*pressed, [&pointer](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
+		GameObject* pressedNow = pointer.pointerPress.Get();
+		if (!canceled && pointer.eligibleForClick && pressedNow != nullptr &&
+			pressedNow == Detail::GetEventHandler<IPointerClickHandler>(hit)) {
+			Detail::Execute<IPointerClickHandler>(
+				*pressedNow, [&pointer](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
+		}
+	}
+	if (GameObject* dragged = pointer.pointerDrag.Get(); dragged != nullptr && pointer.dragging) {
+		Detail::Execute<IEndDragHandler>(*dragged, [&pointer](IEndDragHandler& h) { h.OnEndDrag(pointer); });
+	}
+	pointer.pointerPress = nullptr;
+	pointer.pointerDrag = nullptr;
+	pointer.dragging = false;
+	// A finger that lifts leaves whatever it was over.
+	ProcessHover(pointer, nullptr);
+}
+
+void EventSystem::ProcessHover(PointerEventData& pointer, GameObject* hit) {
+	GameObject* entered = pointer.pointerEnter.Get();
+	if (entered == hit) {
+		return;
+	}
+	const std::vector<Transform*> oldChain = AncestorsOf(entered);
+	const std::vector<Transform*> newChain = AncestorsOf(hit);
+	const auto isShared = [](const std::vector<Transform*>& chain, Transform* node) {
+		return std::find(chain.begin(), chain.end(), node) != chain.end();
+	};
+	for (Transform* node : oldChain) {
+		if (isShared(newChain, node)) {
+			break;
+		}
+		Detail::Execute<IPointerExitHandler>(
+			node->gameObject(), [&pointer](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
+	}
+	pointer.pointerEnter = hit;
+	for (Transform* node : newChain) {
+		if (isShared(oldChain, node)) {
+			break;
+		}
+		Detail::Execute<IPointerEnterHandler>(
+			node->gameObject(), [&pointer](IPointerEnterHandler& h) { h.OnPointerEnter(pointer); });
+	}
+}
+}

@@ -1,0 +1,36 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+RectTransform& Graphic::rectTransform() const {
+	return RectTransform::Of(*this);
+}
+
+Canvas* Graphic::canvas() const {
+	return GetComponentInParent<Canvas>(true);
+}
+
+Color Graphic::DrawColor() const {
+	Color drawn = m_Color;
+	drawn.a *= CanvasGroup::EffectAt(transform()).Alpha;
+	return drawn;
+}
+
+bool Graphic::Raycast(const Vector3& worldPoint) const {
+	if (!m_RaycastTarget || !isActiveAndEnabled()) {
+		return false;
+	}
+	const RectTransform& rect = rectTransform();
+	if (!rect.rect().Contains(Vector2(rect.InverseTransformPoint(worldPoint)))) {
+		return false;
+	}
+	return CanvasGroup::EffectAt(rect).BlocksRaycasts;
+}
+
+void Graphic::Awake() {
+	(void)rectTransform();
+}
+}

@@ -1,0 +1,111 @@
+#include "UiFixture.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine::Testing {
+namespace {
+class UiEvents : public UiFixture {
+protected:
+	UiEvents()
+		: m_Script(Input::Device().AddSource(std::make_unique<ScriptedInput>())),
+		  m_Panel(Element("Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 600}, {0, 0}})),
+		  m_Button(Element("Button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}}, &m_Panel)),
+		  m_Label(Element("Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}}, &m_Button)) {
+		GameObject::Create("EventSystem").AddComponent<EventSystem>();
+		m_Button.gameObject().AddComponent<Button>().onClick.AddListener([this] { ++m_Clicks; });
+	}
+
+	/// Records every event the trigger on object gets, as "<object> <event>".
+	void Record(GameObject& object) {
+		EventTrigger& trigger = object.AddComponent<EventTrigger>();
+		const struct Kind { EventTriggerType Type; const char* Name; } kinds[] = {
+			{EventTriggerType::PointerEnter, "enter"}, {EventTriggerType::PointerExit, "exit"},
+			{EventTriggerType::PointerDown, "down"}, {EventTriggerType::PointerUp, "up"},
+			{EventTriggerType::PointerClick, "click"}, {EventTriggerType::BeginDrag, "begin drag"},
+			{EventTriggerType::Drag, "drag"}, {EventTriggerType::EndDrag, "end drag"},
+		};
+		for (const Kind& kind : kinds) {
+			EventTrigger::Entry entry;
+			entry.eventID = kind.Type;
+			const std::string text = object.name() + " " + kind.Name;
+			entry.callback.AddListener([this, text](PointerEventData&) { m_Log.push_back(text); });
+			trigger.triggers.push_back(std::move(entry));
+		}
+	}
+
+	ScriptedInput& m_Script;
+	RectTransform& m_Panel;
+	RectTransform& m_Button;
+	RectTransform& m_Label;
+	int m_Clicks = 0;
+	std::vector<std::string> m_Log;
+};
+
+TEST_F(UiEvents, AButtonClicksOnlyWhenPressedAndReleasedOverItWhileInteractable) {
+	const struct Case {
+		const char* Name;
+		Vector2 Release;
+		bool GroupInteractable;
+		bool ButtonInteractable;
+		int Clicks;
+	} cases[] = {
+		{"released over its label", {560, 960}, true, true, 1},
+		{"released outside", {540, 1200}, true, true, 0},
+		{"group not interactable", {540, 960}, false, true, 0},
+		{"button not interactable", {540, 960}, true, false, 0},
+	};
+	CanvasGroup& group = m_Panel.gameObject().AddComponent<CanvasGroup>();
+	int frame = 1;
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Name);
+		group.SetInteractable(c.GroupInteractable);
+		m_Button.GetComponent<Button>()->SetInteractable(c.ButtonInteractable);
+		m_Clicks = 0;
+		m_Script.Press(frame, 1, {540, 960});
+		m_Script.Move(frame + 1, 1, c.Release);
+		m_Script.Release(frame + 2, 1, c.Release);
+		m_Loop.Step(3);
+		frame += 3;
+		EXPECT_EQ(m_Clicks, c.Clicks);
+	}
+}
+
+TEST_F(UiEvents, EventsGoUpTheHierarchyAndEnterExitFollowThePointer) {
+	Record(m_Panel.gameObject());
+	m_Button.gameObject().SetActive(false);
+	GameObject& label = m_Label.gameObject();
+	label.transform().SetParent(&m_Panel, false);
+	m_Script.Press(1, 4, {540, 960});
+	m_Script.Move(2, 4, {545, 960});
+	m_Script.Move(3, 4, {540, 1500});
+	m_Script.Release(4, 4, {540, 1500});
+	m_Loop.Step(4);
+	// The label has no handler, so its panel gets the down; a move past the drag threshold starts a drag there.
+	const std::vector<std::string> expected{"Panel enter", "Panel down", "Panel exit", "Panel begin drag", "Panel drag",
+		"Panel drag", "Panel up", "Panel end drag"};
+	EXPECT_EQ(m_Log, expected);
+	EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject(4));
+}
+
+TEST_F(UiEvents, ATapWithoutMovementClicksTheFirstClickHandlerAbove) {
+	Record(m_Panel.gameObject());
+	m_Button.gameObject().SetActive(false);
+	m_Label.transform().SetParent(&m_Panel, false);
+	m_Script.Press(1, 0, {540, 960});
+	m_Script.Release(2, 0, {540, 960});
+	m_Loop.Step(1);
+	EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(0));
+	m_Loop.Step(1);
+	const std::vector<std::string> expected{"Panel enter", "Panel down", "Panel up", "Panel click", "Panel exit"};
+	EXPECT_EQ(m_Log, expected);
+}
+}
+}

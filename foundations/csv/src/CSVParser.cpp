@@ -1,0 +1,142 @@
+#include "foundations/csv/CSVParser.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace Tarvo::CSV {
+namespace {
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// The white space a trim removes: ASCII controls and space, and the Unicode space separators.
+size_t WhiteSpaceAtStart(const std::string_view text) {
+	const unsigned char c = static_cast<unsigned char>(text[0]);
+	if (c == ' ' || (c >= '\t' && c <= '\r')) {
+		return 1;
+	}
+	if (c < 0x80) {
+		return 0;
+	}
+	for (const std::string_view space : {"\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\xA8", "\xE2\x80\xA9",
+			 "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"}) {
+		if (text.starts_with(space)) {
+			return space.size();
+		}
+	}
+	// U+2000 to U+200A.
+	return (text.size() >= 3 && c == 0xE2 && static_cast<unsigned char>(text[1]) == 0x80 &&
+			   static_cast<unsigned char>(text[2]) <= 0x8A)
+		? 3
+		: 0;
+}
+
+size_t WhiteSpaceAtEnd(const std::string_view text) {
+	const unsigned char c = static_cast<unsigned char>(text.back());
+	if (c == ' ' || (c >= '\t' && c <= '\r')) {
+		return 1;
+	}
+	if (c < 0x80) {
+		return 0;
+	}
+	for (const size_t length : {size_t{2}, size_t{3}}) {
+		if (text.size() >= length && WhiteSpaceAtStart(text.substr(text.size() - length)) == length) {
+			return length;
+		}
+	}
+	return 0;
+}
+
+std::string_view TrimEnd(std::string_view text) {
+	for (size_t length = 0; !text.empty() && (length = WhiteSpaceAtEnd(text)) > 0;) {
+		text.remove_suffix(length);
+	}
+	return text;
+}
+
+std::string_view Trim(std::string_view text) {
+	for (size_t length = 0; !text.empty() && (length = WhiteSpaceAtStart(text)) > 0;) {
+		text.remove_prefix(length);
+	}
+	return TrimEnd(text);
+}
+}
+
+CSVFile::RawValues CSVParser::RawParseCSVString(const std::string_view text) {
+	if (text.size() > UINT32_MAX) {
+		throw std::runtime_error("A table of more than 4 GB is not supported");
+	}
+	// One copy of the whole text that every cell points into.
+	const std::shared_ptr<const std::string> owned = std::make_shared<const std::string>(text);
+	std::string_view data = *owned;
+	if (data.starts_with(BYTE_ORDER_MARK)) {
+		data.remove_prefix(BYTE_ORDER_MARK.size());
+	}
+	data = TrimEnd(data);
+	CSVFile::RawValues table;
+	std::vector<CSVEntry>& cells = table.Cells;
+	const size_t lineEstimate = static_cast<size_t>(std::count(data.begin(), data.end(), LINE_ENDING[0])) + 1;
+	int lineNumber = 0;
+	for (size_t start = 0; start < data.size();) {
+		size_t end = data.find(LINE_ENDING[0], start);
+		if (end == std::string_view::npos) {
+			end = data.size();
+		}
+		++lineNumber;
+		const std::string_view line = Trim(data.substr(start, end - start));
+		start = end + 1;
+		if (line.empty()) {
+			continue;
+		}
+		const size_t first = cells.size();
+		// A plain scan: cells are short, and a library search per cell costs more than it saves.
+		size_t cellStart = 0;
+		for (size_t i = 0; i < line.size(); ++i) {
+			if (line[i] == FIELD_SEPARATOR[0]) {
+				cells.emplace_back(owned, line.substr(cellStart, i - cellStart));
+				cellStart = i + 1;
+			}
+		}
+		cells.emplace_back(owned, line.substr(cellStart));
+		const size_t count = cells.size() - first;
+		if (table.ColumnCount == 0) {
+			table.ColumnCount = count;
+			cells.reserve(count * lineEstimate);
+		} else if (count != table.ColumnCount) {
+			throw std::runtime_error("Line " + std::to_string(lineNumber) + " has an inconsistent number of arguments (expected " +
+				std::to_string(table.ColumnCount) + " got " + std::to_string(count) + ")");
+		}
+	}
+	return table;
+}
+
+std::unique_ptr<CSVFile> CSVParser::ParseCSVFile(const std::filesystem::path& path) {
+	std::error_code error;
+	if (!std::filesystem::is_regular_file(path, error)) {
+		return nullptr;
+	}
+	std::ifstream file(path, std::ios::binary);
+	std::ostringstream text;
+	text << file.rdbuf();
+	if (!file) {
+		throw std::runtime_error("Could not read " + path.string());
+	}
+	return std::make_unique<CSVFile>(RawParseCSVString(text.str()));
+}
+
+CSVFile CSVParser::ParseCSVText(const std::string_view text) { return CSVFile(RawParseCSVString(text)); }
+
+CSVFileWithColumnHeaders CSVParser::ParseCSVFileWithColumnHeaders(const std::string_view text) {
+	return CSVFileWithColumnHeaders(RawParseCSVString(text));
+}
+
+CSVFileWithLineHeaders CSVParser::ParseCSVFileWithLineHeaders(const std::string_view text) {
+	return CSVFileWithLineHeaders(RawParseCSVString(text));
+}
+
+CSVFileWithLineAndColumnHeaders CSVParser::ParseCSVFileWithLineAndColumnHeaders(const std::string_view text) {
+	return CSVFileWithLineAndColumnHeaders(RawParseCSVString(text));
+}
+}

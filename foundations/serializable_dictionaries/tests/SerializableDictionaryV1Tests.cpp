@@ -1,0 +1,122 @@
+#include "foundations/serializable_dictionaries/SerializableDictionaryV1.h"
+
+#include "engine/testing/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+using Engine::LogType;
+using Engine::Testing::LogCapture;
+using Tarvo::SerializableDictionaries::V1::StringGradientDictionary;
+using Tarvo::SerializableDictionaries::V1::StringIntDictionary;
+using Tarvo::SerializableDictionaries::V1::StringStringDictionary;
+
+namespace {
+std::map<std::string, int> Contents(const StringIntDictionary& table) {
+	return std::map<std::string, int>(table.begin(), table.end());
+}
+
+// What the asset serialiser does on a load: fill the stored arrays, then call the hook.
+void Load(Engine::IStoreHooks& hooks, StringIntDictionary& table, std::vector<std::string> keys, std::vector<int> values) {
+	table.keys = std::move(keys);
+	table.values = std::move(values);
+	hooks.OnAfterLoad();
+}
+}
+
+TEST(SerializableDictionaryV1, LoadsTheLastOfARepeatedKeyAndStoresTheCollapsedTable) {
+	std::unique_ptr<StringIntDictionary> table = StringIntDictionary::New<StringIntDictionary>();
+	Load(*table, *table, {"a", "b", "a"}, {1, 2, 3});
+	EXPECT_EQ(Contents(*table), (std::map<std::string, int>{{"a", 3}, {"b", 2}}));
+	EXPECT_EQ(table->Count(), 2);
+	EXPECT_FALSE(table->keys.has_value()) << "the arrays are dropped after a load";
+	EXPECT_FALSE(table->values.has_value());
+
+	table->OnBeforeStore();
+	ASSERT_TRUE(table->keys && table->values);
+	ASSERT_EQ(table->keys->size(), 2u);
+	ASSERT_EQ(table->values->size(), 2u);
+	for (size_t i = 0; i < 2; ++i) {
+		EXPECT_EQ((*table)[(*table->keys)[i]], (*table->values)[i]);
+	}
+	table->Set("c", 4);
+	EXPECT_EQ(table->keys->size(), 2u) << "the arrays stay as stored until the next load";
+}
+
+TEST(SerializableDictionaryV1, ComparesPairsByKeyAlone) {
+	std::unique_ptr<StringIntDictionary> table = StringIntDictionary::New<StringIntDictionary>();
+	table->Add("k", 1);
+	EXPECT_TRUE(table->Contains({"k", 99}));
+	EXPECT_TRUE(table->Remove(std::pair<std::string, int>{"k", 99}));
+	EXPECT_FALSE(table->ContainsKey("k"));
+	EXPECT_FALSE(table->Remove("k"));
+}
+
+TEST(SerializableDictionaryV1, BehavesAsAMap) {
+	std::unique_ptr<StringStringDictionary> table = StringStringDictionary::New<StringStringDictionary>();
+	EXPECT_EQ(table->Count(), 0);
+	table->Add({"banner", "id-1"});
+	table->Set("banner", "id-2");
+	table->Set("inter", "id-3");
+	EXPECT_EQ((*table)["banner"], "id-2");
+	EXPECT_THROW(table->Add("inter", "x"), std::invalid_argument);
+	EXPECT_EQ((*table)["inter"], "id-3") << "a failed add changes nothing";
+	EXPECT_THROW((void)(*table)["missing"], std::out_of_range);
+	std::string value;
+	EXPECT_TRUE(table->TryGetValue("inter", value));
+	EXPECT_EQ(value, "id-3");
+	EXPECT_FALSE(table->TryGetValue("missing", value));
+	std::vector<std::string> keys(table->Keys().begin(), table->Keys().end());
+	std::sort(keys.begin(), keys.end());
+	EXPECT_EQ(keys, (std::vector<std::string>{"banner", "inter"}));
+	EXPECT_FALSE(table->IsReadOnly());
+	ASSERT_NE(table->AsDictionary(), nullptr);
+	table->AsDictionary()->emplace("direct", "id-4");
+	EXPECT_EQ(table->Count(), 3) << "AsDictionary is the live map";
+	std::vector<std::pair<std::string, std::string>> target(5);
+	EXPECT_THROW(table->CopyTo(&target, 0), std::logic_error);
+	table->Clear();
+	EXPECT_EQ(table->Count(), 0);
+	EXPECT_THROW(table->CopyTo(&target, 0), std::logic_error) << "even when empty";
+}
+
+TEST(SerializableDictionaryV1, RaisesWithoutAMapUntilAStoreCreatesOne) {
+	StringIntDictionary plain;
+	EXPECT_THROW((void)plain.Count(), std::logic_error);
+	EXPECT_THROW(plain.Set("a", 1), std::logic_error);
+	EXPECT_EQ(plain.AsDictionary(), nullptr);
+	plain.keys = std::vector<std::string>{"kept"};
+	LogCapture capture;
+	plain.OnBeforeStore();
+	EXPECT_EQ(capture.Count(LogType::Error, "Null dictionary, creating new one to avoid errors"), 1);
+	EXPECT_EQ(capture.Entries().size(), 1u);
+	EXPECT_EQ(plain.Count(), 0);
+	EXPECT_EQ(plain.keys, std::vector<std::string>{"kept"}) << "the arrays are left as they are";
+	plain.Set("a", 1);
+	EXPECT_EQ(plain["a"], 1);
+}
+
+TEST(SerializableDictionaryV1, LoadsDamagedArraysUpToTheShorterOne) {
+	StringIntDictionary table;
+	LogCapture capture;
+	Load(table, table, {"a", "b", "c"}, {1});
+	EXPECT_EQ(Contents(table), (std::map<std::string, int>{{"a", 1}}));
+	EXPECT_EQ(capture.CountContaining(LogType::Error, "[SerializableDictionary]"), 1);
+	Load(table, table, {}, {});
+	EXPECT_EQ(table.Count(), 0);
+	table.keys.reset();
+	table.values.reset();
+	table.OnAfterLoad();
+	EXPECT_EQ(table.Count(), 0) << "absent arrays load as an empty table";
+}
+
+TEST(SerializableDictionaryV1, StoresEngineValuesThroughTheNamedTables) {
+	std::unique_ptr<StringGradientDictionary> gradients = StringGradientDictionary::New<StringGradientDictionary>();
+	gradients->Set("sky", Engine::Gradient{});
+	gradients->OnBeforeStore();
+	gradients->OnAfterLoad();
+	EXPECT_TRUE(gradients->ContainsKey("sky"));
+	EXPECT_EQ(gradients->Count(), 1);
+}
