@@ -66,7 +66,11 @@ TweenManager& TweenManager::Default() {
 			[this] { Manager.BeginFrame(Time::FrameCount()); });
 		Subscription Advance = FrameLoop::AddPhaseHook(FramePhase::Tweens,
 			[this] { Manager.Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
-		Subscription Reset = EngineState::AddResetHook([this] { Manager.KillAll(); });
+		// The clocks rewind on reset, so the frame count the manager stamps new tweens with must too.
+		Subscription Reset = EngineState::AddResetHook([this] {
+			Manager.KillAll();
+			Manager.BeginFrame(Time::FrameCount());
+		});
 	};
 	static Wired wired;
 	return wired.Manager;

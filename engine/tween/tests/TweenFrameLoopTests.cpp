@@ -59,16 +59,22 @@ TEST(TweenFrameLoop, TimeScaleSlowsScaledTweensOnly) {
 	EXPECT_NEAR(unscaled, 0.4f, 1e-5f);
 }
 
-TEST(TweenFrameLoop, AnEngineResetKillsEveryTween) {
+TEST(TweenFrameLoop, AnEngineResetKillsEveryTweenAndRewindsTheFrameCount) {
 	float value = 0.0f;
 	Tween tween;
 	{
 		Testing::TestLoop loop{0.1f};
 		tween = LinearFloat(value, 1.0f, 1.0f);
-		loop.Step();
+		loop.Step(5);
 	}
 	EXPECT_FALSE(tween.IsActive());
 	EXPECT_EQ(TweenManager::Default().ActiveCount(), 0);
+	// After the reset the clock counts from frame 1 again; a new tween must not wait for frame 6.
+	Testing::TestLoop loop{0.1f};
+	float fresh = 0.0f;
+	LinearFloat(fresh, 1.0f, 1.0f);
+	loop.Step();
+	EXPECT_NEAR(fresh, 0.1f, 1e-5f);
 }
 }
 }

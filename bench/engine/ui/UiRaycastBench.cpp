@@ -1,0 +1,45 @@
+// 1,000 UI elements raycast <= 50 us
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/testing/TestLoop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+// 1,000 images in rows of panels under one overlay canvas, a tenth of them under the pointer.
+void BM_RaycastThousandElements(benchmark::State& state) {
+	Engine::Testing::TestLoop loop;
+	Engine::Screen::Device().SetSize(1080, 1920);
+	Engine::Canvas& canvas = Engine::GameObject::Create("Canvas").AddComponent<Engine::Canvas>();
+	for (int panelIndex = 0; panelIndex < 10; ++panelIndex) {
+		Engine::GameObject& panel = Engine::GameObject::Create("Panel");
+		Engine::RectTransform& panelRect = panel.AddComponent<Engine::RectTransform>();
+		panelRect.SetParent(&canvas.transform(), false);
+		panelRect.SetSizeDelta({1000, 150});
+		panelRect.SetAnchoredPosition({0, -800.0f + 170.0f * static_cast<float>(panelIndex)});
+		for (int i = 0; i < 100; ++i) {
+			Engine::GameObject& item = Engine::GameObject::Create("Item");
+			Engine::RectTransform& rect = item.AddComponent<Engine::RectTransform>();
+			rect.SetParent(&panelRect, false);
+			rect.SetSizeDelta({80, 80});
+			rect.SetAnchoredPosition({-450.0f + 9.0f * static_cast<float>(i), 0});
+			item.AddComponent<Engine::Image>();
+		}
+	}
+	loop.Step();
+	std::vector<Engine::Graphic*> hits;
+	for (auto _ : state) {
+		Engine::EventSystem::RaycastAll({540, 960}, hits);
+		benchmark::DoNotOptimize(hits.data());
+	}
+	state.counters["hits"] = static_cast<double>(hits.size());
+}
+BENCHMARK(BM_RaycastThousandElements)->Unit(benchmark::kMicrosecond);
+}

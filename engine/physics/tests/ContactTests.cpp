@@ -1,0 +1,189 @@
+#include "PhysicsScene.h"
+
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+using Testing::BodyKind;
+using Testing::ContactLog;
+using Testing::MakeBox;
+
+/// Destroys at once whatever enters its trigger.
+class Killer final : public Behaviour {
+public:
+	void OnTriggerEnter(Collider& other) override { Object::DestroyImmediate(&other.gameObject()); }
+};
+
+/// Steps the loop once per position, moving the body there with MovePosition first.
+void MoveThrough(Testing::TestLoop& loop, Rigidbody& body, const float from, const float stride, const int steps) {
+	for (int step = 1; step <= steps; ++step) {
+		body.MovePosition({from + stride * static_cast<float>(step), 0, 0});
+		loop.Step();
+	}
+}
+} // namespace
+
+TEST(Triggers, AKinematicBodyMovedThroughATriggerEntersOnceStaysWhileInsideAndExitsOnce) {
+	Testing::TestLoop loop;
+	BoxCollider& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, BodyKind::Static, true);
+	BoxCollider& wagon = MakeBox("Wagon", {-5, 0, 0}, {1, 1, 1}, BodyKind::Kinematic);
+	ContactLog& zoneLog = zone.gameObject().AddComponent<ContactLog>();
+	ContactLog& wagonLog = wagon.gameObject().AddComponent<ContactLog>();
+
+	// x = -5 + 0.3 k overlaps the zone (|x| < 1.5) for k = 12 (x -1.4) to k = 21 (x 1.3): frames 12 to 21.
+	MoveThrough(loop, *wagon.attachedRigidbody(), -5.0f, 0.3f, 35);
+	for (const ContactLog* log : {&zoneLog, &wagonLog}) {
+		ASSERT_EQ(log->Count("TriggerEnter"), 1);
+		EXPECT_EQ(log->Count("TriggerStay"), 9);
+		EXPECT_EQ(log->Count("TriggerExit"), 1);
+		EXPECT_EQ(log->Count("CollisionEnter"), 0);
+		EXPECT_EQ(log->Entries.front().What, "TriggerEnter");
+		EXPECT_EQ(log->Entries.front().Frame, 12);
+		EXPECT_EQ(log->Entries.back().What, "TriggerExit");
+		EXPECT_EQ(log->Entries.back().Frame, 22);
+	}
+	EXPECT_EQ(zoneLog.Entries.front().Other, "Wagon");
+	EXPECT_EQ(wagonLog.Entries.front().Other, "Zone");
+}
+
+TEST(Triggers, ATriggerMovedByItsTransformIsTestedWhereItWasPutAndStaticPairsStaySilent) {
+	Testing::TestLoop loop;
+	BoxCollider& zone = MakeBox("Zone", {10, 0, 0}, {2, 2, 2}, BodyKind::Static, true);
+	MakeBox("Wagon", {0, 0, 0}, {1, 1, 1}, BodyKind::Kinematic);
+	MakeBox("Rock", {10, 0, 0}, {1, 1, 1});
+	ContactLog& zoneLog = zone.gameObject().AddComponent<ContactLog>();
+	loop.Step();
+	EXPECT_TRUE(zoneLog.Entries.empty()) << "a static collider inside a static trigger is no contact";
+
+	zone.transform().SetPosition({0.5f, 0, 0});
+	loop.Step();
+	ASSERT_EQ(zoneLog.Entries.size(), 1u);
+	EXPECT_EQ(zoneLog.Entries.front().What, "TriggerEnter");
+	EXPECT_EQ(zoneLog.Entries.front().Other, "Wagon");
+	EXPECT_EQ(zoneLog.Entries.front().Frame, 1 + 1);
+}
+
+TEST(Triggers, ABodyLeavingWithoutExitGetsNoCallbackAfterwards) {
+	const struct Case {
+		const char* Name;
+		void (*Remove)(BoxCollider& wagon);
+	} cases[] = {
+	    {"destroyed at once", [](BoxCollider& wagon) { Object::DestroyImmediate(&wagon.gameObject()); }},
+	    {"destroyed at the end of the frame", [](BoxCollider& wagon) { Object::Destroy(&wagon.gameObject()); }},
+	    {"collider disabled", [](BoxCollider& wagon) { wagon.SetEnabled(false); }},
+	    {"object deactivated", [](BoxCollider& wagon) { wagon.gameObject().SetActive(false); }},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Name);
+		Testing::TestLoop loop;
+		BoxCollider& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, BodyKind::Static, true);
+		BoxCollider& wagon = MakeBox("Wagon", {0, 0, 0}, {1, 1, 1}, BodyKind::Kinematic);
+		ContactLog& zoneLog = zone.gameObject().AddComponent<ContactLog>();
+		loop.Step(2);
+		ASSERT_EQ(zoneLog.Count("TriggerEnter"), 1);
+		c.Remove(wagon);
+		zoneLog.Entries.clear();
+		loop.Step(3);
+		EXPECT_EQ(zoneLog.Count("TriggerExit"), 0);
+		EXPECT_EQ(zoneLog.Count("TriggerStay"), 0 + (c.Remove == cases[1].Remove ? 1 : 0))
+		    << "a deferred destroy is still in the world for the rest of its frame";
+	}
+}
+
+TEST(Triggers, AnObjectDestroyedByAnEarlierCallbackNeverHearsItsOwn) {
+	Testing::TestLoop loop;
+	BoxCollider& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, BodyKind::Static, true);
+	zone.gameObject().AddComponent<Killer>();
+	BoxCollider& wagon = MakeBox("Wagon", {-5, 0, 0}, {1, 1, 1}, BodyKind::Kinematic);
+	const Handle<ContactLog> wagonLog(wagon.gameObject().AddComponent<ContactLog>());
+	const Handle<GameObject> wagonObject(wagon.gameObject());
+	wagon.attachedRigidbody()->MovePosition(Vector3::zero);
+	loop.Step(3);
+	EXPECT_FALSE(wagonObject) << "the zone, created first, hears the contact first and destroys the wagon";
+}
+
+TEST(Collisions, TheRigidBodysObjectHearsContactsOfItsChildColliders) {
+	Testing::TestLoop loop;
+	MakeBox("Ground", {0, 0, 0}, {10, 1, 10});
+	GameObject& train = GameObject::Create("Train");
+	train.transform().SetPosition({0, 3, 0});
+	train.AddComponent<Rigidbody>();
+	ContactLog& trainLog = train.AddComponent<ContactLog>();
+	GameObject& wheel = GameObject::Create("Wheel");
+	wheel.transform().SetParent(&train.transform(), false);
+	wheel.transform().SetLocalPosition({0, -1, 0});
+	SphereCollider& sphere = wheel.AddComponent<SphereCollider>();
+	ContactLog& wheelLog = wheel.AddComponent<ContactLog>();
+	loop.Step(60);
+	EXPECT_EQ(sphere.attachedRigidbody(), train.GetComponent<Rigidbody>());
+	EXPECT_NEAR(train.transform().position().y, 2.0f, 0.02f) << "the wheel (radius 0.5, 1 below) rests on y 0.5";
+	EXPECT_EQ(trainLog.Count("CollisionEnter"), 1);
+	EXPECT_EQ(wheelLog.Count("CollisionEnter"), 1);
+}
+
+TEST(Layers, NamesMasksAndTheCollisionMatrix) {
+	Testing::TestLoop loop;
+	EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+	EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+	EXPECT_EQ(LayerMask::NameToLayer("EjectedPassenger"), -1);
+	LayerMask::SetLayerName(9, "EjectedPassenger");
+	EXPECT_EQ(LayerMask::NameToLayer("EjectedPassenger"), 9);
+	EXPECT_EQ(LayerMask::LayerToName(9), "EjectedPassenger");
+	EXPECT_EQ(LayerMask::GetMask({"Default", "EjectedPassenger", "Nowhere"}), (1 << 0) | (1 << 9));
+
+	MakeBox("Ground", {0, 0, 0}, {10, 1, 10});
+	BoxCollider& kept = MakeBox("Kept", {-2, 3, 0}, {1, 1, 1}, BodyKind::Dynamic);
+	BoxCollider& ejected = MakeBox("Ejected", {2, 3, 0}, {1, 1, 1}, BodyKind::Dynamic);
+	ejected.gameObject().SetLayer(9);
+	Physics::IgnoreLayerCollision(9, 0);
+	EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 9));
+	loop.Step(60);
+	EXPECT_NEAR(kept.transform().position().y, 1.0f, 0.02f);
+	EXPECT_LT(ejected.transform().position().y, -2.0f) << "falls through the ground it ignores";
+
+	Testing::LogCapture capture;
+	Physics::IgnoreLayerCollision(32, 0);
+	EXPECT_EQ(capture.CountContaining(LogType::Error, "[Physics]"), 1);
+}
+
+TEST(Layers, ChangingAnObjectsLayerDropsItsContactsAtTheNextStep) {
+	Testing::TestLoop loop;
+	LayerMask::SetLayerName(9, "EjectedPassenger");
+	Physics::IgnoreLayerCollision(9, 0);
+	MakeBox("Ground", {0, 0, 0}, {10, 1, 10});
+	BoxCollider& crate = MakeBox("Crate", {0, 1, 0}, {1, 1, 1}, BodyKind::Dynamic);
+	loop.Step(10);
+	ASSERT_NEAR(crate.transform().position().y, 1.0f, 0.02f);
+	crate.gameObject().SetLayer(LayerMask::NameToLayer("EjectedPassenger"));
+	loop.Step(40);
+	EXPECT_LT(crate.transform().position().y, 0.0f);
+}
+
+TEST(FixedJoints, HoldTheBodyToItsConnectedBodyUntilPulledApart) {
+	Testing::TestLoop loop;
+	Rigidbody& wagon = *MakeBox("Wagon", {0, 0, 0}, {1, 1, 1}, BodyKind::Kinematic).attachedRigidbody();
+	BoxCollider& passenger = MakeBox("Passenger", {0, 2, 0}, {0.5f, 0.5f, 0.5f}, BodyKind::Dynamic);
+	FixedJoint& joint = passenger.gameObject().AddComponent<FixedJoint>();
+	joint.SetConnectedBody(&wagon);
+	MoveThrough(loop, wagon, 0.0f, 0.05f, 40);
+	EXPECT_NEAR(passenger.transform().position().x, 2.0f, 0.05f);
+	EXPECT_NEAR(passenger.transform().position().y, 2.0f, 0.05f);
+
+	const Handle<FixedJoint> held(joint);
+	joint.SetBreakForce(1.0f);
+	loop.Step(3);
+	EXPECT_FALSE(held) << "gravity on 1 kg pulls harder than 1 N";
+	loop.Step(20);
+	EXPECT_LT(passenger.transform().position().y, 1.0f);
+
+	Object::Destroy(passenger.GetComponent<Rigidbody>());
+	loop.Step();
+}
+} // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+#include <limits>
+
+namespace Engine {
+class Collider2D;
+
+/// Where a 2D ray met a collider; false when it met nothing.
+struct RaycastHit2D {
+	Vector2 point;
+	Vector2 normal;
+	float distance = 0.0f;
+	Collider2D* collider = nullptr;
+
+	[[nodiscard]] explicit operator bool() const { return collider != nullptr; }
+};
+
+/// The 2D physics world; it steps once per fixed step on its own once any 2D physics component exists.
+class Physics2D {
+public:
+	static constexpr int AllLayers = ~0;
+
+	/// Units per second squared, (0, -9.81) at start.
+	[[nodiscard]] static Vector2 gravity();
+	static void SetGravity(const Vector2& gravity);
+	/// The nearest collider of the masked layers along the ray within distance, triggers included; colliders as of
+	/// the last step.
+	[[nodiscard]] static RaycastHit2D Raycast(const Vector2& origin, const Vector2& direction,
+	                                          float distance = std::numeric_limits<float>::infinity(),
+	                                          int layerMask = AllLayers);
+};
+} // namespace Engine

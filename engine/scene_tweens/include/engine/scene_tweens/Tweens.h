@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/PathTrack.h"
+#include "engine/tween/Tween.h"
+
+#include <vector>
+
+namespace Engine {
+class CanvasGroup;
+class Graphic;
+class Image;
+class Object;
+class RectTransform;
+class Shadow;
+class Transform;
+
+enum class Axis { X = 0, Y = 1, Z = 2 };
+/// Fast turns the shortest way to the end rotation; FastBeyond360 runs through the Euler angles as given, so 360
+/// turns once.
+enum class RotateMode { Fast = 0, FastBeyond360 = 1 };
+
+/// Tweens of scene objects on the engine's tween manager. Each tween has its object as target: it is killed, without
+/// touching the object, once the object is destroyed, and Kill(object) ends it at once. Durations are in seconds;
+/// with snapping, positions are rounded to whole units.
+class Tweens {
+public:
+	/// The target record for object, so other tweens can join its kills.
+	[[nodiscard]] static TweenTarget TargetOf(const Object& object);
+	/// Kills the tweens whose target is object; with complete each first jumps to its end. Returns how many.
+	static int Kill(const Object& object, bool complete = false);
+
+	static Tween Move(Transform& transform, const Vector3& to, float seconds, bool snapping = false);
+	static Tween MoveAxis(Transform& transform, Axis axis, float to, float seconds, bool snapping = false);
+	static Tween LocalMove(Transform& transform, const Vector3& to, float seconds, bool snapping = false);
+	static Tween LocalMoveAxis(Transform& transform, Axis axis, float to, float seconds, bool snapping = false);
+	/// Moves the anchored position of a UI rectangle.
+	static Tween AnchorMove(RectTransform& rect, const Vector2& to, float seconds, bool snapping = false);
+	static Tween AnchorMove3D(RectTransform& rect, const Vector3& to, float seconds, bool snapping = false);
+
+	/// Turns the world rotation to the Euler angles (degrees).
+	static Tween Rotate(Transform& transform, const Vector3& to, float seconds, RotateMode mode = RotateMode::Fast);
+	static Tween LocalRotate(Transform& transform, const Vector3& to, float seconds,
+		RotateMode mode = RotateMode::Fast);
+	/// Turns by the Euler angles (degrees) about the world axes, adding to whatever else turns the object meanwhile.
+	static Tween BlendableRotateBy(Transform& transform, const Vector3& by, float seconds);
+	static Tween Scale(Transform& transform, const Vector3& to, float seconds);
+	static Tween Scale(Transform& transform, float to, float seconds);
+
+	static Tween Color(Graphic& graphic, const Engine::Color& to, float seconds);
+	/// Tweens the alpha alone.
+	static Tween Fade(Graphic& graphic, float to, float seconds);
+	static Tween Fade(CanvasGroup& group, float to, float seconds);
+	static Tween FillAmount(Image& image, float to, float seconds);
+	static Tween ShadowColor(Shadow& shadow, const Engine::Color& to, float seconds);
+
+	/// Moves to end in a straight line while hopping count times, each hop power units above the line.
+	static Tween Jump(Transform& transform, const Vector3& end, float power, int count, float seconds);
+	/// Shakes the local position by punch and back, vibrato swings, each elasticity times the one before
+	/// (0 to 1); ends where it started.
+	static Tween PunchPosition(Transform& transform, const Vector3& punch, float seconds, int vibrato = 10,
+		float elasticity = 1.0f);
+	static Tween PunchScale(Transform& transform, const Vector3& punch, float seconds, int vibrato = 10,
+		float elasticity = 1.0f);
+	/// Punches the local Euler angles (degrees).
+	static Tween PunchRotation(Transform& transform, const Vector3& punch, float seconds, int vibrato = 10,
+		float elasticity = 1.0f);
+
+	/// Moves the world position along waypoints (the current position comes first).
+	static Tween Path(Transform& transform, std::vector<Vector3> waypoints, float seconds,
+		PathType type = PathType::Linear, int resolution = 10);
+	static Tween LocalPath(Transform& transform, std::vector<Vector3> waypoints, float seconds,
+		PathType type = PathType::Linear, int resolution = 10);
+};
+}

@@ -1,0 +1,159 @@
+#include "engine/scene_tweens/Tweens.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/testing/TestLoop.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace Engine {
+namespace {
+void ExpectVector(const Vector3& actual, const Vector3& expected, const float tolerance = 1e-3f) {
+	EXPECT_NEAR(actual.x, expected.x, tolerance);
+	EXPECT_NEAR(actual.y, expected.y, tolerance);
+	EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+// Frames of 0.1 s; tweens of 0.4 s with a linear ease are half-way after two frames.
+class SceneTweens : public ::testing::Test {
+protected:
+	Testing::TestLoop m_Loop{0.1f};
+	Transform& m_Cube = GameObject::Create("Cube").transform();
+};
+
+TEST_F(SceneTweens, MovesWorldLocalAndSingleAxesWithSnapping) {
+	const struct Case {
+		const char* Name;
+		std::function<Tween(Transform&)> Make;
+		std::function<Vector3(const Transform&)> Read;
+		Vector3 HalfWay;
+	} cases[] = {
+		{"world", [](Transform& t) { return Tweens::Move(t, {10, 20, -4}, 0.4f); },
+			[](const Transform& t) { return t.position(); }, {5, 10, -2}},
+		{"world, snapped", [](Transform& t) { return Tweens::Move(t, {10.6f, 3, 0}, 0.4f, true); },
+			[](const Transform& t) { return t.position(); }, {5, 2, 0}},
+		{"local under a scaled parent", [](Transform& t) { return Tweens::LocalMove(t, {4, 0, 0}, 0.4f); },
+			[](const Transform& t) { return t.position(); }, {4, 0, 0}},
+		{"one world axis", [](Transform& t) { return Tweens::MoveAxis(t, Axis::Y, 8, 0.4f); },
+			[](const Transform& t) { return t.position(); }, {0, 4, 0}},
+		{"one local axis, snapped", [](Transform& t) { return Tweens::LocalMoveAxis(t, Axis::Z, 3, 0.4f, true); },
+			[](const Transform& t) { return t.localPosition(); }, {0, 0, 2}},
+	};
+	Transform& parent = GameObject::Create("Parent").transform();
+	parent.SetLocalScale({2, 2, 2});
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Name);
+		Transform& cube = GameObject::Create("Cube").transform();
+		cube.SetParent(&parent, false);
+		c.Make(cube).SetEase(Ease::Linear);
+		m_Loop.Step(2);
+		ExpectVector(c.Read(cube), c.HalfWay);
+	}
+}
+
+TEST_F(SceneTweens, ATargetDestroyedMidTweenKillsTheTweenWithoutCallbacks) {
+	bool completed = false;
+	Tween tween = Tweens::Move(m_Cube, {10, 0, 0}, 0.4f).OnComplete([&completed] { completed = true; });
+	m_Loop.Step();
+	Object::Destroy(&m_Cube.gameObject());
+	m_Loop.Step(5);
+	EXPECT_FALSE(tween.IsActive());
+	EXPECT_FALSE(completed);
+	EXPECT_EQ(TweenManager::Default().ActiveCount(), 0);
+}
+
+TEST_F(SceneTweens, KillByTargetEndsOnlyThatObjectsTweensAtOnce) {
+	Transform& other = GameObject::Create("Other").transform();
+	const Tween scale = Tweens::Scale(m_Cube, 3.0f, 0.4f);
+	const Tween move = Tweens::Move(m_Cube, {1, 0, 0}, 0.4f);
+	const Tween kept = Tweens::Move(other, {1, 0, 0}, 0.4f);
+	EXPECT_EQ(Tweens::Kill(m_Cube), 2);
+	EXPECT_FALSE(scale.IsActive());
+	EXPECT_FALSE(move.IsActive());
+	EXPECT_TRUE(kept.IsActive());
+	EXPECT_EQ(Tweens::Kill(other, true), 1);
+	ExpectVector(other.position(), {1, 0, 0});
+}
+
+TEST_F(SceneTweens, RotationsTurnTheShortWayUnlessAskedToRunThroughTheAngles) {
+	m_Cube.SetEulerAngles({0, 350, 0});
+	Tweens::Rotate(m_Cube, {0, 10, 0}, 0.4f).SetEase(Ease::Linear);
+	m_Loop.Step(2);
+	EXPECT_NEAR(Quaternion::Angle(m_Cube.rotation(), Quaternion::identity), 0.0f, 0.05f);
+	Transform& spinner = GameObject::Create("Spinner").transform();
+	Tweens::LocalRotate(spinner, {0, 360, 0}, 0.4f, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+	m_Loop.Step(2);
+	EXPECT_NEAR(Quaternion::Angle(spinner.localRotation(), Quaternion::Euler(0, 180, 0)), 0.0f, 0.05f);
+	m_Loop.Step(2);
+	EXPECT_NEAR(Quaternion::Angle(spinner.localRotation(), Quaternion::identity), 0.0f, 0.05f);
+}
+
+TEST_F(SceneTweens, BlendableRotationsAddUp) {
+	Tweens::BlendableRotateBy(m_Cube, {0, 90, 0}, 0.4f).SetEase(Ease::Linear);
+	Tweens::BlendableRotateBy(m_Cube, {0, 30, 0}, 0.2f).SetEase(Ease::Linear);
+	m_Loop.Step(4);
+	EXPECT_NEAR(Quaternion::Angle(m_Cube.rotation(), Quaternion::Euler(0, 120, 0)), 0.0f, 0.05f);
+}
+
+TEST_F(SceneTweens, JumpsHopAboveTheLineAndPunchesReturnToTheStart) {
+	Tweens::Jump(m_Cube, {8, 0, 0}, 3.0f, 1, 0.4f).SetEase(Ease::Linear);
+	m_Loop.Step(1);
+	// A quarter through one hop: 4 * 0.25 * 0.75 of the power above the line.
+	ExpectVector(m_Cube.position(), {2, 2.25f, 0});
+	m_Loop.Step(3);
+	ExpectVector(m_Cube.position(), {8, 0, 0});
+	Transform& punched = GameObject::Create("Punched").transform();
+	Tweens::PunchScale(punched, {0.5f, 0.5f, 0.5f}, 0.4f, 1);
+	m_Loop.Step(2);
+	// One swing: sin(pi / 2) times the remaining half of the time.
+	ExpectVector(punched.localScale(), {1.25f, 1.25f, 1.25f});
+	m_Loop.Step(2);
+	ExpectVector(punched.localScale(), {1, 1, 1});
+}
+
+TEST_F(SceneTweens, PathsPassThroughTheirWaypoints) {
+	Tweens::Path(m_Cube, {{10, 0, 0}, {10, 10, 0}}, 0.4f).SetEase(Ease::Linear);
+	m_Loop.Step(1);
+	ExpectVector(m_Cube.position(), {5, 0, 0});
+	m_Loop.Step(1);
+	ExpectVector(m_Cube.position(), {10, 0, 0});
+	m_Loop.Step(2);
+	ExpectVector(m_Cube.position(), {10, 10, 0});
+}
+
+TEST_F(SceneTweens, UiTweensMoveAnchorsAndFadeColoursGroupsAndFills) {
+	Screen::Device().SetSize(1080, 1920);
+	Canvas& canvas = GameObject::Create("Canvas").AddComponent<Canvas>();
+	GameObject& panel = GameObject::Create("Panel");
+	RectTransform& rect = panel.AddComponent<RectTransform>();
+	rect.SetParent(&canvas.transform(), false);
+	Image& image = panel.AddComponent<Image>();
+	CanvasGroup& group = panel.AddComponent<CanvasGroup>();
+	image.SetColor({1, 0, 0, 1});
+	image.SetFillAmount(0.0f);
+	Tweens::AnchorMove(rect, {101, -40}, 0.4f, true).SetEase(Ease::Linear);
+	Tweens::Color(image, {0, 0, 1, 0.5f}, 0.4f).SetEase(Ease::Linear);
+	Tweens::FillAmount(image, 1.0f, 0.4f).SetEase(Ease::Linear);
+	Tweens::Fade(group, 0.0f, 0.4f).SetEase(Ease::Linear);
+	m_Loop.Step(2);
+	// 50.5 snaps away from zero.
+	EXPECT_FLOAT_EQ(rect.anchoredPosition().x, 51);
+	EXPECT_FLOAT_EQ(rect.anchoredPosition().y, -20);
+	EXPECT_NEAR(image.color().r, 0.5f, 1e-5f);
+	EXPECT_NEAR(image.color().a, 0.75f, 1e-5f);
+	EXPECT_NEAR(image.fillAmount(), 0.5f, 1e-5f);
+	EXPECT_NEAR(group.alpha(), 0.5f, 1e-5f);
+	Tweens::Fade(image, 0.0f, 0.2f).SetEase(Ease::Linear);
+	m_Loop.Step(2);
+	EXPECT_NEAR(image.color().a, 0.0f, 1e-5f);
+	EXPECT_NEAR(image.color().b, 1.0f, 1e-5f);
+}
+}
+}
