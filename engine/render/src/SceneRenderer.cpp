@@ -28,9 +28,11 @@ struct RendererState {
 	bool Rendering = false;
 };
 
+// Never destroyed: render assets kept in other statics release their GPU copies at exit, in any order, and must
+// still find a backend to tell.
 RendererState& State() {
-	static RendererState s_State;
-	return s_State;
+	static RendererState* const s_State = new RendererState();
+	return *s_State;
 }
 
 void FindLight(Detail::CameraPass& pass) {
@@ -135,9 +137,9 @@ void RenderCamera(Camera& camera, const std::vector<Renderer*>& renderers, Detai
 
 namespace Detail {
 RenderBackend& CurrentBackend() {
-	static NullBackend s_Nowhere;
+	static NullBackend* const s_Nowhere = new NullBackend();
 	RendererState& state = State();
-	return state.Backend != nullptr ? *state.Backend : s_Nowhere;
+	return state.Backend != nullptr ? *state.Backend : *s_Nowhere;
 }
 
 void CountBlit() {
