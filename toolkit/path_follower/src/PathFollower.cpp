@@ -26,13 +26,14 @@ bool IsUnset(const Quaternion& rotation) {
 } // namespace
 
 PathFollower::PathFollower(const PathFollower& other)
-    : Behaviour(other), m_Settings(other.m_Settings), m_Paths(other.m_Paths),
+    : Behaviour(other), m_Settings(other.m_Settings), m_Paths(other.m_Paths), m_Rigidbody(other.m_Rigidbody),
       m_DistanceTravelled(other.m_DistanceTravelled) {}
 
 void PathFollower::RemapReferences(const Engine::CloneMap& map) {
 	for (Handle<BezierPath>& path : m_Paths) {
 		map.Remap(path);
 	}
+	map.Remap(m_Rigidbody);
 }
 
 void PathFollower::SetSettings(const Settings& settings) {
@@ -217,9 +218,18 @@ void PathFollower::UpdateTransform(const float deltaTime) {
 	const Vector3 position = GetPositionAtDistance(m_DistanceTravelled);
 	m_TargetRotation = GetRotationAtDistance(m_DistanceTravelled, m_TargetRotation);
 	Engine::Transform& placement = transform();
-	if (!IsUnset(m_TargetRotation)) {
-		const float turn = Engine::Mathf::Clamp01(m_Settings.RotationSpeed * deltaTime);
-		placement.SetRotation(Quaternion::Slerp(placement.rotation(), m_TargetRotation, turn));
+	const bool turns = !IsUnset(m_TargetRotation);
+	const float turn = Engine::Mathf::Clamp01(m_Settings.RotationSpeed * deltaTime);
+	const Quaternion rotation = turns ? Quaternion::Slerp(placement.rotation(), m_TargetRotation, turn) : Quaternion();
+	if (Engine::Rigidbody* body = m_Rigidbody.Get()) {
+		if (turns) {
+			body->MoveRotation(rotation);
+		}
+		body->MovePosition(position);
+		return;
+	}
+	if (turns) {
+		placement.SetRotation(rotation);
 	}
 	placement.SetPosition(position);
 }

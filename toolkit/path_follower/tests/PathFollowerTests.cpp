@@ -3,11 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
 #include "engine/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Tarvo::Bezier {
 namespace {
@@ -24,6 +30,18 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, const float tole
 	EXPECT_NEAR(actual.y, expected.y, tolerance);
 	EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
+
+/// Writes down the trigger entries and exits its object hears, with the frame each came in.
+class TriggerLog final : public Engine::Behaviour {
+public:
+	std::vector<std::pair<std::string, int>> Entries;
+
+	void OnTriggerEnter(Engine::Collider& other) override { Add("enter " + other.name()); }
+	void OnTriggerExit(Engine::Collider& other) override { Add("exit " + other.name()); }
+
+private:
+	void Add(std::string what) { Entries.emplace_back(std::move(what), Engine::Time::FrameCount()); }
+};
 
 class PathFollowerTest : public ::testing::Test {
 protected:
@@ -313,6 +331,63 @@ TEST_F(PathFollowerTest, CopiedSpeedsLeaveDistanceBonusAndActivity) {
 	// One second: speed 6 + 2 = 8, plus the bonus of -1 still in its delay.
 	next.ManualUpdate(1.0f);
 	EXPECT_NEAR(next.DistanceTravelled(), 7.0f, 1e-5f);
+}
+
+TEST_F(PathFollowerTest, AKinematicBodyOnThePathEntersATriggerOnTheTrackOnceAndLeavesOnce) {
+	Engine::GameObject& zoneObject = Engine::GameObject::Create("Zone");
+	zoneObject.transform().SetPosition(Vector3(10, 0, 0));
+	Engine::BoxCollider& zone = zoneObject.AddComponent<Engine::BoxCollider>();
+	zone.SetSize(Vector3(2, 2, 2));
+	zone.SetIsTrigger(true);
+	const TriggerLog& zoneLog = zoneObject.AddComponent<TriggerLog>();
+
+	PathFollower& follower = MakeFollower({StraightPath(Vector3::zero, Vector3(20, 0, 0))}, UpdateType::PerPhysicsStep);
+	follower.gameObject().AddComponent<Engine::BoxCollider>();
+	Engine::Rigidbody& body = follower.gameObject().AddComponent<Engine::Rigidbody>();
+	body.SetIsKinematic(true);
+	const TriggerLog& wagonLog = follower.gameObject().AddComponent<TriggerLog>();
+	follower.SetRigidbody(&body);
+	follower.Initialization();
+	follower.SetPositionAndRotation();
+	follower.Active();
+	follower.SetForwardSpeed(10.0f, true);
+
+	m_Loop.Step(80);
+	// No fixed update before Start in frame 1, then 0.2 per step: x = 0.2 (frame - 1). The unit box overlaps the
+	// zone while 8.5 < x < 11.5, from frame 44 (x 8.6) to frame 58 (x 11.4).
+	EXPECT_EQ(zoneLog.Entries,
+	          (std::vector<std::pair<std::string, int>>{{"enter Follower", 44}, {"exit Follower", 59}}));
+	EXPECT_EQ(wagonLog.Entries, (std::vector<std::pair<std::string, int>>{{"enter Zone", 44}, {"exit Zone", 59}}));
+	ExpectNear(follower.transform().position(), Vector3(15.8f, 0, 0));
+	ExpectNear(follower.transform().forward(), Vector3(1, 0, 0));
+}
+
+TEST_F(PathFollowerTest, WithABodyTheMoveWaitsForThePhysicsStepAndACopyMovesItsOwnBody) {
+	PathFollower& follower = MakeFollower({StraightPath(Vector3::zero, Vector3(100, 0, 0))});
+	Engine::Rigidbody& body = follower.gameObject().AddComponent<Engine::Rigidbody>();
+	body.SetIsKinematic(true);
+	follower.SetRigidbody(&body);
+	follower.Initialization();
+	follower.Active();
+	follower.SetForwardSpeed(10.0f, true);
+	m_Loop.Step();
+
+	follower.ManualUpdate(0.02f);
+	ExpectNear(follower.transform().position(), Vector3::zero);
+	ExpectNear(follower.transform().forward(), Vector3(0, 0, 1));
+	m_Loop.Step();
+	// 0.2 of the quarter turn from +z toward +x, taken by MoveRotation in the step.
+	ExpectNear(follower.transform().position(), Vector3(0.2f, 0, 0));
+	EXPECT_NEAR(Vector3::Angle(follower.transform().forward(), Vector3(0, 0, 1)), 18.0f, 0.05f);
+	EXPECT_GT(follower.transform().forward().x, 0.0f);
+
+	PathFollower* copy = Engine::Object::Instantiate(follower);
+	ASSERT_NE(copy, nullptr);
+	EXPECT_EQ(copy->GetRigidbody(), copy->GetComponent<Engine::Rigidbody>());
+
+	Engine::Object::DestroyImmediate(&body);
+	follower.ManualUpdate(0.02f);
+	ExpectNear(follower.transform().position(), Vector3(0.4f, 0, 0));
 }
 } // namespace
 } // namespace Tarvo::Bezier

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <memory>
 #include <string>
@@ -60,6 +61,10 @@ public:
 	/// Appends to the chain and samples it again.
 	void AddPaths(const std::vector<Engine::Handle<BezierPath>>& paths);
 	[[nodiscard]] const std::vector<Engine::Handle<BezierPath>>& Paths() const { return m_Paths; }
+	/// The body each update moves through MoveRotation and MovePosition, so the physics step sweeps it there (null:
+	/// the update writes the transform). SetPositionAndRotation always writes the transform.
+	void SetRigidbody(Engine::Rigidbody* body) { m_Rigidbody = body; }
+	[[nodiscard]] Engine::Rigidbody* GetRigidbody() const { return m_Rigidbody.Get(); }
 
 	[[nodiscard]] float DistanceTravelled() const { return m_DistanceTravelled; }
 	void SetDistanceTravelled(float distance) { m_DistanceTravelled = distance; }
@@ -117,6 +122,7 @@ private:
 
 	Settings m_Settings;
 	std::vector<Engine::Handle<BezierPath>> m_Paths;
+	Engine::Handle<Engine::Rigidbody> m_Rigidbody;
 	float m_DistanceTravelled = 0.0f;
 
 	// Shared with the paths' caches: a local-coordinate path keeps the joint point appended here.
