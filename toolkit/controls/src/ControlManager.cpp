@@ -5,8 +5,11 @@
 
 #include "foundations/core/Debug.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -81,9 +84,7 @@ void ControlManager::SetExclusiveControllable(IControllable& c) {
 void ControlManager::AddLock(const std::string_view name) {
 	if (m_Locks.empty()) {
 		ResetInputs();
-		if (m_MainUICanvasGroup != nullptr) {
-			m_MainUICanvasGroup->SetBlocksRaycasts(false);
-		}
+		SetMainUIBlocksRaycasts(false);
 	}
 	m_Locks.emplace(name);
 }
@@ -94,8 +95,14 @@ void ControlManager::ReleaseLock(const std::string_view name) {
 		return;
 	}
 	m_Locks.erase(found);
-	if (m_Locks.empty() && m_MainUICanvasGroup != nullptr) {
-		m_MainUICanvasGroup->SetBlocksRaycasts(true);
+	if (m_Locks.empty()) {
+		SetMainUIBlocksRaycasts(true);
+	}
+}
+
+void ControlManager::SetMainUIBlocksRaycasts(const bool blocksRaycasts) const {
+	if (Engine::CanvasGroup* group = m_MainUICanvasGroup.Get()) {
+		group->SetBlocksRaycasts(blocksRaycasts);
 	}
 }
 
@@ -127,8 +134,9 @@ void ControlManager::SetDevice(Engine::InputDevice* device, const Engine::Screen
 	}
 }
 
-void ControlManager::SetMainUIGroup(IMainUIGroup* group) {
-	m_MainUICanvasGroup = group;
+void ControlManager::SetMainUIObject(Engine::GameObject& mainUIObject) {
+	Engine::CanvasGroup* group = mainUIObject.GetComponent<Engine::CanvasGroup>();
+	m_MainUICanvasGroup = group != nullptr ? group : &mainUIObject.AddComponent<Engine::CanvasGroup>();
 }
 
 // Pressed, held, moved and released walk the live list by index: a receiver added meanwhile gets the same event.
@@ -182,9 +190,17 @@ void ControlManager::NotifyAttitudeChanged(const Engine::Quaternion orientation,
 	}
 }
 
+Engine::GameObject* ControlManager::GetCurrentUIObject(const Vector2 point) {
+	if (Engine::EventSystem::current() == nullptr) {
+		return nullptr;
+	}
+	std::vector<Engine::Graphic*>& hits = Instance().m_UIHits;
+	Engine::EventSystem::RaycastAll(point, hits);
+	return hits.empty() ? nullptr : &hits.front()->gameObject();
+}
+
 bool ControlManager::IsPointerOverUIObject(const Vector2 point) {
-	const IUIRaycaster* raycaster = Instance().m_UIRaycaster;
-	return raycaster != nullptr && raycaster->IsPointerOverUIObject(point);
+	return GetCurrentUIObject(point) != nullptr;
 }
 
 Vector2 ControlManager::ScreenToViewportPoint(const Vector2 point) {

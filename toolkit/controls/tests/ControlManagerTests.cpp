@@ -7,6 +7,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <memory>
 #include <stdexcept>
@@ -39,12 +40,6 @@ private:
 			Recruit = nullptr;
 		}
 	}
-};
-
-class MainGroup : public IMainUIGroup {
-public:
-	std::vector<bool> Calls;
-	void SetBlocksRaycasts(const bool blocks) override { Calls.push_back(blocks); }
 };
 
 TEST_F(ControlsTest, ReceiversAreServedInRegistrationOrderAndLateJoinersGetTheSameEvent) {
@@ -116,31 +111,82 @@ TEST_F(ControlsTest, LocksAreNamedNotCountedAndTheFirstResetsEveryone) {
 	int resets = 0;
 	const Engine::Subscription onReset = SimpleGameControls::OnReset.Subscribe([&resets] { ++resets; });
 	Hub().SetExclusiveControllable(controls);
-	MainGroup group;
-	Hub().SetMainUIGroup(&group);
+	Hub().SetMainUIObject(m_Canvas->gameObject());
+	const Vector2 overStrip(20, 300);
 	resets = 0;
 
 	Hub().AddLock("A");
 	Hub().AddLock("A");
 	Hub().AddLock("B");
 	EXPECT_EQ(resets, 1);
+	EXPECT_FALSE(ControlManager::IsPointerOverUIObject(overStrip)) << "a lock takes the main UI out of hit tests";
 	Hub().ReleaseLock("nothing held");
 	Hub().ReleaseLock("A");
 	EXPECT_TRUE(Hub().Locked());
+	EXPECT_FALSE(ControlManager::IsPointerOverUIObject(overStrip));
 	Hub().ReleaseLock("B");
 	EXPECT_FALSE(Hub().Locked());
 	EXPECT_EQ(resets, 1);
-	EXPECT_EQ(group.Calls, (std::vector<bool>{false, true}));
+	EXPECT_TRUE(ControlManager::IsPointerOverUIObject(overStrip));
 	Hub().RemoveControllable(controls);
+}
+
+TEST_F(ControlsTest, MainUIObjectKeepsItsOwnCanvasGroupOrGetsOne) {
+	Engine::GameObject& canvasObject = m_Canvas->gameObject();
+	Engine::CanvasGroup& own = m_Strip->gameObject().AddComponent<Engine::CanvasGroup>();
+	Hub().SetMainUIObject(m_Strip->gameObject());
+	EXPECT_EQ(m_Strip->GetComponents<Engine::CanvasGroup>().size(), 1u);
+	Hub().AddLock("A");
+	EXPECT_FALSE(own.blocksRaycasts());
+	Hub().ReleaseLock("A");
+	EXPECT_TRUE(own.blocksRaycasts());
+
+	ASSERT_EQ(canvasObject.GetComponent<Engine::CanvasGroup>(), nullptr);
+	Hub().SetMainUIObject(canvasObject);
+	const Engine::CanvasGroup* added = canvasObject.GetComponent<Engine::CanvasGroup>();
+	ASSERT_NE(added, nullptr);
+	Hub().AddLock("A");
+	EXPECT_FALSE(added->blocksRaycasts());
+	EXPECT_TRUE(own.blocksRaycasts()) << "only the last main UI object is switched";
+	Hub().ReleaseLock("A");
+	EXPECT_TRUE(added->blocksRaycasts());
+
+	// A destroyed main UI object leaves the locks working.
+	Engine::Object::DestroyImmediate(&canvasObject);
+	Hub().AddLock("A");
+	EXPECT_TRUE(Hub().Locked());
+	Hub().ReleaseLock("A");
+}
+
+TEST_F(ControlsTest, CurrentUIObjectIsTheFrontMostHitOfTheEventSystem) {
+	// Drawn after the strip, so in front of it where they overlap: x 0 to 100, y 0 to 100.
+	const Engine::RectTransform& button = Element("Button", Vector2(0, 0), Vector2(0, 0), Vector2(100, 100));
+	const struct Case {
+		const char* Name;
+		Vector2 Point;
+		const Engine::GameObject* Expected;
+	} cases[] = {
+	    {"button over the strip", Vector2(20, 20), &button.gameObject()},
+	    {"button beside the strip", Vector2(70, 20), &button.gameObject()},
+	    {"strip alone", Vector2(20, 500), &m_Strip->gameObject()},
+	    {"no UI", Vector2(500, 500), nullptr},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Name);
+		EXPECT_EQ(ControlManager::GetCurrentUIObject(c.Point), c.Expected);
+		EXPECT_EQ(ControlManager::IsPointerOverUIObject(c.Point), c.Expected != nullptr);
+	}
+	Engine::EventSystem::current()->SetEnabled(false);
+	EXPECT_EQ(ControlManager::GetCurrentUIObject(Vector2(20, 20)), nullptr);
+	EXPECT_FALSE(ControlManager::IsPointerOverUIObject(Vector2(20, 20)));
 }
 
 class TouchDeviceTest : public ControlsTest {
 protected:
 	TouchDeviceTest() {
+		m_Loop.SetDeltaTime(0.05f);
 		m_Device.SetGyroscopePresent(false);
-		// The loop's engine reset dropped the hub the base fixture set up.
-		Hub().SetDevice(&m_Device, &m_Screen);
-		Hub().SetUIRaycaster(&m_UI);
+		Hub().SetDevice(&m_Device, &Engine::Screen::Device());
 		Hub().SetExclusiveControllable(m_Controls);
 		m_Subscriptions.push_back(SimpleGameControls::OnPress.Subscribe([this](Vector2 p) { Record("press", p); }));
 		m_Subscriptions.push_back(
@@ -162,7 +208,6 @@ protected:
 	}
 	void Record(const char* what, const Vector2 p) { m_Log.push_back(std::string(what) + " " + Testing::Text(p)); }
 
-	Engine::Testing::TestLoop m_Loop{0.05f};
 	Engine::InputDevice m_Device;
 	Engine::ScriptedInput& m_Script = m_Device.AddSource(std::make_unique<Engine::ScriptedInput>());
 	SimpleGameControls m_Controls;
@@ -170,40 +215,76 @@ protected:
 	std::vector<std::string> m_Log;
 };
 
-TEST_F(TouchDeviceTest, OneFingerTapThroughTheDevice) {
-	m_Script.Press(1, 0, {300, 300});
-	m_Script.Release(3, 0, {302, 300});
-	for (int i = 0; i < 4; ++i) {
-		Frame();
+/// A touch stream scripted on the device, played over Frames frames with Polls hub polls each, and what the game's
+/// one-finger controls raised.
+struct TouchStream {
+	const char* Name;
+	struct Touch {
+		enum { Press, Move, Release } What;
+		int Frame;
+		int Finger;
+		Vector2 Position;
+	};
+	std::vector<Touch> Touches;
+	int Frames;
+	int Polls;
+	std::vector<std::string> Expected;
+};
+
+class TouchStreamTest : public TouchDeviceTest, public ::testing::WithParamInterface<TouchStream> {};
+
+TEST_P(TouchStreamTest, RaisesTheGameControlsOfItsTrackedFinger) {
+	for (const TouchStream::Touch& touch : GetParam().Touches) {
+		switch (touch.What) {
+		case TouchStream::Touch::Press: m_Script.Press(touch.Frame, touch.Finger, touch.Position); break;
+		case TouchStream::Touch::Move: m_Script.Move(touch.Frame, touch.Finger, touch.Position); break;
+		case TouchStream::Touch::Release: m_Script.Release(touch.Frame, touch.Finger, touch.Position); break;
+		}
 	}
-	EXPECT_EQ(m_Log, (std::vector<std::string>{"press 300,300", "held 300,300", "tap 302,300", "release 302,300"}));
+	for (int i = 0; i < GetParam().Frames; ++i) {
+		Frame(GetParam().Polls);
+	}
+	EXPECT_EQ(m_Log, GetParam().Expected);
 }
 
-TEST_F(TouchDeviceTest, SecondFingerIsIgnoredAndNotAdopted) {
-	m_Script.Press(1, 0, {300, 300});
-	m_Script.Press(2, 1, {600, 600});
-	m_Script.Move(3, 1, {650, 600});
-	m_Script.Release(3, 0, {300, 300});
-	m_Script.Move(4, 1, {700, 600});
-	m_Script.Release(5, 1, {700, 600});
-	for (int i = 0; i < 6; ++i) {
-		Frame();
-	}
-	// The first finger's own quick lift is a tap; nothing of finger 1 comes through.
-	EXPECT_EQ(m_Log, (std::vector<std::string>{"press 300,300", "held 300,300", "tap 300,300", "release 300,300"}));
-}
-
-TEST_F(TouchDeviceTest, TwoPollsInOneFrameRepeatHeldAndMovesButReleaseOnce) {
-	m_Script.Press(1, 0, {300, 300});
-	m_Script.Move(2, 0, {600, 300});
-	m_Script.Release(3, 0, {600, 300});
-	for (int i = 0; i < 3; ++i) {
-		Frame(2);
-	}
-	// The repeated press of the tracked finger is ignored; the second release belongs to no tracked finger.
-	EXPECT_EQ(m_Log, (std::vector<std::string>{"press 300,300", "move 600,300", "move 600,300", "swipe 300,0",
-	                                           "release 600,300"}));
-}
+using Touch = TouchStream::Touch;
+INSTANTIATE_TEST_SUITE_P(
+    TouchDevice, TouchStreamTest,
+    ::testing::Values(
+        TouchStream{"OneFingerTap",
+                    {{Touch::Press, 1, 0, {300, 300}}, {Touch::Release, 3, 0, {302, 300}}},
+                    4,
+                    1,
+                    {"press 300,300", "held 300,300", "tap 302,300", "release 302,300"}},
+        // The press on the strip tracks nothing, so its drag off the UI and its release are ignored too.
+        TouchStream{"PressOverUIIsNoFingerOfTheGame",
+                    {{Touch::Press, 1, 0, {20, 300}},
+                     {Touch::Move, 2, 0, {300, 300}},
+                     {Touch::Release, 3, 0, {300, 300}},
+                     {Touch::Press, 4, 0, {300, 300}},
+                     {Touch::Release, 5, 0, {300, 300}}},
+                    5,
+                    1,
+                    {"press 300,300", "tap 300,300", "release 300,300"}},
+        // The first finger's own quick lift is a tap; nothing of finger 1 comes through.
+        TouchStream{"SecondFingerIsIgnoredAndNotAdopted",
+                    {{Touch::Press, 1, 0, {300, 300}},
+                     {Touch::Press, 2, 1, {600, 600}},
+                     {Touch::Move, 3, 1, {650, 600}},
+                     {Touch::Release, 3, 0, {300, 300}},
+                     {Touch::Move, 4, 1, {700, 600}},
+                     {Touch::Release, 5, 1, {700, 600}}},
+                    6,
+                    1,
+                    {"press 300,300", "held 300,300", "tap 300,300", "release 300,300"}},
+        // The repeated press of the tracked finger is ignored; the second release belongs to no tracked finger.
+        TouchStream{
+            "TwoPollsInOneFrameRepeatHeldAndMovesButReleaseOnce",
+            {{Touch::Press, 1, 0, {300, 300}}, {Touch::Move, 2, 0, {600, 300}}, {Touch::Release, 3, 0, {600, 300}}},
+            3,
+            2,
+            {"press 300,300", "move 600,300", "move 600,300", "swipe 300,0", "release 600,300"}}),
+    [](const ::testing::TestParamInfo<TouchStream>& info) { return std::string(info.param.Name); });
 
 TEST_F(TouchDeviceTest, PlaybackReplaysDueEventsOnTheGameClock) {
 	std::vector<float> updates;

@@ -3,7 +3,13 @@
 #include "toolkit/controls/ControlManager.h"
 #include "toolkit/controls/Controllable.h"
 
-#include "engine/input/ScreenDevice.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/testing/TestLoop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +17,6 @@
 #include <vector>
 
 namespace Tarvo::Controls::Testing {
-/// Everything left of x = 50 is UI.
-class LeftStripUI : public IUIRaycaster {
-public:
-	[[nodiscard]] bool IsPointerOverUIObject(const Engine::Vector2 point) const override { return point.x < 50.0f; }
-};
-
 inline std::string Text(const Engine::Vector2 v) {
 	return std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y));
 }
@@ -48,26 +48,37 @@ private:
 	static std::string Id(const int id) { return "#" + std::to_string(id) + " "; }
 };
 
-/// The hub with a 1000 x 2000 screen at 100 dpi and a UI strip on the left; everything is put back afterwards.
+/// A fresh engine and hub with a 1000 x 2000 screen at 100 dpi, an event system and an overlay canvas whose UI strip
+/// covers everything left of x = 50; the hub reads no input device.
 class ControlsTest : public ::testing::Test {
 protected:
 	ControlsTest() {
-		m_Screen.SetSize(1000, 2000);
-		m_Screen.SetDpi(100.0f);
-		Hub().SetDevice(nullptr, &m_Screen);
-		Hub().SetUIRaycaster(&m_UI);
-	}
-	~ControlsTest() override {
-		for (const char* name : {"A", "B"}) {
-			Hub().ReleaseLock(name);
-		}
-		Hub().SetMainUIGroup(nullptr);
-		Hub().SetUIRaycaster(nullptr);
-		Hub().SetDevice(nullptr, nullptr);
+		Engine::Screen::Device().SetSize(1000, 2000);
+		Engine::Screen::Device().SetDpi(100.0f);
+		Hub().SetDevice(nullptr, &Engine::Screen::Device());
+		Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
+		m_Canvas = &Engine::GameObject::Create("Canvas").AddComponent<Engine::Canvas>();
+		m_Strip = &Element("Strip", Engine::Vector2(0, 0), Engine::Vector2(0, 1), Engine::Vector2(50, 0));
 	}
 	static ControlManager& Hub() { return ControlManager::Instance(); }
 
-	Engine::ScreenDevice m_Screen;
-	LeftStripUI m_UI;
+	/// An image element under the canvas, stretched between its anchors and grown by size (pixels).
+	Engine::RectTransform& Element(const std::string& name, const Engine::Vector2 anchorMin,
+	                               const Engine::Vector2 anchorMax, const Engine::Vector2 size) {
+		Engine::GameObject& object = Engine::GameObject::Create(name);
+		Engine::RectTransform& rect = object.AddComponent<Engine::RectTransform>();
+		rect.SetParent(&m_Canvas->transform(), false);
+		rect.SetAnchorMin(anchorMin);
+		rect.SetAnchorMax(anchorMax);
+		rect.SetPivot(Engine::Vector2(0, 0));
+		rect.SetSizeDelta(size);
+		rect.SetAnchoredPosition(Engine::Vector2(0, 0));
+		object.AddComponent<Engine::Image>();
+		return rect;
+	}
+
+	Engine::Testing::TestLoop m_Loop{0.02f};
+	Engine::Canvas* m_Canvas = nullptr;
+	Engine::RectTransform* m_Strip = nullptr;
 };
 } // namespace Tarvo::Controls::Testing

@@ -2,21 +2,26 @@
 
 #include "toolkit/controls/BaseGameController.h"
 #include "toolkit/controls/IControllable.h"
-#include "toolkit/controls/IMainUIGroup.h"
-#include "toolkit/controls/IUIRaycaster.h"
 
 #include "foundations/core/Singleton.h"
 
+#include "engine/core/Handle.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/ScreenDevice.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Engine {
+class GameObject;
+class Graphic;
+} // namespace Engine
 
 namespace Tarvo::Controls {
 /// The input hub: polls its sources (the touch source, then the recorded-input playback source) when its owner calls
@@ -63,10 +68,8 @@ public:
 	/// The device the touch source reads and the screen the conversions use, the engine's own until set; both
 	/// belong to the caller and must outlive their use here (null: no touches, and a screen of unknown density).
 	void SetDevice(Engine::InputDevice* device, const Engine::ScreenDevice* screen);
-	/// Stands in for the main UI object until the UI model arrives: the group the locks switch (null: none).
-	void SetMainUIGroup(IMainUIGroup* group);
-	/// The UI hit test behind IsPointerOverUIObject (null: no UI, nothing is over UI).
-	void SetUIRaycaster(const IUIRaycaster* raycaster) { m_UIRaycaster = raycaster; }
+	/// Names the main UI object: the locks switch its canvas group's pointer hits (a group is added when it has none).
+	void SetMainUIObject(Engine::GameObject& mainUIObject);
 
 	void NotifyInputPressed(int inputId, Engine::Vector2 position, float timeStamp);
 	void NotifyInputMoved(int inputId, Engine::Vector2 position, Engine::Vector2 delta, float timeStamp);
@@ -75,6 +78,9 @@ public:
 	/// A change of the registrations from inside a handler throws std::logic_error to the caller.
 	void NotifyAttitudeChanged(Engine::Quaternion orientation, float timeStamp);
 
+	/// The front-most UI element under the pixel point, as the current event system ray-casts it; null when nothing
+	/// is hit or there is no event system.
+	[[nodiscard]] static Engine::GameObject* GetCurrentUIObject(Engine::Vector2 point);
 	/// Whether a UI element lies under the pixel point.
 	[[nodiscard]] static bool IsPointerOverUIObject(Engine::Vector2 point);
 	/// (x / width, y / height) of the screen; 0 on an axis of unknown size.
@@ -100,8 +106,11 @@ private:
 	std::vector<IControllable*> m_Controllables;
 	std::vector<std::unique_ptr<BaseGameController>> m_EnabledControls;
 	bool m_Initialized = false;
-	IMainUIGroup* m_MainUICanvasGroup = nullptr;
-	const IUIRaycaster* m_UIRaycaster = nullptr;
+	void SetMainUIBlocksRaycasts(bool blocksRaycasts) const;
+
+	Engine::Handle<Engine::CanvasGroup> m_MainUICanvasGroup;
+	// Kept between hit tests so a press does not allocate.
+	std::vector<Engine::Graphic*> m_UIHits;
 	std::set<std::string, std::less<>> m_Locks;
 	const Engine::ScreenDevice* m_Screen = nullptr;
 	Engine::ScreenDevice m_DefaultScreen;
