@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 void Animator::AddParameter(const AnimatorControllerParameter& parameter) {
@@ -16,14 +17,18 @@ void Animator::AddParameter(const AnimatorControllerParameter& parameter) {
 	m_Values.push_back({parameter.defaultFloat, parameter.defaultInt, parameter.defaultBool});
 }
 
-int Animator::IndexOf(const std::string_view name, const AnimatorControllerParameterType type) const {
+Animator::Value* Animator::Find(const std::string_view name, const AnimatorControllerParameterType type) {
+	return const_cast<Value*>(std::as_const(*this).Find(name, type));
+}
+
+const Animator::Value* Animator::Find(const std::string_view name, const AnimatorControllerParameterType type) const {
 	for (std::size_t i = 0; i < m_Parameters.size(); ++i) {
 		if (m_Parameters[i].name == name && m_Parameters[i].type == type) {
-			return static_cast<int>(i);
+			return &m_Values[i];
 		}
 	}
 	WarnMissing(name);
-	return -1;
+	return nullptr;
 }
 
 void Animator::WarnMissing(const std::string_view name) const {
@@ -36,54 +41,52 @@ void Animator::WarnMissing(const std::string_view name) const {
 }
 
 void Animator::SetFloat(const std::string_view name, const float value) {
-	if (const int index = IndexOf(name, AnimatorControllerParameterType::Float); index >= 0) {
-		m_Values[static_cast<std::size_t>(index)].Float = value;
+	if (Value* parameter = Find(name, AnimatorControllerParameterType::Float)) {
+		parameter->Float = value;
 	}
 }
 
 float Animator::GetFloat(const std::string_view name) const {
-	const int index = IndexOf(name, AnimatorControllerParameterType::Float);
-	return index >= 0 ? m_Values[static_cast<std::size_t>(index)].Float : 0.0f;
+	const Value* parameter = Find(name, AnimatorControllerParameterType::Float);
+	return parameter != nullptr ? parameter->Float : 0.0f;
 }
 
 void Animator::SetInteger(const std::string_view name, const int value) {
-	if (const int index = IndexOf(name, AnimatorControllerParameterType::Int); index >= 0) {
-		m_Values[static_cast<std::size_t>(index)].Int = value;
+	if (Value* parameter = Find(name, AnimatorControllerParameterType::Int)) {
+		parameter->Int = value;
 	}
 }
 
 int Animator::GetInteger(const std::string_view name) const {
-	const int index = IndexOf(name, AnimatorControllerParameterType::Int);
-	return index >= 0 ? m_Values[static_cast<std::size_t>(index)].Int : 0;
+	const Value* parameter = Find(name, AnimatorControllerParameterType::Int);
+	return parameter != nullptr ? parameter->Int : 0;
 }
 
 void Animator::SetBool(const std::string_view name, const bool value) {
-	if (const int index = IndexOf(name, AnimatorControllerParameterType::Bool); index >= 0) {
-		m_Values[static_cast<std::size_t>(index)].Bool = value;
+	if (Value* parameter = Find(name, AnimatorControllerParameterType::Bool)) {
+		parameter->Bool = value;
 	}
 }
 
 bool Animator::GetBool(const std::string_view name) const {
-	for (std::size_t i = 0; i < m_Parameters.size(); ++i) {
-		const AnimatorControllerParameterType type = m_Parameters[i].type;
-		if (m_Parameters[i].name == name &&
-		    (type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger)) {
-			return m_Values[i].Bool;
-		}
-	}
-	WarnMissing(name);
-	return false;
+	const Value* parameter = Find(name, AnimatorControllerParameterType::Bool);
+	return parameter != nullptr && parameter->Bool;
+}
+
+bool Animator::IsTriggerSet(const std::string_view name) const {
+	const Value* parameter = Find(name, AnimatorControllerParameterType::Trigger);
+	return parameter != nullptr && parameter->Bool;
 }
 
 void Animator::SetTrigger(const std::string_view name) {
-	if (const int index = IndexOf(name, AnimatorControllerParameterType::Trigger); index >= 0) {
-		m_Values[static_cast<std::size_t>(index)].Bool = true;
+	if (Value* parameter = Find(name, AnimatorControllerParameterType::Trigger)) {
+		parameter->Bool = true;
 	}
 }
 
 void Animator::ResetTrigger(const std::string_view name) {
-	if (const int index = IndexOf(name, AnimatorControllerParameterType::Trigger); index >= 0) {
-		m_Values[static_cast<std::size_t>(index)].Bool = false;
+	if (Value* parameter = Find(name, AnimatorControllerParameterType::Trigger)) {
+		parameter->Bool = false;
 	}
 }
 

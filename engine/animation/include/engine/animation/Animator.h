@@ -29,8 +29,8 @@ public:
 	[[nodiscard]] bool GetBool(std::string_view name) const;
 	void SetTrigger(std::string_view name);
 	void ResetTrigger(std::string_view name);
-	/// Whether the trigger is set (it stays set until reset or consumed by a transition).
-	[[nodiscard]] bool IsTriggerSet(std::string_view name) const { return GetBool(name); }
+	/// Whether the trigger is set (it stays set until reset).
+	[[nodiscard]] bool IsTriggerSet(std::string_view name) const;
 
 	/// Playback rate of the controller.
 	[[nodiscard]] float speed() const { return m_Speed; }
@@ -53,7 +53,8 @@ private:
 		bool Bool = false;
 	};
 
-	[[nodiscard]] int IndexOf(std::string_view name, AnimatorControllerParameterType type) const;
+	[[nodiscard]] Value* Find(std::string_view name, AnimatorControllerParameterType type);
+	[[nodiscard]] const Value* Find(std::string_view name, AnimatorControllerParameterType type) const;
 	void WarnMissing(std::string_view name) const;
 
 	std::vector<AnimatorControllerParameter> m_Parameters;
