@@ -51,10 +51,11 @@ void EventSystem::RaycastAll(const Vector2& screenPoint, std::vector<Graphic*>& 
 			continue;
 		}
 		const Vector3 point = CanvasPoint(*canvas, screenPoint);
-		const std::vector<Graphic*> drawOrder = canvas->GetComponentsInChildren<Graphic>();
+		const std::vector<Handle<Graphic>>& drawOrder = canvas->GraphicsInDrawOrder();
 		for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
-			if ((*it)->Raycast(point)) {
-				results.push_back(*it);
+			Graphic* graphic = it->Get();
+			if (graphic != nullptr && graphic->Raycast(point)) {
+				results.push_back(graphic);
 			}
 		}
 	}
