@@ -6,6 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/render/Display.h"
+#include "engine/render/SceneRenderer.h"
 #include "foundations/core/Debug.h"
 
 #include <algorithm>
@@ -150,15 +151,18 @@ int main(const int argc, char** argv) {
 	}
 	Engine::Screen::Device().SetSize(display->Width(), display->Height());
 	Engine::Screen::Device().SetDpi(display->Dpi());
+	// Each frame's render phase draws the active scene's cameras into the display's frame.
+	Engine::SceneRenderer::Attach(*display);
 	const int presented = RunFrames(*display, *line);
+	bool saved = true;
 	if (!line->ScreenshotPath.empty()) {
 		if (presented == 0) {
 			Debug::LogError("[App] No frame was presented, so there is no screenshot");
-			return 1;
-		}
-		if (!display->ReadPixels().SavePng(line->ScreenshotPath)) {
-			return 1;
+			saved = false;
+		} else {
+			saved = display->ReadPixels().SavePng(line->ScreenshotPath);
 		}
 	}
-	return 0;
+	Engine::SceneRenderer::Detach();
+	return saved ? 0 : 1;
 }

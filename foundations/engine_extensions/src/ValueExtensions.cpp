@@ -53,25 +53,4 @@ Engine::Quaternion QuaternionExtensions::SmoothDamp(const Engine::Quaternion& ro
 	return {r[0], r[1], r[2], r[3]};
 }
 
-float AnimationExtensions::GetDuration(const Engine::AnimationCurve& curve) {
-	if (curve.Keys().empty()) {
-		throw std::out_of_range("curve has no keys");
-	}
-	return curve.Keys().back().Time;
-}
-
-Engine::AnimationCurve AnimationExtensions::Reverse(const Engine::AnimationCurve& curve) {
-	const float duration = GetDuration(curve);
-	std::vector<Engine::Keyframe> keys;
-	for (const Engine::Keyframe& key : curve.Keys()) {
-		Engine::Keyframe mirrored = key;
-		mirrored.Time = duration - key.Time;
-		mirrored.InTangent = -key.OutTangent;
-		mirrored.OutTangent = -key.InTangent;
-		mirrored.InWeight = key.OutWeight;
-		mirrored.OutWeight = key.InWeight;
-		keys.push_back(mirrored);
-	}
-	return Engine::AnimationCurve(keys);
-}
 }

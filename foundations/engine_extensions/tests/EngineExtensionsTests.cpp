@@ -1,3 +1,4 @@
+#include "foundations/engine_extensions/AnimationExtensions.h"
 #include "foundations/engine_extensions/TransformExtensions.h"
 #include "foundations/engine_extensions/ValueExtensions.h"
 
@@ -141,4 +142,63 @@ TEST(ValueExtensions, ReversedCurvesMirrorTimeAndTangents) {
 	EXPECT_THROW((void)AnimationExtensions::GetDuration(Engine::AnimationCurve{}), std::out_of_range);
 }
 }
+}
+
+namespace {
+using Tarvo::EngineExtensions::AnimationExtensions;
+
+class IdleState : public Engine::StateMachineBehaviour {};
+class RunState : public Engine::StateMachineBehaviour {};
+class FastRunState : public RunState {};
+}
+
+TEST(AnimationExtensions, ResetPutsParametersOfTheKindBackToTheirDefaults) {
+	using Type = Engine::AnimatorControllerParameterType;
+	const struct Case {
+		const char* Name;
+		std::optional<Type> Kind;
+		float Speed;
+		int Lane;
+		bool Falling;
+		bool Jump;
+		bool Land;
+	} cases[] = {
+	    // Changed values: Speed 9, Lane 5, Falling false, Jump set, Land reset.
+	    {"every kind", std::nullopt, 0.5f, 2, true, false, true},
+	    {"floats only", Type::Float, 0.5f, 5, false, true, false},
+	    {"triggers only", Type::Trigger, 9.0f, 5, false, false, true},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Name);
+		Engine::Testing::TestLoop loop;
+		Engine::Animator& animator = Engine::GameObject::Create("Body").AddComponent<Engine::Animator>();
+		animator.AddParameter({"Speed", Type::Float, 0.5f});
+		animator.AddParameter({"Lane", Type::Int, 0.0f, 2});
+		animator.AddParameter({"Falling", Type::Bool, 0.0f, 0, true});
+		animator.AddParameter({"Jump", Type::Trigger});
+		animator.AddParameter({"Land", Type::Trigger, 0.0f, 0, true});
+		animator.SetFloat("Speed", 9.0f);
+		animator.SetInteger("Lane", 5);
+		animator.SetBool("Falling", false);
+		animator.SetTrigger("Jump");
+		animator.ResetTrigger("Land");
+		AnimationExtensions::Reset(animator, c.Kind);
+		EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), c.Speed);
+		EXPECT_EQ(animator.GetInteger("Lane"), c.Lane);
+		EXPECT_EQ(animator.GetBool("Falling"), c.Falling);
+		EXPECT_EQ(animator.IsTriggerSet("Jump"), c.Jump);
+		EXPECT_EQ(animator.IsTriggerSet("Land"), c.Land);
+	}
+}
+
+TEST(AnimationExtensions, GetBehaviourTakesTheExactTypeOnly) {
+	Engine::Testing::TestLoop loop;
+	Engine::Animator& animator = Engine::GameObject::Create("Body").AddComponent<Engine::Animator>();
+	animator.AddBehaviour<IdleState>();
+	FastRunState& fast = animator.AddBehaviour<FastRunState>();
+	RunState& run = animator.AddBehaviour<RunState>();
+	EXPECT_EQ(&AnimationExtensions::GetBehaviour<RunState>(animator), &run) << "the subclass before it is skipped";
+	EXPECT_EQ(&AnimationExtensions::GetBehaviour<FastRunState>(animator), &fast);
+	Engine::Animator& empty = Engine::GameObject::Create("Other").AddComponent<Engine::Animator>();
+	EXPECT_THROW((void)AnimationExtensions::GetBehaviour<IdleState>(empty), std::logic_error);
 }

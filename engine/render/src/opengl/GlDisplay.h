@@ -20,6 +20,8 @@ public:
 	[[nodiscard]] GraphicsVersion Graphics() const override { return m_Version; }
 	void BeginFrame(const ClearColour& colour) override;
 	[[nodiscard]] RgbaImage ReadPixels() const override;
+	/// The framebuffer object that holds the frame; the scene renderer draws into it.
+	[[nodiscard]] GLuint FrameBuffer() const { return m_Target->Framebuffer(); }
 
 protected:
 	virtual void MakeCurrent() const = 0;

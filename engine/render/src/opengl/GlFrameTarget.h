@@ -18,6 +18,8 @@ public:
 
 	/// Needs a current context; false, with the reason in failure, when the framebuffer is incomplete.
 	[[nodiscard]] bool Create(int width, int height, std::string& failure);
+	/// The framebuffer object's name, for drawing into the frame.
+	[[nodiscard]] GLuint Framebuffer() const { return m_Framebuffer; }
 	[[nodiscard]] int Width() const { return m_Width; }
 	[[nodiscard]] int Height() const { return m_Height; }
 	/// Binds the frame for drawing and clears colour, depth and stencil.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -44,13 +43,5 @@ public:
 	/// The same with the frame time given.
 	[[nodiscard]] static Engine::Quaternion SmoothDamp(const Engine::Quaternion& rot, const Engine::Quaternion& target,
 		Engine::Vector4& deriv, float time, float deltaTime);
-};
-
-class AnimationExtensions {
-public:
-	/// The time of the last key; throws std::out_of_range for a curve without keys.
-	[[nodiscard]] static float GetDuration(const Engine::AnimationCurve& curve);
-	/// The curve mirrored in time; throws std::out_of_range for a curve without keys.
-	[[nodiscard]] static Engine::AnimationCurve Reverse(const Engine::AnimationCurve& curve);
 };
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class Animator;
+
+/// Script attached to an animator's states; the animator owns it.
+class StateMachineBehaviour {
+public:
+	virtual ~StateMachineBehaviour() = default;
+};
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+/// Immediate GPU work outside the cameras.
+class Graphics {
+public:
+	/// Draws source over all of destination (null: the current frame) with pass of material, source bound as
+	/// _MainTex; without a material, a plain copy. Takes effect at once.
+	static void Blit(const Texture& source, RenderTexture* destination, const Material* material = nullptr,
+	                 int pass = 0);
+};
+} // namespace Engine

@@ -1,0 +1,15 @@
+#include "engine/render/Graphics.h"
+
+#include "RenderBackend.h"
+
+namespace Engine {
+void Graphics::Blit(const Texture& source, RenderTexture* destination, const Material* material, const int pass) {
+	static const Material s_Copy(Shader::Find("Hidden/BlitCopy"));
+	if (destination != nullptr) {
+		destination->Create();
+	}
+	Detail::CurrentBackend().Blit(source, destination, material != nullptr ? *material : s_Copy,
+	                              material != nullptr ? pass : 0);
+	Detail::CountBlit();
+}
+} // namespace Engine

@@ -1,0 +1,256 @@
+#include "UiDrawing.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Font.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Engine::Detail {
+namespace {
+// Vertices of one canvas, split into runs that share a texture.
+struct CanvasGeometry {
+	std::vector<Vector3> Positions;
+	std::vector<Vector2> Uv;
+	std::vector<Color> Colors;
+	std::vector<std::shared_ptr<Texture2D>> Textures;
+	std::vector<std::vector<int>> Triangles;
+
+	void Use(const std::shared_ptr<Texture2D>& texture) {
+		if (Textures.empty() || Textures.back() != texture) {
+			Textures.push_back(texture);
+			Triangles.emplace_back();
+		}
+	}
+	int Add(const Vector3& position, const Vector2& uv, const Color& color) {
+		Positions.push_back(position);
+		Uv.push_back(uv);
+		Colors.push_back(color);
+		return static_cast<int>(Positions.size()) - 1;
+	}
+	// Corners lower-left, upper-left, upper-right, lower-right: clockwise as the screen shows them.
+	void Quad(const std::array<Vector3, 4>& corners, const Rect& uv, const Color& color) {
+		const int first = Add(corners[0], {uv.xMin(), uv.yMin()}, color);
+		Add(corners[1], {uv.xMin(), uv.yMax()}, color);
+		Add(corners[2], {uv.xMax(), uv.yMax()}, color);
+		Add(corners[3], {uv.xMax(), uv.yMin()}, color);
+		Triangles.back().insert(Triangles.back().end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+	}
+};
+
+// A point of the rectangle by fractions of its width and height.
+Vector3 Inside(const std::array<Vector3, 4>& corners, const float u, const float v) {
+	return corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
+}
+
+void AddRadialFill(const Image& image, const std::array<Vector3, 4>& corners, const Color& color, const Vector2& uv,
+                   CanvasGeometry& geometry) {
+	constexpr int STEPS = 48;
+	// Origins count bottom, right, top, left; the angle is measured anticlockwise from +X.
+	const float startAngle = -90.0f + 90.0f * static_cast<float>(std::clamp(image.fillOrigin(), 0, 3));
+	const float direction = image.fillClockwise() ? -1.0f : 1.0f;
+	const float sweep = 360.0f * image.fillAmount();
+	const int centre = geometry.Add(Inside(corners, 0.5f, 0.5f), uv, color);
+	int previous = -1;
+	for (int step = 0; step <= STEPS; ++step) {
+		const float angle = (startAngle + direction * sweep * static_cast<float>(step) / STEPS) * Mathf::Deg2Rad;
+		// A ray from the centre to the rectangle's edge, in fractions of the rectangle.
+		const float x = std::cos(angle);
+		const float y = std::sin(angle);
+		const float reach = 0.5f / std::max(std::abs(x), std::abs(y));
+		const int current = geometry.Add(Inside(corners, 0.5f + x * reach, 0.5f + y * reach), uv, color);
+		if (previous >= 0) {
+			// Anticlockwise sweeps need the other winding to stay clockwise on screen.
+			if (image.fillClockwise()) {
+				geometry.Triangles.back().insert(geometry.Triangles.back().end(), {centre, previous, current});
+			} else {
+				geometry.Triangles.back().insert(geometry.Triangles.back().end(), {centre, current, previous});
+			}
+		}
+		previous = current;
+	}
+}
+
+// Plain rectangles sample the font atlas's white patch when there is a font, so images and labels batch together.
+Rect UseWhite(CanvasGeometry& geometry) {
+	if (const std::shared_ptr<Font> font = Font::Default()) {
+		geometry.Use(font->atlas());
+		return font->whiteUv();
+	}
+	geometry.Use(Texture2D::whiteTexture());
+	return {0.0f, 0.0f, 1.0f, 1.0f};
+}
+
+void AddImage(const Image& image, CanvasGeometry& geometry) {
+	const std::array<Vector3, 4> corners = image.rectTransform().GetWorldCorners();
+	const Color color = image.DrawColor();
+	const Rect white = UseWhite(geometry);
+	if (image.type() != Image::Type::Filled || image.fillAmount() >= 1.0f) {
+		geometry.Quad(corners, white, color);
+		return;
+	}
+	const float amount = image.fillAmount();
+	if (amount <= 0.0f) {
+		return;
+	}
+	Rect part{0.0f, 0.0f, 1.0f, 1.0f};
+	switch (image.fillMethod()) {
+	case Image::FillMethod::Horizontal:
+		part = image.fillOrigin() == 1 ? Rect{1.0f - amount, 0.0f, amount, 1.0f} : Rect{0.0f, 0.0f, amount, 1.0f};
+		break;
+	case Image::FillMethod::Vertical:
+		part = image.fillOrigin() == 1 ? Rect{0.0f, 1.0f - amount, 1.0f, amount} : Rect{0.0f, 0.0f, 1.0f, amount};
+		break;
+	default: AddRadialFill(image, corners, color, white.center(), geometry); return;
+	}
+	geometry.Quad({Inside(corners, part.xMin(), part.yMin()), Inside(corners, part.xMin(), part.yMax()),
+	               Inside(corners, part.xMax(), part.yMax()), Inside(corners, part.xMax(), part.yMin())},
+	              white, color);
+}
+
+float RunWidth(const TextRun& run, const Font& font) {
+	float width = 0.0f;
+	for (const char character : run.Text) {
+		width += font.Glyph(static_cast<unsigned char>(character)).Advance;
+	}
+	return width * run.Size / Font::RASTER_SIZE;
+}
+
+void AddText(const Text& text, CanvasGeometry& geometry) {
+	const std::vector<TextRun> runs = text.Runs();
+	const std::array<Vector3, 4> corners = text.rectTransform().GetWorldCorners();
+	const Vector3 right = (corners[3] - corners[0]).normalized();
+	const Vector3 up = (corners[1] - corners[0]).normalized();
+	const float boxWidth = Vector3::Distance(corners[0], corners[3]);
+	const float boxHeight = Vector3::Distance(corners[0], corners[1]);
+	float width = 0.0f;
+	float tallest = 0.0f;
+	for (const TextRun& run : runs) {
+		const std::shared_ptr<Font> font = Font::Default(run.Bold);
+		width += font != nullptr ? (run.Sprite.empty() ? RunWidth(run, *font) : run.Size) : 0.0f;
+		tallest = std::max(tallest, run.Size);
+	}
+	const int anchor = static_cast<int>(text.alignment());
+	const float column = static_cast<float>(anchor % 3) * 0.5f;
+	const float row = 1.0f - static_cast<float>(anchor / 3) * 0.5f;
+	// The line's box is one font size tall, placed in the rectangle by the alignment.
+	float penX = (boxWidth - width) * column;
+	const float baseline = (boxHeight - tallest) * row + tallest * 0.22f;
+	for (const TextRun& run : runs) {
+		const std::shared_ptr<Font> font = Font::Default(run.Bold);
+		if (font == nullptr) {
+			return;
+		}
+		if (!run.Sprite.empty()) {
+			// Inline sprites keep their square of space; their images come from the sprite assets.
+			penX += run.Size;
+			continue;
+		}
+		geometry.Use(font->atlas());
+		const float scale = run.Size / Font::RASTER_SIZE;
+		const Color color{run.Color.r, run.Color.g, run.Color.b, run.Color.a * text.DrawColor().a};
+		for (const char character : run.Text) {
+			const GlyphInfo& glyph = font->Glyph(static_cast<unsigned char>(character));
+			const float x0 = penX + glyph.Box.xMin() * scale;
+			const float x1 = penX + glyph.Box.xMax() * scale;
+			const float y0 = baseline + glyph.Box.yMin() * scale;
+			const float y1 = baseline + glyph.Box.yMax() * scale;
+			const auto at = [&](const float x, const float y) { return corners[0] + right * x + up * y; };
+			if (glyph.Box.width > 0.0f) {
+				geometry.Quad({at(x0, y0), at(x0, y1), at(x1, y1), at(x1, y0)}, glyph.Uv, color);
+			}
+			penX += glyph.Advance * scale;
+		}
+	}
+}
+
+std::vector<std::shared_ptr<Mesh>>& KeptMeshes() {
+	static std::vector<std::shared_ptr<Mesh>> s_Meshes;
+	return s_Meshes;
+}
+
+std::shared_ptr<Material> MaterialFor(const std::shared_ptr<Texture2D>& texture) {
+	static std::vector<std::pair<std::weak_ptr<Texture2D>, std::shared_ptr<Material>>> s_Materials;
+	for (const auto& [kept, material] : s_Materials) {
+		if (kept.lock() == texture) {
+			return material;
+		}
+	}
+	auto material = std::make_shared<Material>(Shader::Find("UI/Default"));
+	material->SetMainTexture(texture);
+	s_Materials.emplace_back(texture, material);
+	return material;
+}
+
+Matrix4x4 CanvasViewProjection(const Canvas& canvas) {
+	if (canvas.renderMode() != RenderMode::ScreenSpaceOverlay) {
+		if (const auto* camera = dynamic_cast<const Camera*>(canvas.worldCamera())) {
+			return camera->projectionMatrix() * camera->worldToCameraMatrix();
+		}
+	}
+	// An overlay canvas's world space is the screen in pixels.
+	return Matrix4x4::Ortho(0.0f, static_cast<float>(SceneRenderer::ScreenWidth()), 0.0f,
+	                        static_cast<float>(SceneRenderer::ScreenHeight()), -1000.0f, 1000.0f);
+}
+} // namespace
+
+void DrawCanvases(const CameraPass& base, FrameRecord& frame) {
+	std::vector<Canvas*> canvases = Canvas::RootCanvasesFrontToBack();
+	std::reverse(canvases.begin(), canvases.end());
+	std::vector<std::shared_ptr<Mesh>>& meshes = KeptMeshes();
+	for (std::size_t index = 0; index < canvases.size(); ++index) {
+		const Canvas& canvas = *canvases[index];
+		CanvasGeometry geometry;
+		for (const Graphic* graphic : canvas.GetComponentsInChildren<Graphic>()) {
+			if (!graphic->isActiveAndEnabled()) {
+				continue;
+			}
+			if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+				AddImage(*image, geometry);
+			} else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+				AddText(*text, geometry);
+			}
+		}
+		if (meshes.size() <= index) {
+			meshes.push_back(std::make_shared<Mesh>());
+		}
+		Mesh& mesh = *meshes[index];
+		mesh.Clear();
+		mesh.SetVertices(std::move(geometry.Positions));
+		mesh.SetUVs(std::move(geometry.Uv));
+		mesh.SetColors(std::move(geometry.Colors));
+		mesh.SetSubMeshCount(static_cast<int>(geometry.Triangles.size()));
+		CameraRecord& record = frame.Cameras.emplace_back();
+		record.Name = canvas.name();
+		record.PixelRect = {0.0f, 0.0f, static_cast<float>(SceneRenderer::ScreenWidth()),
+		                    static_cast<float>(SceneRenderer::ScreenHeight())};
+		record.ClearFlags = CameraClearFlags::Nothing;
+		for (std::size_t part = 0; part < geometry.Triangles.size(); ++part) {
+			// Canvases are never culled, so their bounds are not worth a pass over the vertices each frame.
+			mesh.SetTriangles(std::move(geometry.Triangles[part]), static_cast<int>(part), false);
+			DrawRecord& draw = record.Draws.emplace_back();
+			draw.DrawnMesh = meshes[index];
+			draw.SubMesh = static_cast<int>(part);
+			draw.DrawnMaterial = MaterialFor(geometry.Textures[part]);
+			draw.Queue = static_cast<int>(RenderQueue::Overlay);
+		}
+		CameraPass pass = base;
+		pass.Target = nullptr;
+		pass.PixelRect = record.PixelRect;
+		pass.ClearFlags = CameraClearFlags::Nothing;
+		pass.ViewProjection = CanvasViewProjection(canvas);
+		CurrentBackend().DrawCamera(pass, record.Draws, frame);
+	}
+}
+
+void ReleaseCanvasMeshes() {
+	KeptMeshes().clear();
+}
+} // namespace Engine::Detail
