@@ -13,7 +13,8 @@
 #include <vector>
 
 namespace {
-// 1,000 images in rows of panels under one overlay canvas, a tenth of them under the pointer.
+// 1,000 images in ten rows of panels under one overlay canvas; the middle row sits on the screen centre, where nine
+// of its images overlap the pointer.
 void BM_RaycastThousandElements(benchmark::State& state) {
 	Engine::Testing::TestLoop loop;
 	Engine::Screen::Device().SetSize(1080, 1920);
@@ -23,7 +24,7 @@ void BM_RaycastThousandElements(benchmark::State& state) {
 		Engine::RectTransform& panelRect = panel.AddComponent<Engine::RectTransform>();
 		panelRect.SetParent(&canvas.transform(), false);
 		panelRect.SetSizeDelta({1000, 150});
-		panelRect.SetAnchoredPosition({0, -800.0f + 170.0f * static_cast<float>(panelIndex)});
+		panelRect.SetAnchoredPosition({0, 170.0f * static_cast<float>(panelIndex - 5)});
 		for (int i = 0; i < 100; ++i) {
 			Engine::GameObject& item = Engine::GameObject::Create("Item");
 			Engine::RectTransform& rect = item.AddComponent<Engine::RectTransform>();

@@ -50,6 +50,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, const bo
 	replacement.m_Children = std::move(old.m_Children);
 	for (Transform* child : replacement.m_Children) {
 		child->m_Parent = &replacement;
+		child->MarkWorldDirty();
 	}
 	old.m_Parent = nullptr;
 	old.m_Children.clear();
@@ -60,6 +61,10 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, const bo
 	m_Transform = &replacement;
 	world.ReplaceComponent(*retired, replacement);
 	world.Bury(std::move(retired));
+	// The children now hang under another transform, which a derived one (a UI rectangle) reads differently.
+	for (Transform* child : replacement.m_Children) {
+		child->OnParentChanged();
+	}
 }
 
 bool GameObject::VisitTree(const std::function<bool(Component&)>& visit, const bool includeInactive) const {

@@ -32,12 +32,14 @@ void Transform::SetParent(Transform* parent, const bool worldPositionStays) {
 		SetPosition(worldPosition);
 		SetRotation(worldRotation);
 		const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::one;
-		m_LocalScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-		                SafeDivide(worldScale.z, parentScale.z)};
+		SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+		               SafeDivide(worldScale.z, parentScale.z)});
 	}
 	if (parent != nullptr) {
 		Detail::World::SetSceneRecursive(gameObject(), parent->gameObject().scene().handle);
 	}
+	MarkWorldDirty();
+	Detail::BumpHierarchyVersion();
 	Detail::World::Get().UpdateActiveState(gameObject());
 	OnParentChanged();
 }
@@ -46,6 +48,18 @@ void Transform::DetachFromParent() {
 	if (m_Parent != nullptr) {
 		std::erase(m_Parent->m_Children, this);
 		m_Parent = nullptr;
+		MarkWorldDirty();
+	}
+}
+
+void Transform::MarkWorldDirty() {
+	if (m_WorldDirty) {
+		return;
+	}
+	m_WorldDirty = true;
+	m_InverseDirty = true;
+	for (Transform* child : m_Children) {
+		child->MarkWorldDirty();
 	}
 }
 
@@ -100,6 +114,7 @@ void Transform::SetSiblingIndex(const int index) {
 	std::erase(siblings, this);
 	const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
 	siblings.insert(siblings.begin() + clamped, this);
+	Detail::BumpHierarchyVersion();
 }
 
 void Transform::SetAsLastSibling() {
@@ -110,12 +125,15 @@ void Transform::SetAsLastSibling() {
 
 void Transform::SetLocalPosition(const Vector3& position) {
 	m_LocalPosition = position;
+	MarkWorldDirty();
 }
 void Transform::SetLocalRotation(const Quaternion& rotation) {
 	m_LocalRotation = Quaternion::Normalize(rotation);
+	MarkWorldDirty();
 }
 void Transform::SetLocalScale(const Vector3& scale) {
 	m_LocalScale = scale;
+	MarkWorldDirty();
 }
 
 Vector3 Transform::position() const {
@@ -123,7 +141,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& position) {
-	m_LocalPosition = m_Parent != nullptr ? m_Parent->InverseTransformPoint(position) : position;
+	SetLocalPosition(m_Parent != nullptr ? m_Parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::rotation() const {
@@ -144,12 +162,21 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-	const Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
-	return m_Parent != nullptr ? m_Parent->localToWorldMatrix() * local : local;
+	if (m_WorldDirty) {
+		const Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
+		m_LocalToWorld = m_Parent != nullptr ? m_Parent->localToWorldMatrix() * local : local;
+		m_WorldDirty = false;
+		m_InverseDirty = true;
+	}
+	return m_LocalToWorld;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-	return localToWorldMatrix().inverse();
+	if (m_WorldDirty || m_InverseDirty) {
+		m_WorldToLocal = localToWorldMatrix().inverse();
+		m_InverseDirty = false;
+	}
+	return m_WorldToLocal;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {

@@ -10,6 +10,12 @@
 namespace Engine::Detail {
 namespace {
 bool s_WorldGone = false;
+// Never reset, not even with the engine: a cache stamped before a reset must not match afterwards.
+std::uint64_t s_HierarchyVersion = 1;
+}
+
+void BumpHierarchyVersion() {
+	++s_HierarchyVersion;
 }
 
 World& World::Get() {
@@ -34,6 +40,7 @@ void World::Register(Object& object) {
 		m_FreeSlots.pop_back();
 	}
 	m_Slots[slot].Pointer = &object;
+	BumpHierarchyVersion();
 	object.m_Slot = slot;
 	object.m_Generation = m_Slots[slot].Generation;
 	object.m_InstanceId = m_NextInstanceId++;
@@ -45,6 +52,7 @@ void World::Release(Object& object) {
 	}
 	Slot& slot = m_Slots[object.m_Slot];
 	slot.Pointer = nullptr;
+	BumpHierarchyVersion();
 	// Generation 0 never comes back, so a zeroed handle can never match a live slot.
 	if (++slot.Generation == 0) {
 		slot.Generation = 1;
@@ -127,6 +135,7 @@ void World::UpdateActiveState(GameObject& object) {
 		return;
 	}
 	object.m_ActiveInHierarchy = active;
+	BumpHierarchyVersion();
 	const Handle<GameObject> self(object);
 	std::vector<Handle<Behaviour>> behaviours;
 	for (const std::unique_ptr<Component>& component : object.m_Components) {
@@ -284,6 +293,10 @@ void World::Reset() {
 namespace Engine {
 Object* Detail::ResolveObject(const std::uint32_t slot, const std::uint32_t generation) {
 	return World::Get().Resolve(slot, generation);
+}
+
+std::uint64_t Detail::HierarchyVersion() {
+	return s_HierarchyVersion;
 }
 
 const std::vector<Component*>& Detail::ComponentsInCreationOrder() {

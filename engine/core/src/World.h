@@ -16,6 +16,9 @@ namespace Engine::Detail {
 /// The scene handle of objects under construction by Instantiate (never a loaded scene).
 constexpr int STAGING_SCENE = -1;
 
+/// Moves the hierarchy version on; see HierarchyVersion.
+void BumpHierarchyVersion();
+
 /// Storage of every engine object: handle slots, game objects in creation order, the per-phase behaviour list,
 /// deferred destruction and the life-cycle calls.
 class World {

@@ -132,3 +132,46 @@ TEST_F(TransformTest, DerivedTransformReplacesTheTransformKeepingPlacementAndChi
 	rectangle.SetParent(&GameObject::Create("new parent").transform());
 	EXPECT_EQ(rectangle.ParentChanges, 1);
 }
+
+TEST(TransformWorldMatrices, FollowEveryChangeAboveAfterBeingRead) {
+	struct Case {
+		const char* Name;
+		void (*Change)(Transform& root, Transform& middle, Transform& leaf);
+		Vector3 LeafOrigin;
+	};
+	// The leaf sits at local (1, 0, 0) under a middle at (0, 2, 0) under a root at (10, 0, 0): world (11, 2, 0).
+	const Case cases[] = {
+	    {"root moves", [](Transform& root, Transform&, Transform&) { root.SetLocalPosition({0, 0, 5}); }, {1, 2, 5}},
+	    {"middle scales", [](Transform&, Transform& middle, Transform&) { middle.SetLocalScale({3, 3, 3}); },
+	     {13, 2, 0}},
+	    {"root turns a quarter about y",
+	     [](Transform& root, Transform&, Transform&) { root.SetLocalRotation(Quaternion::Euler(0, 90, 0)); },
+	     {10, 2, -1}},
+	    {"middle moved in world space", [](Transform&, Transform& middle, Transform&) { middle.SetPosition({0, 0, 0}); },
+	     {1, 0, 0}},
+	    {"leaf leaves its parent", [](Transform&, Transform&, Transform& leaf) { leaf.SetParent(nullptr, false); },
+	     {1, 0, 0}},
+	    {"middle moves under another root",
+	     [](Transform&, Transform& middle, Transform&) {
+		     middle.SetParent(&GameObject::Create("other").transform(), false);
+	     },
+	     {1, 2, 0}},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Name);
+		TestLoop loop;
+		Transform& root = GameObject::Create("root").transform();
+		Transform& middle = GameObject::Create("middle").transform();
+		Transform& leaf = GameObject::Create("leaf").transform();
+		root.SetLocalPosition({10, 0, 0});
+		middle.SetParent(&root, false);
+		middle.SetLocalPosition({0, 2, 0});
+		leaf.SetParent(&middle, false);
+		leaf.SetLocalPosition({1, 0, 0});
+		ExpectNear(leaf.TransformPoint(Vector3::zero), {11, 2, 0});
+		ExpectNear(leaf.InverseTransformPoint({11, 2, 0}), Vector3::zero);
+		c.Change(root, middle, leaf);
+		ExpectNear(leaf.TransformPoint(Vector3::zero), c.LeafOrigin);
+		ExpectNear(leaf.InverseTransformPoint(c.LeafOrigin), Vector3::zero);
+	}
+}

@@ -1,11 +1,33 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/input/Screen.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
 namespace Engine {
+namespace {
+// Every canvas of an active object, in creation order, as of one hierarchy version: hit tests ask many times a frame.
+struct CanvasCache {
+	std::vector<Handle<Canvas>> Canvases;
+	std::uint64_t Version = 0;
+};
+CanvasCache s_Canvases;
+
+const std::vector<Handle<Canvas>>& AllCanvases() {
+	const std::uint64_t version = Detail::HierarchyVersion();
+	if (s_Canvases.Version != version) {
+		s_Canvases.Canvases.clear();
+		for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
+			s_Canvases.Canvases.emplace_back(canvas);
+		}
+		s_Canvases.Version = version;
+	}
+	return s_Canvases.Canvases;
+}
+}
+
 void Canvas::SetRenderMode(const RenderMode mode) {
 	m_RenderMode = mode;
 	FitToScreen();
@@ -23,6 +45,18 @@ bool Canvas::isRootCanvas() const {
 
 RectTransform& Canvas::rectTransform() const {
 	return RectTransform::Of(*this);
+}
+
+const std::vector<Handle<Graphic>>& Canvas::GraphicsInDrawOrder() const {
+	const std::uint64_t version = Detail::HierarchyVersion();
+	if (m_GraphicsVersion != version) {
+		m_Graphics.clear();
+		for (Graphic* graphic : GetComponentsInChildren<Graphic>()) {
+			m_Graphics.emplace_back(graphic);
+		}
+		m_GraphicsVersion = version;
+	}
+	return m_Graphics;
 }
 
 void Canvas::Awake() {
@@ -62,8 +96,9 @@ void Canvas::ForceUpdateCanvases() {
 
 std::vector<Canvas*> Canvas::RootCanvasesFrontToBack() {
 	std::vector<Canvas*> roots;
-	for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
-		if (canvas->enabled() && canvas->isRootCanvas()) {
+	for (const Handle<Canvas>& handle : AllCanvases()) {
+		Canvas* canvas = handle.Get();
+		if (canvas != nullptr && canvas->enabled() && canvas->isRootCanvas()) {
 			roots.push_back(canvas);
 		}
 	}

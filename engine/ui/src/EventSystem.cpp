@@ -20,12 +20,17 @@ Vector3 CanvasPoint(const Canvas& canvas, const Vector2& screenPoint) {
 	return canvas.transform().TransformPoint(Vector3{local.x, local.y, 0.0f});
 }
 
-std::vector<Transform*> AncestorsOf(GameObject* object) {
-	std::vector<Transform*> chain;
+// Handles, not pointers: an enter or exit handler may destroy any part of either chain while it is walked.
+std::vector<Handle<Transform>> AncestorsOf(GameObject* object) {
+	std::vector<Handle<Transform>> chain;
 	for (Transform* node = object != nullptr ? &object->transform() : nullptr; node != nullptr; node = node->parent()) {
-		chain.push_back(node);
+		chain.emplace_back(node);
 	}
 	return chain;
+}
+
+bool Contains(const std::vector<Handle<Transform>>& chain, const Handle<Transform>& node) {
+	return std::find(chain.begin(), chain.end(), node) != chain.end();
 }
 }
 
@@ -51,10 +56,11 @@ void EventSystem::RaycastAll(const Vector2& screenPoint, std::vector<Graphic*>& 
 			continue;
 		}
 		const Vector3 point = CanvasPoint(*canvas, screenPoint);
-		const std::vector<Graphic*> drawOrder = canvas->GetComponentsInChildren<Graphic>();
+		const std::vector<Handle<Graphic>>& drawOrder = canvas->GraphicsInDrawOrder();
 		for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
-			if ((*it)->Raycast(point)) {
-				results.push_back(*it);
+			Graphic* graphic = it->Get();
+			if (graphic != nullptr && graphic->Raycast(point)) {
+				results.push_back(graphic);
 			}
 		}
 	}
@@ -78,7 +84,8 @@ void EventSystem::Update() {
 		pointer.delta = touch.deltaPosition;
 		pointer.used = false;
 		RaycastAll(touch.position, m_Hits);
-		GameObject* hit = m_Hits.empty() ? nullptr : &m_Hits.front()->gameObject();
+		// Each step reads the hit again: a handler of the step before may have destroyed it.
+		const Handle<GameObject> hit = m_Hits.empty() ? nullptr : &m_Hits.front()->gameObject();
 		pointer.pointerCurrentRaycast = hit;
 		switch (touch.phase) {
 		case TouchPhase::Began:
@@ -105,15 +112,17 @@ void EventSystem::OnDisable() {
 	m_Pointers.clear();
 }
 
-void EventSystem::ProcessPress(PointerEventData& pointer, GameObject* hit) {
+void EventSystem::ProcessPress(PointerEventData& pointer, const Handle<GameObject>& hit) {
 	pointer.pressPosition = pointer.position;
 	pointer.eligibleForClick = true;
 	pointer.dragging = false;
 	GameObject* pressed = Detail::ExecuteHierarchy<IPointerDownHandler>(
-		hit, [&pointer](IPointerDownHandler& handler) { handler.OnPointerDown(pointer); });
+		hit.Get(), [&pointer](IPointerDownHandler& handler) { handler.OnPointerDown(pointer); });
 	// An element that only wants clicks still takes the press, so its click can be matched on release.
-	pointer.pointerPress = pressed != nullptr ? pressed : Detail::GetEventHandler<IPointerClickHandler>(hit);
-	pointer.pointerDrag = Detail::GetEventHandler<IDragHandler>(hit);
+	const Handle<GameObject> pressedHandle = pressed;
+	pointer.pointerPress =
+		pressedHandle ? pressedHandle : Handle<GameObject>(Detail::GetEventHandler<IPointerClickHandler>(hit.Get()));
+	pointer.pointerDrag = Detail::GetEventHandler<IDragHandler>(hit.Get());
 }
 
 void EventSystem::ProcessMove(PointerEventData& pointer) {
@@ -139,12 +148,12 @@ void EventSystem::ProcessMove(PointerEventData& pointer) {
 	}
 }
 
-void EventSystem::ProcessRelease(PointerEventData& pointer, GameObject* hit, const bool canceled) {
+void EventSystem::ProcessRelease(PointerEventData& pointer, const Handle<GameObject>& hit, const bool canceled) {
 	if (GameObject* pressed = pointer.pointerPress.Get()) {
 		Detail::Execute<IPointerUpHandler>(*pressed, [&pointer](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
 		GameObject* pressedNow = pointer.pointerPress.Get();
 		if (!canceled && pointer.eligibleForClick && pressedNow != nullptr &&
-			pressedNow == Detail::GetEventHandler<IPointerClickHandler>(hit)) {
+			pressedNow == Detail::GetEventHandler<IPointerClickHandler>(hit.Get())) {
 			Detail::Execute<IPointerClickHandler>(
 				*pressedNow, [&pointer](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
 		}
@@ -156,33 +165,34 @@ void EventSystem::ProcessRelease(PointerEventData& pointer, GameObject* hit, con
 	pointer.pointerDrag = nullptr;
 	pointer.dragging = false;
 	// A finger that lifts leaves whatever it was over.
-	ProcessHover(pointer, nullptr);
+	ProcessHover(pointer, Handle<GameObject>());
 }
 
-void EventSystem::ProcessHover(PointerEventData& pointer, GameObject* hit) {
-	GameObject* entered = pointer.pointerEnter.Get();
-	if (entered == hit) {
+void EventSystem::ProcessHover(PointerEventData& pointer, const Handle<GameObject>& hit) {
+	GameObject* target = hit.Get();
+	if (pointer.pointerEnter.Get() == target) {
 		return;
 	}
-	const std::vector<Transform*> oldChain = AncestorsOf(entered);
-	const std::vector<Transform*> newChain = AncestorsOf(hit);
-	const auto isShared = [](const std::vector<Transform*>& chain, Transform* node) {
-		return std::find(chain.begin(), chain.end(), node) != chain.end();
-	};
-	for (Transform* node : oldChain) {
-		if (isShared(newChain, node)) {
+	const std::vector<Handle<Transform>> oldChain = AncestorsOf(pointer.pointerEnter.Get());
+	const std::vector<Handle<Transform>> newChain = AncestorsOf(target);
+	for (const Handle<Transform>& node : oldChain) {
+		if (Contains(newChain, node)) {
 			break;
 		}
-		Detail::Execute<IPointerExitHandler>(
-			node->gameObject(), [&pointer](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
+		if (Transform* live = node.Get()) {
+			Detail::Execute<IPointerExitHandler>(
+				live->gameObject(), [&pointer](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
+		}
 	}
 	pointer.pointerEnter = hit;
-	for (Transform* node : newChain) {
-		if (isShared(oldChain, node)) {
+	for (const Handle<Transform>& node : newChain) {
+		if (Contains(oldChain, node)) {
 			break;
 		}
-		Detail::Execute<IPointerEnterHandler>(
-			node->gameObject(), [&pointer](IPointerEnterHandler& h) { h.OnPointerEnter(pointer); });
+		if (Transform* live = node.Get()) {
+			Detail::Execute<IPointerEnterHandler>(
+				live->gameObject(), [&pointer](IPointerEnterHandler& h) { h.OnPointerEnter(pointer); });
+		}
 	}
 }
 }

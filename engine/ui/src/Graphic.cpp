@@ -6,6 +6,9 @@
 
 namespace Engine {
 RectTransform& Graphic::rectTransform() const {
+	if (RectTransform* rect = m_RectTransform.Get(); rect != nullptr && &rect->gameObject() == &gameObject()) {
+		return *rect;
+	}
 	return RectTransform::Of(*this);
 }
 
@@ -31,6 +34,6 @@ bool Graphic::Raycast(const Vector3& worldPoint) const {
 }
 
 void Graphic::Awake() {
-	(void)rectTransform();
+	m_RectTransform = &RectTransform::Of(*this);
 }
 }

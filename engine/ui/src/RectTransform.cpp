@@ -21,8 +21,25 @@ template <typename Change> void RectTransform::ChangeGeometry(const Change& chan
 		}
 	}
 	change();
+	MarkRectDirty();
 	for (const auto& [child, position] : children) {
 		child->SetAnchoredPosition(position);
+	}
+}
+
+RectTransform::RectTransform(const RectTransform& other)
+	: Transform(other), m_AnchorMin(other.m_AnchorMin), m_AnchorMax(other.m_AnchorMax), m_Pivot(other.m_Pivot),
+	  m_SizeDelta(other.m_SizeDelta) {}
+
+void RectTransform::MarkRectDirty() {
+	if (m_RectDirty) {
+		return;
+	}
+	m_RectDirty = true;
+	for (int i = 0; i < childCount(); ++i) {
+		if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) {
+			child->MarkRectDirty();
+		}
 	}
 }
 
@@ -88,9 +105,13 @@ void RectTransform::SetAnchoredPosition3D(const Vector3& position) {
 }
 
 Rect RectTransform::rect() const {
-	const Vector2 anchorSpan = m_AnchorMax - m_AnchorMin;
-	const Vector2 size = m_SizeDelta + Multiply(ParentRect().size(), anchorSpan);
-	return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
+	if (m_RectDirty) {
+		const Vector2 anchorSpan = m_AnchorMax - m_AnchorMin;
+		const Vector2 size = m_SizeDelta + Multiply(ParentRect().size(), anchorSpan);
+		m_Rect = {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
+		m_RectDirty = false;
+	}
+	return m_Rect;
 }
 
 Vector2 RectTransform::offsetMin() const {

@@ -107,5 +107,57 @@ TEST_F(UiEvents, ATapWithoutMovementClicksTheFirstClickHandlerAbove) {
 	const std::vector<std::string> expected{"Panel enter", "Panel down", "Panel up", "Panel click", "Panel exit"};
 	EXPECT_EQ(m_Log, expected);
 }
+
+// A plain component, not a behaviour, so only the event system's own care keeps a destroyed one from being called.
+class HoverProbe : public Component, public IPointerEnterHandler, public IPointerExitHandler {
+public:
+	std::vector<std::string>* Log = nullptr;
+	Handle<GameObject> DestroyOnEnter;
+	Handle<GameObject> DestroyOnExit;
+
+	void OnPointerEnter(PointerEventData&) override { Note("enter", DestroyOnEnter); }
+	void OnPointerExit(PointerEventData&) override { Note("exit", DestroyOnExit); }
+
+private:
+	void Note(const std::string& what, const Handle<GameObject>& victim) {
+		Log->push_back(name() + " " + what);
+		if (GameObject* object = victim.Get()) {
+			Object::DestroyImmediate(object);
+		}
+	}
+};
+
+TEST_F(UiEvents, AHandlerDestroyingObjectsDuringEnterOrExitSpareOnlyTheLiveOnes) {
+	const struct Case {
+		const char* Name;
+		bool DestroyOnEnter;
+		std::vector<std::string> Expected;
+	} cases[] = {
+		{"destroyed on enter", true, {"Label enter", "Panel enter"}},
+		{"destroyed on exit", false, {"Label enter", "Button enter", "Panel enter", "Label exit", "Panel exit"}},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Name);
+		m_Log.clear();
+		GameObject& panel = Element("Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 600}, {0, 0}}).gameObject();
+		RectTransform& button = Element("Button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}},
+			&panel.transform());
+		GameObject& label = Element("Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}}, &button)
+								.gameObject();
+		for (GameObject* object : {&label, &button.gameObject(), &panel}) {
+			object->AddComponent<HoverProbe>().Log = &m_Log;
+		}
+		// The label's handler takes down the button, and with it the label itself.
+		HoverProbe& labelProbe = *label.GetComponent<HoverProbe>();
+		(c.DestroyOnEnter ? labelProbe.DestroyOnEnter : labelProbe.DestroyOnExit) = &button.gameObject();
+		const int frame = m_Loop.Frame() + 1;
+		m_Script.Press(frame, 7, {540, 960});
+		m_Script.Move(frame + 1, 7, {540, 1500});
+		m_Script.Release(frame + 2, 7, {540, 1500});
+		m_Loop.Step(3);
+		EXPECT_EQ(m_Log, c.Expected);
+		Object::DestroyImmediate(&panel);
+	}
+}
 }
 }

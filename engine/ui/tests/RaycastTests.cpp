@@ -4,6 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
+#include <ostream>
 #include <vector>
 
 namespace Engine::Testing {
@@ -81,5 +82,63 @@ TEST_F(UiRaycast, HigherSortingOrderCanvasesAreHitFirstAndScaleFactorsMapPixels)
 	m_Canvas->SetSortingOrder(1);
 	EXPECT_EQ(HitNames({210, 210}), (std::vector<std::string>{"Under", "Popup"}));
 }
+
+std::vector<std::string> Names(const std::vector<Graphic*>& graphics) {
+	std::vector<std::string> names;
+	for (const Graphic* graphic : graphics) {
+		names.push_back(graphic->gameObject().name());
+	}
+	return names;
+}
+
+class UiRaycastAfterChanges;
+struct ChangeCase {
+	const char* Name;
+	void (*Change)(UiRaycastAfterChanges& test);
+	std::vector<std::string> Hits;
+};
+void PrintTo(const ChangeCase& change, std::ostream* out) {
+	*out << change.Name;
+}
+
+// Group is a 10 x 10 box at the centre, Item fills it through its anchors and Back lies under both. The pointer is
+// 100 pixels right of the centre: inside Back only, until the change.
+class UiRaycastAfterChanges : public UiFixture, public ::testing::WithParamInterface<ChangeCase> {
+public:
+	using UiFixture::Element;
+	RectTransform& m_Back = Element("Back", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {0, 0}});
+	RectTransform& m_Group = Element("Group", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}, {0, 0}});
+	RectTransform& m_Item = Element("Item", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, &m_Group);
+	const Vector2 m_Pointer{640, 960};
+};
+
+TEST_P(UiRaycastAfterChanges, HitsFollowWhatChangedSinceTheLastRaycast) {
+	ASSERT_EQ(Names(EventSystem::RaycastAll(m_Pointer)), (std::vector<std::string>{"Back"}));
+	GetParam().Change(*this);
+	EXPECT_EQ(Names(EventSystem::RaycastAll(m_Pointer)), GetParam().Hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, UiRaycastAfterChanges,
+	::testing::Values(ChangeCase{"nothing", [](UiRaycastAfterChanges&) {}, {"Back"}},
+		ChangeCase{"the group grows under the pointer",
+			[](UiRaycastAfterChanges& test) { test.m_Group.SetSizeDelta({300, 300}); }, {"Item", "Group", "Back"}},
+		ChangeCase{"the group moves onto the pointer",
+			[](UiRaycastAfterChanges& test) { test.m_Group.SetAnchoredPosition({100, 0}); },
+			{"Item", "Group", "Back"}},
+		ChangeCase{"a new element appears",
+			[](UiRaycastAfterChanges& test) {
+				(void)test.Element("New", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 0}});
+			},
+			{"New", "Back"}},
+		ChangeCase{"the item moves under a wide element",
+			[](UiRaycastAfterChanges& test) {
+				RectTransform& wide =
+					test.Element("Wide", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 0}});
+				test.m_Item.SetParent(&wide, false);
+			},
+			{"Item", "Wide", "Back"}},
+		ChangeCase{"the back is destroyed",
+			[](UiRaycastAfterChanges& test) { Object::DestroyImmediate(&test.m_Back.gameObject()); }, {}}),
+	[](const ::testing::TestParamInfo<ChangeCase>& info) { return "Case" + std::to_string(info.index); });
 }
 }

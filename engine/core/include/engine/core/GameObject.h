@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -154,6 +155,9 @@ template <typename T> T* Component::GetComponentInParent(const bool includeInact
 }
 
 namespace Detail {
+/// Moves on whenever an object or component is created or destroyed, or a parent, a sibling order or an activity in
+/// the hierarchy changes; a cache of hierarchy lookups stays valid while it reads the same.
+[[nodiscard]] std::uint64_t HierarchyVersion();
 [[nodiscard]] bool IsFindable(const Component& component, bool includeInactive);
 /// Copies the tree of original; the map then holds every original-to-copy pair.
 GameObject& InstantiateTree(const GameObject& original, Transform* parent, CloneMap& map);

@@ -93,11 +93,18 @@ private:
 	friend class Detail::World;
 
 	void DetachFromParent();
+	/// Drops the cached matrices of this transform and its subtree.
+	void MarkWorldDirty();
 
 	Vector3 m_LocalPosition;
 	Quaternion m_LocalRotation;
 	Vector3 m_LocalScale = Vector3::one;
 	Transform* m_Parent = nullptr;
 	std::vector<Transform*> m_Children;
+	// A clean transform has clean ancestors, so marking may stop at a transform that is already dirty.
+	mutable Matrix4x4 m_LocalToWorld;
+	mutable Matrix4x4 m_WorldToLocal;
+	mutable bool m_WorldDirty = true;
+	mutable bool m_InverseDirty = true;
 };
 } // namespace Engine

@@ -3,9 +3,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 
+#include <cstdint>
+
 #include <vector>
 
 namespace Engine {
+class Graphic;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -30,6 +33,9 @@ public:
 	/// Whether no canvas sits above this one.
 	[[nodiscard]] bool isRootCanvas() const;
 	[[nodiscard]] RectTransform& rectTransform() const;
+	/// The graphics of active objects under this canvas, nested canvases' included, in draw order (back first).
+	/// Kept between calls and gathered again only after the hierarchy changed.
+	[[nodiscard]] const std::vector<Handle<Graphic>>& GraphicsInDrawOrder() const;
 
 	/// Fits every screen-space root canvas to the current screen size at once.
 	static void ForceUpdateCanvases();
@@ -49,5 +55,7 @@ private:
 	float m_ScaleFactor = 1.0f;
 	Handle<Component> m_WorldCamera;
 	int m_SortingOrder = 0;
+	mutable std::vector<Handle<Graphic>> m_Graphics;
+	mutable std::uint64_t m_GraphicsVersion = 0;
 };
 }

@@ -35,10 +35,10 @@ protected:
 	void OnDisable() override;
 
 private:
-	void ProcessPress(PointerEventData& pointer, GameObject* hit);
+	void ProcessPress(PointerEventData& pointer, const Handle<GameObject>& hit);
 	void ProcessMove(PointerEventData& pointer);
-	void ProcessRelease(PointerEventData& pointer, GameObject* hit, bool canceled);
-	void ProcessHover(PointerEventData& pointer, GameObject* hit);
+	void ProcessRelease(PointerEventData& pointer, const Handle<GameObject>& hit, bool canceled);
+	void ProcessHover(PointerEventData& pointer, const Handle<GameObject>& hit);
 
 	std::map<int, PointerEventData> m_Pointers;
 	std::vector<Graphic*> m_Hits;

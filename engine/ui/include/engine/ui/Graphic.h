@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 
 namespace Engine {
@@ -32,5 +33,7 @@ protected:
 private:
 	Color m_Color = Color::white;
 	bool m_RaycastTarget = true;
+	// Hit tests ask for the rectangle of every graphic; the handle spares them a type lookup each time.
+	Handle<RectTransform> m_RectTransform;
 };
 }

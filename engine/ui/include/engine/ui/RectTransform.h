@@ -17,6 +17,8 @@ namespace Engine {
 class RectTransform : public Transform {
 public:
 	RectTransform() = default;
+	/// A copy carries the geometry; its rectangle is worked out again under its new parent.
+	RectTransform(const RectTransform& other);
 
 	[[nodiscard]] const Vector2& anchorMin() const { return m_AnchorMin; }
 	[[nodiscard]] const Vector2& anchorMax() const { return m_AnchorMax; }
@@ -52,6 +54,9 @@ public:
 
 	[[nodiscard]] std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
+protected:
+	void OnParentChanged() override { MarkRectDirty(); }
+
 private:
 	friend class Canvas;
 
@@ -60,10 +65,15 @@ private:
 	[[nodiscard]] Vector2 AnchorReference() const;
 	/// Runs change, then puts every child rectangle back at the anchored position it had before.
 	template <typename Change> void ChangeGeometry(const Change& change);
+	/// Drops the cached rectangle of this transform and of the rectangles sized by it.
+	void MarkRectDirty();
 
 	Vector2 m_AnchorMin{0.5f, 0.5f};
 	Vector2 m_AnchorMax{0.5f, 0.5f};
 	Vector2 m_Pivot{0.5f, 0.5f};
 	Vector2 m_SizeDelta{100.0f, 100.0f};
+	// As with the world matrices, a clean rectangle has a clean parent rectangle.
+	mutable Rect m_Rect;
+	mutable bool m_RectDirty = true;
 };
 }

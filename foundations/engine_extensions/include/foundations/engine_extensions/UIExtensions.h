@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/EventTrigger.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class Dropdown;
+class GameObject;
+class InputField;
+class Slider;
+class Toggle;
+}
+
+namespace Tarvo::EngineExtensions {
+/// Helpers on UI controls, event triggers and graphics.
+class UIExtensions {
+public:
+	/// Sets the value through the control's own setter, so it updates as usual, without any of its change listeners
+	/// running; effects beyond the control keep their own notifications.
+	static void SetValue(Engine::Slider& slider, float value);
+	static void SetValue(Engine::Toggle& toggle, bool value);
+	static void SetValue(Engine::InputField& inputField, std::string_view value);
+	static void SetValue(Engine::Dropdown& dropdown, int value);
+
+	/// The text of the selected option; throws std::out_of_range when the selection lies outside the options.
+	[[nodiscard]] static const std::string& StringValue(const Engine::Dropdown& dropdown);
+	/// Selects the first option whose text equals value exactly, notifying listeners; no match changes nothing.
+	static void SetStringValue(Engine::Dropdown& dropdown, std::string_view value);
+
+	/// Appends an entry of that kind whose callback hands the event data to listener.
+	static void AddListener(Engine::EventTrigger& trigger, Engine::EventTriggerType eventType,
+		std::function<void(Engine::PointerEventData&)> listener);
+	/// Removes every entry of that kind.
+	static void RemoveAllListeners(Engine::EventTrigger& trigger, Engine::EventTriggerType eventType);
+
+	/// Sets the enabled flag of every graphic on o and its descendants, inactive ones included.
+	static void SetAllGraphicsEnabled(const Engine::GameObject& o, bool enabled);
+	static void EnableAllGraphics(const Engine::GameObject& o) { SetAllGraphicsEnabled(o, true); }
+	static void DisableAllGraphics(const Engine::GameObject& o) { SetAllGraphicsEnabled(o, false); }
+};
+}
