@@ -2,8 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
+namespace {
+// Outside values (NaN, huge) would make the plain conversion undefined; they clamp instead, NaN giving 0.
+int SaturatedInt(const float whole) {
+	if (std::isnan(whole)) {
+		return 0;
+	}
+	if (whole >= 2147483648.0f) {
+		return std::numeric_limits<int>::max();
+	}
+	if (whole < -2147483648.0f) {
+		return std::numeric_limits<int>::min();
+	}
+	return static_cast<int>(whole);
+}
+} // namespace
+
 float Mathf::Clamp(const float value, const float min, const float max) {
 	return value < min ? min : (value > max ? max : value);
 }
@@ -155,12 +172,12 @@ float Mathf::Round(const float value) {
 	return std::nearbyint(value);
 }
 int Mathf::FloorToInt(const float value) {
-	return static_cast<int>(std::floor(value));
+	return SaturatedInt(std::floor(value));
 }
 int Mathf::CeilToInt(const float value) {
-	return static_cast<int>(std::ceil(value));
+	return SaturatedInt(std::ceil(value));
 }
 int Mathf::RoundToInt(const float value) {
-	return static_cast<int>(std::nearbyint(value));
+	return SaturatedInt(std::nearbyint(value));
 }
 } // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using Engine::Mathf;
 
 TEST(Mathf, ScalarHelpersMatchValuesWorkedByHand) {
@@ -38,6 +40,10 @@ TEST(Mathf, ScalarHelpersMatchValuesWorkedByHand) {
 	}
 	EXPECT_EQ(Mathf::RoundToInt(-2.5f), -2);
 	EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
+	// Values no int holds clamp rather than being undefined.
+	EXPECT_EQ(Mathf::FloorToInt(std::numeric_limits<float>::quiet_NaN()), 0);
+	EXPECT_EQ(Mathf::CeilToInt(3e9f), std::numeric_limits<int>::max());
+	EXPECT_EQ(Mathf::RoundToInt(-std::numeric_limits<float>::infinity()), std::numeric_limits<int>::min());
 	EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
 	EXPECT_FALSE(Mathf::Approximately(1.0f, 1.0001f));
 }
