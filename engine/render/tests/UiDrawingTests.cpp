@@ -1,15 +1,21 @@
 #include "RenderFixture.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Font.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/ScopedEnvironment.h"
+#include "engine/testing/TemporaryFolder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <filesystem>
+
 namespace Engine::Testing {
 namespace {
 constexpr Rgba BLACK{0, 0, 0, 255};
 constexpr Rgba RED{255, 0, 0, 255};
+constexpr Rgba GREEN{0, 255, 0, 255};
 
 class UiDrawing : public RenderTest {
 protected:
@@ -53,14 +59,25 @@ TEST_F(UiDrawing, FilledImageDrawsOnlyItsPart) {
 		const char* Name;
 		Image::FillMethod Method;
 		int Origin;
+		bool Clockwise;
+		float Amount;
 		// Pixels from the element's lower-left corner (the element is 40 x 40 at the canvas's lower left).
 		int FilledX, FilledY, EmptyX, EmptyY;
 	} cases[] = {
-	    {"horizontal from the left", Image::FillMethod::Horizontal, 0, 5, 20, 35, 20},
-	    {"horizontal from the right", Image::FillMethod::Horizontal, 1, 35, 20, 5, 20},
-	    {"vertical from the bottom", Image::FillMethod::Vertical, 0, 20, 5, 20, 35},
+	    {"horizontal from the left", Image::FillMethod::Horizontal, 0, true, 0.5f, 5, 20, 35, 20},
+	    {"horizontal from the right", Image::FillMethod::Horizontal, 1, true, 0.5f, 35, 20, 5, 20},
+	    {"vertical from the bottom", Image::FillMethod::Vertical, 0, true, 0.5f, 20, 5, 20, 35},
 	    // A quarter turn clockwise from the bottom edge fills the lower-left quarter.
-	    {"radial from the bottom", Image::FillMethod::Radial360, 0, 8, 8, 32, 8},
+	    {"radial from the bottom", Image::FillMethod::Radial360, 0, true, 0.25f, 8, 8, 32, 8},
+	    // Half of a quarter turn about the lower-left corner, clockwise from the left edge: above the diagonal.
+	    {"quarter turn about the lower left", Image::FillMethod::Radial90, 0, true, 0.5f, 8, 30, 30, 8},
+	    {"quarter turn about the lower left, anticlockwise", Image::FillMethod::Radial90, 0, false, 0.5f, 30, 8, 8, 30},
+	    // About the upper-right corner, clockwise from the right edge: below the diagonal.
+	    {"quarter turn about the upper right", Image::FillMethod::Radial90, 2, true, 0.5f, 32, 8, 8, 32},
+	    // About the bottom edge's middle, a quarter of the half turn from the left: under the line y = 20 - x.
+	    {"half turn about the bottom", Image::FillMethod::Radial180, 0, true, 0.25f, 4, 4, 4, 30},
+	    // About the left edge's middle, half of the half turn from straight up: the upper half.
+	    {"half turn about the left", Image::FillMethod::Radial180, 1, true, 0.5f, 20, 32, 20, 8},
 	};
 	Image& image = Element<Image>({0.0f, 0.0f}, {40.0f, 40.0f});
 	image.SetColor(Color::red);
@@ -69,11 +86,86 @@ TEST_F(UiDrawing, FilledImageDrawsOnlyItsPart) {
 		SCOPED_TRACE(c.Name);
 		image.SetFillMethod(c.Method);
 		image.SetFillOrigin(c.Origin);
-		image.SetFillAmount(c.Method == Image::FillMethod::Radial360 ? 0.25f : 0.5f);
+		image.SetFillClockwise(c.Clockwise);
+		image.SetFillAmount(c.Amount);
 		const RgbaImage frame = RenderFrame();
 		EXPECT_EQ(PixelAt(frame, c.FilledX, c.FilledY), RED);
 		EXPECT_EQ(PixelAt(frame, c.EmptyX, c.EmptyY), BLACK);
 	}
+}
+
+// Sprites come from a Resources folder of the test's own; each test names its sprites apart, as loads are kept.
+class UiSprites : public UiDrawing {
+protected:
+	void SetUp() override {
+		m_Environment.Set("BRENK_ASSETS_DIR", (m_Folder.Path() / "assets").string());
+		Resources::ResetForTests();
+		UiDrawing::SetUp();
+	}
+	void TearDown() override {
+		UiDrawing::TearDown();
+		Resources::ResetForTests();
+	}
+
+	// A 4 x 4 PNG, left half red, right half green.
+	void WriteHalves(const std::string& name) const {
+		std::filesystem::create_directories(m_Folder.Path() / "assets" / "Resources");
+		Texture2D halves(4, 4, TextureFormat::RGBA32, false);
+		for (int y = 0; y < 4; ++y) {
+			for (int x = 0; x < 4; ++x) {
+				halves.SetPixel(x, y, x < 2 ? Color::red : Color::green);
+			}
+		}
+		ASSERT_TRUE(halves.SavePng((m_Folder.Path() / "assets" / "Resources" / (name + ".png")).string()));
+	}
+
+	TemporaryFolder m_Folder;
+	ScopedEnvironment m_Environment;
+};
+
+TEST_F(UiSprites, ImageWithASpriteNameDrawsTheSprite) {
+	WriteHalves("HalvesImage");
+	Image& image = Element<Image>({0.0f, 0.0f}, {40.0f, 40.0f});
+	image.SetSprite("HalvesImage");
+	RgbaImage frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, 5, 20), RED);
+	EXPECT_EQ(PixelAt(frame, 35, 20), GREEN);
+	EXPECT_EQ(PixelAt(frame, 45, 20), BLACK);
+	// A fill shows its part of the sprite, not the whole sprite squeezed.
+	image.SetType(Image::Type::Filled);
+	image.SetFillMethod(Image::FillMethod::Horizontal);
+	image.SetFillOrigin(1);
+	image.SetFillAmount(0.5f);
+	frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, 5, 20), BLACK);
+	EXPECT_EQ(PixelAt(frame, 25, 20), GREEN);
+	EXPECT_EQ(PixelAt(frame, 35, 20), GREEN);
+}
+
+TEST_F(UiSprites, MissingSpriteDrawsThePlainColourAndWarnsOnce) {
+	LogCapture log;
+	Image& image = Element<Image>({0.0f, 0.0f}, {40.0f, 40.0f});
+	image.SetSprite("NoSuchSprite");
+	image.SetColor(Color::red);
+	RenderFrame();
+	EXPECT_EQ(PixelAt(RenderFrame(), 20, 20), RED);
+	EXPECT_EQ(log.Count(LogType::Warning, "[Resources] No resource named \"NoSuchSprite.png\""), 1);
+}
+
+TEST_F(UiSprites, InlineSpriteInALabelDrawsInItsSquare) {
+	if (Font::Default() == nullptr) {
+		GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+	}
+	WriteHalves("HalvesInline");
+	Text& label = Element<Text>({0.0f, 0.0f}, {60.0f, 30.0f});
+	label.SetFontSize(20.0f);
+	label.SetAlignment(TextAnchor::MiddleLeft);
+	label.SetText("<sprite name=\"HalvesInline\">");
+	const RgbaImage frame = RenderFrame();
+	// A 20-pixel square at the left of the line: red then green, nothing after it.
+	EXPECT_EQ(PixelAt(frame, 4, 15), RED);
+	EXPECT_EQ(PixelAt(frame, 15, 15), GREEN);
+	EXPECT_EQ(PixelAt(frame, 30, 15), BLACK);
 }
 
 TEST_F(UiDrawing, LabelRendersGlyphsInItsColour) {

@@ -6,12 +6,16 @@
 #include "engine/render/Texture2D.h"
 
 #include <memory>
+#include <string_view>
 
 namespace Engine {
 /// A rectangle of a texture with a pivot and a scale from pixels to world units, drawn by sprite renderers and UI
 /// images.
 class Sprite final : public RenderAsset {
 public:
+	/// The PNG <name>.png of the Resources folder as one sprite: the whole image, pivot in the centre, 100 pixels a
+	/// unit; the same object on every load. Null, with one warning, when it is missing or not an image.
+	[[nodiscard]] static std::shared_ptr<Sprite> Load(std::string_view name);
 	/// rect in pixels of the texture (clamped into it), pivot as fractions of rect ((0.5, 0.5) is the centre);
 	/// null, with a warning, without a texture or with pixelsPerUnit not above 0.
 	[[nodiscard]] static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, const Rect& rect,
