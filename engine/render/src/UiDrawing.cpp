@@ -1,5 +1,7 @@
 #include "UiDrawing.h"
 
+#include "TextLayout.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Font.h"
@@ -173,14 +175,6 @@ void AddImage(const Image& image, CanvasGeometry& geometry) {
 	              Part(uv, part), color);
 }
 
-float RunWidth(const TextRun& run, const Font& font) {
-	float width = 0.0f;
-	for (const char character : run.Text) {
-		width += font.Glyph(static_cast<unsigned char>(character)).Advance;
-	}
-	return width * run.Size / Font::RASTER_SIZE;
-}
-
 void AddText(const Text& text, CanvasGeometry& geometry) {
 	const std::vector<TextRun> runs = text.Runs();
 	const std::array<Vector3, 4> corners = text.rectTransform().GetWorldCorners();
@@ -188,50 +182,21 @@ void AddText(const Text& text, CanvasGeometry& geometry) {
 	const Vector3 up = (corners[1] - corners[0]).normalized();
 	const float boxWidth = Vector3::Distance(corners[0], corners[3]);
 	const float boxHeight = Vector3::Distance(corners[0], corners[1]);
-	float width = 0.0f;
-	float tallest = 0.0f;
-	for (const TextRun& run : runs) {
-		const std::shared_ptr<Font> font = Font::Default(run.Bold);
-		width += font != nullptr ? (run.Sprite.empty() ? RunWidth(run, *font) : run.Size) : 0.0f;
-		tallest = std::max(tallest, run.Size);
-	}
-	const int anchor = static_cast<int>(text.alignment());
-	const float column = static_cast<float>(anchor % 3) * 0.5f;
-	const float row = 1.0f - static_cast<float>(anchor / 3) * 0.5f;
-	// The line's box is one font size tall, placed in the rectangle by the alignment.
-	float penX = (boxWidth - width) * column;
-	const float baseline = (boxHeight - tallest) * row + tallest * 0.22f;
-	for (const TextRun& run : runs) {
-		const std::shared_ptr<Font> font = Font::Default(run.Bold);
-		if (font == nullptr) {
-			return;
-		}
+	const auto at = [&](const float x, const float y) { return corners[0] + right * x + up * y; };
+	for (const PlacedGlyph& glyph : LayOutText(runs, boxWidth, boxHeight, static_cast<int>(text.alignment()))) {
+		const TextRun& run = *glyph.Run;
+		Rect uv = glyph.Uv;
+		Color color{run.Color.r, run.Color.g, run.Color.b, run.Color.a * text.DrawColor().a};
 		if (!run.Sprite.empty()) {
-			// An inline sprite fills a square of the font size standing on the line's box.
-			const Rect uv = UseSprite(run.Sprite, geometry);
-			const float bottom = baseline - run.Size * 0.22f;
-			const auto at = [&](const float x, const float y) { return corners[0] + right * x + up * y; };
-			geometry.Quad({at(penX, bottom), at(penX, bottom + run.Size), at(penX + run.Size, bottom + run.Size),
-			               at(penX + run.Size, bottom)},
-			              uv, Color{1.0f, 1.0f, 1.0f, text.DrawColor().a});
-			penX += run.Size;
-			continue;
+			uv = UseSprite(run.Sprite, geometry);
+			color = {1.0f, 1.0f, 1.0f, text.DrawColor().a};
+		} else {
+			geometry.Use(Font::Default(run.Bold)->atlas());
 		}
-		geometry.Use(font->atlas());
-		const float scale = run.Size / Font::RASTER_SIZE;
-		const Color color{run.Color.r, run.Color.g, run.Color.b, run.Color.a * text.DrawColor().a};
-		for (const char character : run.Text) {
-			const GlyphInfo& glyph = font->Glyph(static_cast<unsigned char>(character));
-			const float x0 = penX + glyph.Box.xMin() * scale;
-			const float x1 = penX + glyph.Box.xMax() * scale;
-			const float y0 = baseline + glyph.Box.yMin() * scale;
-			const float y1 = baseline + glyph.Box.yMax() * scale;
-			const auto at = [&](const float x, const float y) { return corners[0] + right * x + up * y; };
-			if (glyph.Box.width > 0.0f) {
-				geometry.Quad({at(x0, y0), at(x0, y1), at(x1, y1), at(x1, y0)}, glyph.Uv, color);
-			}
-			penX += glyph.Advance * scale;
-		}
+		const Rect& box = glyph.Box;
+		geometry.Quad({at(box.xMin(), box.yMin()), at(box.xMin(), box.yMax()), at(box.xMax(), box.yMax()),
+		               at(box.xMax(), box.yMin())},
+		              uv, color);
 	}
 }
 

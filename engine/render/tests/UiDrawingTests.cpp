@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Engine::Testing {
@@ -91,6 +92,108 @@ TEST_F(UiDrawing, FilledImageDrawsOnlyItsPart) {
 		const RgbaImage frame = RenderFrame();
 		EXPECT_EQ(PixelAt(frame, c.FilledX, c.FilledY), RED);
 		EXPECT_EQ(PixelAt(frame, c.EmptyX, c.EmptyY), BLACK);
+	}
+}
+
+// Rows and columns of the frame that hold any ink.
+struct Ink {
+	int Pixels = 0;
+	int Left = 1 << 20;
+	int Right = -1;
+	int Top = -1;
+	// Runs of inked rows with blank rows between them: one per line of capitals.
+	int Bands = 0;
+};
+
+Ink InkOf(const RgbaImage& frame) {
+	Ink ink;
+	bool previousRowInked = false;
+	for (int y = 0; y < frame.Height; ++y) {
+		bool rowInked = false;
+		for (int x = 0; x < frame.Width; ++x) {
+			if (PixelAt(frame, x, y) != BLACK) {
+				++ink.Pixels;
+				ink.Left = std::min(ink.Left, x);
+				ink.Right = std::max(ink.Right, x);
+				ink.Top = y;
+				rowInked = true;
+			}
+		}
+		ink.Bands += rowInked && !previousRowInked ? 1 : 0;
+		previousRowInked = rowInked;
+	}
+	return ink;
+}
+
+class Labels : public UiDrawing {
+protected:
+	void SetUp() override {
+		UiDrawing::SetUp();
+		if (!IsSkipped() && Font::Default() == nullptr) {
+			GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+		}
+	}
+};
+
+TEST_F(Labels, WordsWrapInsideTheRectangle) {
+	// At 12 px (the font's ascent to descent) a word "Mm" is about 19 px wide and a space about 3.3: two words and a
+	// space take about 41 px, three about 63.
+	const struct Case {
+		const char* Name;
+		float Width;
+		const char* Text;
+		int Lines;
+	} cases[] = {
+	    {"one word a line", 30.0f, "Mm Mm Mm Mm Mm Mm", 6},
+	    {"two words a line", 56.0f, "Mm Mm Mm Mm Mm Mm", 3},
+	    {"line breaks kept", 64.0f, "Mm\nMm", 2},
+	    {"a word wider than the line keeps its own", 24.0f, "MmMmMm Mm", 2},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Name);
+		Text& label = Element<Text>({0.5f, 0.5f}, {c.Width, 90.0f});
+		label.SetFontSize(12.0f);
+		label.SetText(c.Text);
+		const Ink ink = InkOf(RenderFrame());
+		EXPECT_EQ(ink.Bands, c.Lines);
+		if (c.Width < WIDTH && c.Lines > 2) {
+			EXPECT_GE(ink.Left, (WIDTH - static_cast<int>(c.Width)) / 2);
+			EXPECT_LT(ink.Right, (WIDTH + static_cast<int>(c.Width)) / 2);
+		}
+		Object::DestroyImmediate(&label.gameObject());
+	}
+}
+
+TEST_F(Labels, AccentedLettersOfTheWesternLanguagesHaveTheirOwnGlyphs) {
+	const std::shared_ptr<Font> font = Font::Default();
+	const char32_t letters[] = {
+	    U'é', U'è', U'ê', U'ë', U'à', U'â', U'ç', U'î', U'ï', U'ô', U'ù', U'û', U'ü', U'ÿ',
+	    U'œ', U'Œ', U'É', U'Ÿ', U'ì', U'ò', U'Ì', U'Ò', U'á', U'í', U'ó', U'ú', U'ñ', U'Ñ',
+	    U'¿', U'¡', U'ä', U'ö', U'ß', U'Ä', U'Ö', U'Ü', U'«', U'»', U'€', U'’', U'…', U' ',
+	};
+	for (const char32_t letter : letters) {
+		EXPECT_TRUE(font->HasGlyph(letter)) << static_cast<int>(letter);
+	}
+	EXPECT_FALSE(font->HasGlyph(U'😀'));
+	EXPECT_FALSE(font->HasGlyph(U'Ж'));
+}
+
+TEST_F(Labels, Utf8TextDrawsItsLettersAndMalformedBytesNeverCrash) {
+	Text& label = Element<Text>({0.5f, 0.5f}, {60.0f, 40.0f});
+	label.SetFontSize(24.0f);
+	label.SetText("e");
+	const Ink plain = InkOf(RenderFrame());
+	label.SetText("\xC3\xA9");
+	const Ink accented = InkOf(RenderFrame());
+	// The accent stands above the letter; decoding the two bytes as Latin-1 would draw two glyphs, far wider.
+	EXPECT_GT(accented.Top, plain.Top + 2);
+	EXPECT_LT(accented.Right - accented.Left, (plain.Right - plain.Left) * 3 / 2);
+	const char* malformed[] = {"\xC3", "\xFF\xFE\xA9", "\xF0\x9F\x98\x80", "\xED\xA0\x80", "a\xE2\x82"};
+	for (const char* text : malformed) {
+		SCOPED_TRACE(text);
+		label.SetText(text);
+		// Each bad sequence or missing character shows the font's box.
+		EXPECT_GT(InkOf(RenderFrame()).Pixels, 20);
 	}
 }
 
