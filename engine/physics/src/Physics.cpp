@@ -132,6 +132,21 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
 	return Detail::CastRay(origin, direction, maxDistance, layerMask, queryTriggerInteraction);
 }
 
+bool Physics::Raycast(const Ray& ray, RaycastHit& hitInfo, const float maxDistance, const int layerMask,
+                      const QueryTriggerInteraction queryTriggerInteraction) {
+	return Raycast(ray.origin, ray.direction, hitInfo, maxDistance, layerMask, queryTriggerInteraction);
+}
+
+bool Physics::Raycast(const Ray& ray, const float maxDistance, const int layerMask,
+                      const QueryTriggerInteraction queryTriggerInteraction) {
+	return Raycast(ray.origin, ray.direction, maxDistance, layerMask, queryTriggerInteraction);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, const float maxDistance, const int layerMask,
+                                            const QueryTriggerInteraction queryTriggerInteraction) {
+	return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, queryTriggerInteraction);
+}
+
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation, const int layerMask,
                                            const QueryTriggerInteraction queryTriggerInteraction) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 using Testing::BodyKind;
@@ -41,7 +43,8 @@ TEST_F(RaycastScene, HitsTheNearestColliderOfTheMaskedLayersOnly) {
 		const char* Expected;
 		float Distance;
 	} cases[] = {
-	    {"everything, triggers included", 100.0f, Physics::AllLayers, QueryTriggerInteraction::Collide, "Trigger", 0.5f},
+	    {"everything, triggers included", 100.0f, Physics::AllLayers, QueryTriggerInteraction::Collide, "Trigger",
+	     0.5f},
 	    {"triggers left out", 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore, "Near", 2.5f},
 	    {"far layer only", 100.0f, 1 << FAR_LAYER, QueryTriggerInteraction::UseGlobal, "Far", 5.5f},
 	    {"default layer: trigger and ball", 100.0f, 1 << 0, QueryTriggerInteraction::Ignore, "Ball", 8.5f},
@@ -79,6 +82,25 @@ TEST_F(RaycastScene, RaycastAllListsEveryHitNearestFirstAndSeesTransformWrites) 
 	EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::zero, 100.0f));
 }
 
+TEST_F(RaycastScene, RayFormsCastAlongTheRay) {
+	// Down and forward from (0, 2, 0): over the trigger (y 1 at its far face z 1.5), into the near box's front face
+	// z 2.5 at t = 2.5 / 3 of (0, -2, 3), where y = 2 - 5 / 3; then below the far box and the ball.
+	const Ray ray{{0, 2, 0}, {0, -2, 3}};
+	const float distance = 2.5f / 3.0f * std::sqrt(13.0f);
+	RaycastHit hit;
+	ASSERT_TRUE(Physics::Raycast(ray, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Collide));
+	EXPECT_EQ(hit.collider->name(), "Near");
+	EXPECT_NEAR(hit.distance, distance, 1e-4f);
+	EXPECT_NEAR(hit.point.y, 2.0f - 5.0f / 3.0f, 1e-4f);
+	EXPECT_NEAR(hit.point.z, 2.5f, 1e-4f);
+	EXPECT_FALSE(Physics::Raycast(ray, distance - 0.01f));
+	EXPECT_TRUE(Physics::Raycast(ray, distance + 0.01f));
+	const std::vector<RaycastHit> hits =
+	    Physics::RaycastAll(ray, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Collide);
+	ASSERT_EQ(hits.size(), 1u);
+	EXPECT_EQ(hits[0].collider->name(), "Near");
+}
+
 TEST(OverlapBox, FindsTheCollidersTouchingATurnedBox) {
 	Testing::TestLoop loop;
 	MakeBox("Left", {0, 0, 0}, {1, 1, 1});
@@ -96,7 +118,8 @@ TEST(OverlapBox, FindsTheCollidersTouchingATurnedBox) {
 		return result;
 	};
 	// From x 0.3 to 2.7 it reaches into both side boxes (faces at 0.5 and 2.5).
-	EXPECT_EQ(names(Physics::OverlapBox({1.5f, 0, 0}, {1.2f, 0.4f, 0.4f})), (std::vector<std::string>{"Left", "Right"}));
+	EXPECT_EQ(names(Physics::OverlapBox({1.5f, 0, 0}, {1.2f, 0.4f, 0.4f})),
+	          (std::vector<std::string>{"Left", "Right"}));
 	EXPECT_TRUE(Physics::OverlapBox({1.5f, 0, 0}, {0.9f, 0.4f, 0.4f}).empty());
 	// Turned upright, the long side now spans y -1.2 to 1.2 and misses both.
 	EXPECT_TRUE(Physics::OverlapBox({1.5f, 0, 0}, {1.2f, 0.4f, 0.4f}, Quaternion::Euler(0, 0, 90)).empty());

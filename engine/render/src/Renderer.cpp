@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include "DefaultMaterials.h"
 #include "engine/core/GameObject.h"
+
+#include <cmath>
 
 namespace Engine {
 std::shared_ptr<Material> Renderer::sharedMaterial() const {
@@ -35,6 +38,17 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
 	return m_Materials;
 }
 
+Bounds Renderer::WorldBounds(const Bounds& local, const Matrix4x4& objectToWorld) {
+	Bounds world{objectToWorld.MultiplyPoint3x4(local.center), Vector3::zero};
+	// The world box of a transformed box: each world axis takes the absolute sum of the rotated extents.
+	for (int axis = 0; axis < 3; ++axis) {
+		world.extents[axis] = std::abs(objectToWorld(axis, 0)) * local.extents.x +
+		                      std::abs(objectToWorld(axis, 1)) * local.extents.y +
+		                      std::abs(objectToWorld(axis, 2)) * local.extents.z;
+	}
+	return world;
+}
+
 Bounds Renderer::bounds() const {
 	return {transform().position(), Vector3::zero};
 }
@@ -50,14 +64,25 @@ void Renderer::AddMeshDraws(const std::shared_ptr<const Mesh>& mesh, const Matri
 		if (material == nullptr || mesh->GetIndices(static_cast<int>(subMesh)).empty()) {
 			continue;
 		}
-		DrawRecord& draw = draws.emplace_back();
-		draw.DrawnMesh = mesh;
-		draw.SubMesh = static_cast<int>(subMesh);
-		draw.DrawnMaterial = material;
-		draw.ObjectToWorld = objectToWorld;
-		draw.Queue = material->renderQueue();
-		draw.SortingOrder = m_SortingOrder;
-		draw.Source = this;
+		AddDraw(mesh, static_cast<int>(subMesh), material, objectToWorld, draws);
 	}
+}
+
+void Renderer::AddDraw(const std::shared_ptr<const Mesh>& mesh, const int subMesh,
+                       std::shared_ptr<const Material> material, const Matrix4x4& objectToWorld,
+                       std::vector<DrawRecord>& draws) {
+	DrawRecord& draw = draws.emplace_back();
+	draw.DrawnMesh = mesh;
+	draw.SubMesh = subMesh;
+	draw.Queue = material->renderQueue();
+	draw.DrawnMaterial = std::move(material);
+	draw.ObjectToWorld = objectToWorld;
+	draw.SortingOrder = m_SortingOrder;
+	draw.Source = this;
+}
+
+std::shared_ptr<Material> Renderer::MaterialOrDefault(const std::string_view shaderName) const {
+	const std::shared_ptr<Material> material = sharedMaterial();
+	return material != nullptr ? material : Detail::DefaultMaterial(shaderName);
 }
 } // namespace Engine

@@ -1,9 +1,12 @@
 #include "UiDrawing.h"
 
+#include "TextLayout.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Font.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -50,22 +53,66 @@ Vector3 Inside(const std::array<Vector3, 4>& corners, const float u, const float
 	return corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
 }
 
-void AddRadialFill(const Image& image, const std::array<Vector3, 4>& corners, const Color& color, const Vector2& uv,
+// A rectangle of uv as fractions of it.
+Rect Part(const Rect& uv, const Rect& part) {
+	return {uv.x + part.x * uv.width, uv.y + part.y * uv.height, part.width * uv.width, part.height * uv.height};
+}
+
+// Where a ray from centre (fractions of the rectangle) at angle degrees leaves the rectangle.
+Vector2 EdgePoint(const Vector2& centre, const float degrees) {
+	const float x = std::cos(degrees * Mathf::Deg2Rad);
+	const float y = std::sin(degrees * Mathf::Deg2Rad);
+	float reach = 2.0f;
+	if (std::abs(x) > 1e-6f) {
+		reach = std::min(reach, ((x > 0.0f ? 1.0f : 0.0f) - centre.x) / x);
+	}
+	if (std::abs(y) > 1e-6f) {
+		reach = std::min(reach, ((y > 0.0f ? 1.0f : 0.0f) - centre.y) / y);
+	}
+	return {centre.x + x * reach, centre.y + y * reach};
+}
+
+struct RadialSweep {
+	Vector2 Centre;
+	float ClockwiseStart = 0.0f;
+	float Degrees = 360.0f;
+};
+
+// Radial90 grows from a corner (lower-left, upper-left, upper-right, lower-right), Radial180 from an edge's middle
+// (bottom, left, top, right), Radial360 from the centre towards an edge (bottom, right, top, left). Angles count
+// anticlockwise from +X; a clockwise fill sweeps down from its start.
+RadialSweep SweepOf(const Image& image) {
+	const int origin = std::clamp(image.fillOrigin(), 0, 3);
+	const float step = 90.0f * static_cast<float>(origin);
+	switch (image.fillMethod()) {
+	case Image::FillMethod::Radial90: {
+		constexpr Vector2 CORNERS[] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
+		return {CORNERS[origin], 90.0f - step, 90.0f};
+	}
+	case Image::FillMethod::Radial180: {
+		constexpr Vector2 EDGES[] = {{0.5f, 0.0f}, {0.0f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.5f}};
+		return {EDGES[origin], 180.0f - step, 180.0f};
+	}
+	default: return {{0.5f, 0.5f}, -90.0f + step, 360.0f};
+	}
+}
+
+void AddRadialFill(const Image& image, const std::array<Vector3, 4>& corners, const Color& color, const Rect& uv,
                    CanvasGeometry& geometry) {
 	constexpr int STEPS = 48;
-	// Origins count bottom, right, top, left; the angle is measured anticlockwise from +X.
-	const float startAngle = -90.0f + 90.0f * static_cast<float>(std::clamp(image.fillOrigin(), 0, 3));
+	const RadialSweep sweep = SweepOf(image);
+	const float swept = sweep.Degrees * image.fillAmount();
+	// An anticlockwise fill covers the same wedge mirrored: it starts where a full clockwise sweep would end.
+	const float start = image.fillClockwise() ? sweep.ClockwiseStart : sweep.ClockwiseStart - sweep.Degrees;
 	const float direction = image.fillClockwise() ? -1.0f : 1.0f;
-	const float sweep = 360.0f * image.fillAmount();
-	const int centre = geometry.Add(Inside(corners, 0.5f, 0.5f), uv, color);
+	const auto add = [&](const Vector2& at) {
+		return geometry.Add(Inside(corners, at.x, at.y), {uv.x + at.x * uv.width, uv.y + at.y * uv.height}, color);
+	};
+	const int centre = add(sweep.Centre);
 	int previous = -1;
 	for (int step = 0; step <= STEPS; ++step) {
-		const float angle = (startAngle + direction * sweep * static_cast<float>(step) / STEPS) * Mathf::Deg2Rad;
-		// A ray from the centre to the rectangle's edge, in fractions of the rectangle.
-		const float x = std::cos(angle);
-		const float y = std::sin(angle);
-		const float reach = 0.5f / std::max(std::abs(x), std::abs(y));
-		const int current = geometry.Add(Inside(corners, 0.5f + x * reach, 0.5f + y * reach), uv, color);
+		const float angle = start + direction * swept * static_cast<float>(step) / STEPS;
+		const int current = add(EdgePoint(sweep.Centre, angle));
 		if (previous >= 0) {
 			// Anticlockwise sweeps need the other winding to stay clockwise on screen.
 			if (image.fillClockwise()) {
@@ -88,12 +135,25 @@ Rect UseWhite(CanvasGeometry& geometry) {
 	return {0.0f, 0.0f, 1.0f, 1.0f};
 }
 
+// The sprite's texture and rectangle when it loads, else the white patch.
+Rect UseSprite(const std::string& name, CanvasGeometry& geometry) {
+	if (name.empty()) {
+		return UseWhite(geometry);
+	}
+	const std::shared_ptr<Sprite> sprite = Sprite::Load(name);
+	if (sprite == nullptr) {
+		return UseWhite(geometry);
+	}
+	geometry.Use(sprite->texture());
+	return sprite->uvRect();
+}
+
 void AddImage(const Image& image, CanvasGeometry& geometry) {
 	const std::array<Vector3, 4> corners = image.rectTransform().GetWorldCorners();
 	const Color color = image.DrawColor();
-	const Rect white = UseWhite(geometry);
+	const Rect uv = UseSprite(image.sprite(), geometry);
 	if (image.type() != Image::Type::Filled || image.fillAmount() >= 1.0f) {
-		geometry.Quad(corners, white, color);
+		geometry.Quad(corners, uv, color);
 		return;
 	}
 	const float amount = image.fillAmount();
@@ -108,19 +168,11 @@ void AddImage(const Image& image, CanvasGeometry& geometry) {
 	case Image::FillMethod::Vertical:
 		part = image.fillOrigin() == 1 ? Rect{0.0f, 1.0f - amount, 1.0f, amount} : Rect{0.0f, 0.0f, 1.0f, amount};
 		break;
-	default: AddRadialFill(image, corners, color, white.center(), geometry); return;
+	default: AddRadialFill(image, corners, color, uv, geometry); return;
 	}
 	geometry.Quad({Inside(corners, part.xMin(), part.yMin()), Inside(corners, part.xMin(), part.yMax()),
 	               Inside(corners, part.xMax(), part.yMax()), Inside(corners, part.xMax(), part.yMin())},
-	              white, color);
-}
-
-float RunWidth(const TextRun& run, const Font& font) {
-	float width = 0.0f;
-	for (const char character : run.Text) {
-		width += font.Glyph(static_cast<unsigned char>(character)).Advance;
-	}
-	return width * run.Size / Font::RASTER_SIZE;
+	              Part(uv, part), color);
 }
 
 void AddText(const Text& text, CanvasGeometry& geometry) {
@@ -130,44 +182,21 @@ void AddText(const Text& text, CanvasGeometry& geometry) {
 	const Vector3 up = (corners[1] - corners[0]).normalized();
 	const float boxWidth = Vector3::Distance(corners[0], corners[3]);
 	const float boxHeight = Vector3::Distance(corners[0], corners[1]);
-	float width = 0.0f;
-	float tallest = 0.0f;
-	for (const TextRun& run : runs) {
-		const std::shared_ptr<Font> font = Font::Default(run.Bold);
-		width += font != nullptr ? (run.Sprite.empty() ? RunWidth(run, *font) : run.Size) : 0.0f;
-		tallest = std::max(tallest, run.Size);
-	}
-	const int anchor = static_cast<int>(text.alignment());
-	const float column = static_cast<float>(anchor % 3) * 0.5f;
-	const float row = 1.0f - static_cast<float>(anchor / 3) * 0.5f;
-	// The line's box is one font size tall, placed in the rectangle by the alignment.
-	float penX = (boxWidth - width) * column;
-	const float baseline = (boxHeight - tallest) * row + tallest * 0.22f;
-	for (const TextRun& run : runs) {
-		const std::shared_ptr<Font> font = Font::Default(run.Bold);
-		if (font == nullptr) {
-			return;
-		}
+	const auto at = [&](const float x, const float y) { return corners[0] + right * x + up * y; };
+	for (const PlacedGlyph& glyph : LayOutText(runs, boxWidth, boxHeight, static_cast<int>(text.alignment()))) {
+		const TextRun& run = *glyph.Run;
+		Rect uv = glyph.Uv;
+		Color color{run.Color.r, run.Color.g, run.Color.b, run.Color.a * text.DrawColor().a};
 		if (!run.Sprite.empty()) {
-			// Inline sprites keep their square of space; their images come from the sprite assets.
-			penX += run.Size;
-			continue;
+			uv = UseSprite(run.Sprite, geometry);
+			color = {1.0f, 1.0f, 1.0f, text.DrawColor().a};
+		} else {
+			geometry.Use(Font::Default(run.Bold)->atlas());
 		}
-		geometry.Use(font->atlas());
-		const float scale = run.Size / Font::RASTER_SIZE;
-		const Color color{run.Color.r, run.Color.g, run.Color.b, run.Color.a * text.DrawColor().a};
-		for (const char character : run.Text) {
-			const GlyphInfo& glyph = font->Glyph(static_cast<unsigned char>(character));
-			const float x0 = penX + glyph.Box.xMin() * scale;
-			const float x1 = penX + glyph.Box.xMax() * scale;
-			const float y0 = baseline + glyph.Box.yMin() * scale;
-			const float y1 = baseline + glyph.Box.yMax() * scale;
-			const auto at = [&](const float x, const float y) { return corners[0] + right * x + up * y; };
-			if (glyph.Box.width > 0.0f) {
-				geometry.Quad({at(x0, y0), at(x0, y1), at(x1, y1), at(x1, y0)}, glyph.Uv, color);
-			}
-			penX += glyph.Advance * scale;
-		}
+		const Rect& box = glyph.Box;
+		geometry.Quad({at(box.xMin(), box.yMin()), at(box.xMin(), box.yMax()), at(box.xMax(), box.yMax()),
+		               at(box.xMax(), box.yMin())},
+		              uv, color);
 	}
 }
 

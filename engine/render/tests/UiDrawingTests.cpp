@@ -1,15 +1,22 @@
 #include "RenderFixture.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Font.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/ScopedEnvironment.h"
+#include "engine/testing/TemporaryFolder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace Engine::Testing {
 namespace {
 constexpr Rgba BLACK{0, 0, 0, 255};
 constexpr Rgba RED{255, 0, 0, 255};
+constexpr Rgba GREEN{0, 255, 0, 255};
 
 class UiDrawing : public RenderTest {
 protected:
@@ -53,14 +60,25 @@ TEST_F(UiDrawing, FilledImageDrawsOnlyItsPart) {
 		const char* Name;
 		Image::FillMethod Method;
 		int Origin;
+		bool Clockwise;
+		float Amount;
 		// Pixels from the element's lower-left corner (the element is 40 x 40 at the canvas's lower left).
 		int FilledX, FilledY, EmptyX, EmptyY;
 	} cases[] = {
-	    {"horizontal from the left", Image::FillMethod::Horizontal, 0, 5, 20, 35, 20},
-	    {"horizontal from the right", Image::FillMethod::Horizontal, 1, 35, 20, 5, 20},
-	    {"vertical from the bottom", Image::FillMethod::Vertical, 0, 20, 5, 20, 35},
+	    {"horizontal from the left", Image::FillMethod::Horizontal, 0, true, 0.5f, 5, 20, 35, 20},
+	    {"horizontal from the right", Image::FillMethod::Horizontal, 1, true, 0.5f, 35, 20, 5, 20},
+	    {"vertical from the bottom", Image::FillMethod::Vertical, 0, true, 0.5f, 20, 5, 20, 35},
 	    // A quarter turn clockwise from the bottom edge fills the lower-left quarter.
-	    {"radial from the bottom", Image::FillMethod::Radial360, 0, 8, 8, 32, 8},
+	    {"radial from the bottom", Image::FillMethod::Radial360, 0, true, 0.25f, 8, 8, 32, 8},
+	    // Half of a quarter turn about the lower-left corner, clockwise from the left edge: above the diagonal.
+	    {"quarter turn about the lower left", Image::FillMethod::Radial90, 0, true, 0.5f, 8, 30, 30, 8},
+	    {"quarter turn about the lower left, anticlockwise", Image::FillMethod::Radial90, 0, false, 0.5f, 30, 8, 8, 30},
+	    // About the upper-right corner, clockwise from the right edge: below the diagonal.
+	    {"quarter turn about the upper right", Image::FillMethod::Radial90, 2, true, 0.5f, 32, 8, 8, 32},
+	    // About the bottom edge's middle, a quarter of the half turn from the left: under the line y = 20 - x.
+	    {"half turn about the bottom", Image::FillMethod::Radial180, 0, true, 0.25f, 4, 4, 4, 30},
+	    // About the left edge's middle, half of the half turn from straight up: the upper half.
+	    {"half turn about the left", Image::FillMethod::Radial180, 1, true, 0.5f, 20, 32, 20, 8},
 	};
 	Image& image = Element<Image>({0.0f, 0.0f}, {40.0f, 40.0f});
 	image.SetColor(Color::red);
@@ -69,11 +87,188 @@ TEST_F(UiDrawing, FilledImageDrawsOnlyItsPart) {
 		SCOPED_TRACE(c.Name);
 		image.SetFillMethod(c.Method);
 		image.SetFillOrigin(c.Origin);
-		image.SetFillAmount(c.Method == Image::FillMethod::Radial360 ? 0.25f : 0.5f);
+		image.SetFillClockwise(c.Clockwise);
+		image.SetFillAmount(c.Amount);
 		const RgbaImage frame = RenderFrame();
 		EXPECT_EQ(PixelAt(frame, c.FilledX, c.FilledY), RED);
 		EXPECT_EQ(PixelAt(frame, c.EmptyX, c.EmptyY), BLACK);
 	}
+}
+
+// Rows and columns of the frame that hold any ink.
+struct Ink {
+	int Pixels = 0;
+	int Left = 1 << 20;
+	int Right = -1;
+	int Top = -1;
+	// Runs of inked rows with blank rows between them: one per line of capitals.
+	int Bands = 0;
+};
+
+Ink InkOf(const RgbaImage& frame) {
+	Ink ink;
+	bool previousRowInked = false;
+	for (int y = 0; y < frame.Height; ++y) {
+		bool rowInked = false;
+		for (int x = 0; x < frame.Width; ++x) {
+			if (PixelAt(frame, x, y) != BLACK) {
+				++ink.Pixels;
+				ink.Left = std::min(ink.Left, x);
+				ink.Right = std::max(ink.Right, x);
+				ink.Top = y;
+				rowInked = true;
+			}
+		}
+		ink.Bands += rowInked && !previousRowInked ? 1 : 0;
+		previousRowInked = rowInked;
+	}
+	return ink;
+}
+
+class Labels : public UiDrawing {
+protected:
+	void SetUp() override {
+		UiDrawing::SetUp();
+		if (!IsSkipped() && Font::Default() == nullptr) {
+			GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+		}
+	}
+};
+
+TEST_F(Labels, WordsWrapInsideTheRectangle) {
+	// At 12 px (the font's ascent to descent) a word "Mm" is about 19 px wide and a space about 3.3: two words and a
+	// space take about 41 px, three about 63.
+	const struct Case {
+		const char* Name;
+		float Width;
+		const char* Text;
+		int Lines;
+	} cases[] = {
+	    {"one word a line", 30.0f, "Mm Mm Mm Mm Mm Mm", 6},
+	    {"two words a line", 56.0f, "Mm Mm Mm Mm Mm Mm", 3},
+	    {"line breaks kept", 64.0f, "Mm\nMm", 2},
+	    {"a word wider than the line keeps its own", 24.0f, "MmMmMm Mm", 2},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Name);
+		Text& label = Element<Text>({0.5f, 0.5f}, {c.Width, 90.0f});
+		label.SetFontSize(12.0f);
+		label.SetText(c.Text);
+		const Ink ink = InkOf(RenderFrame());
+		EXPECT_EQ(ink.Bands, c.Lines);
+		if (c.Width < WIDTH && c.Lines > 2) {
+			EXPECT_GE(ink.Left, (WIDTH - static_cast<int>(c.Width)) / 2);
+			EXPECT_LT(ink.Right, (WIDTH + static_cast<int>(c.Width)) / 2);
+		}
+		Object::DestroyImmediate(&label.gameObject());
+	}
+}
+
+TEST_F(Labels, AccentedLettersOfTheWesternLanguagesHaveTheirOwnGlyphs) {
+	const std::shared_ptr<Font> font = Font::Default();
+	const char32_t letters[] = {
+	    U'é', U'è', U'ê', U'ë', U'à', U'â', U'ç', U'î', U'ï', U'ô', U'ù', U'û', U'ü', U'ÿ',
+	    U'œ', U'Œ', U'É', U'Ÿ', U'ì', U'ò', U'Ì', U'Ò', U'á', U'í', U'ó', U'ú', U'ñ', U'Ñ',
+	    U'¿', U'¡', U'ä', U'ö', U'ß', U'Ä', U'Ö', U'Ü', U'«', U'»', U'€', U'’', U'…', U' ',
+	};
+	for (const char32_t letter : letters) {
+		EXPECT_TRUE(font->HasGlyph(letter)) << static_cast<int>(letter);
+	}
+	EXPECT_FALSE(font->HasGlyph(U'😀'));
+	EXPECT_FALSE(font->HasGlyph(U'Ж'));
+}
+
+TEST_F(Labels, Utf8TextDrawsItsLettersAndMalformedBytesNeverCrash) {
+	Text& label = Element<Text>({0.5f, 0.5f}, {60.0f, 40.0f});
+	label.SetFontSize(24.0f);
+	label.SetText("e");
+	const Ink plain = InkOf(RenderFrame());
+	label.SetText("\xC3\xA9");
+	const Ink accented = InkOf(RenderFrame());
+	// The accent stands above the letter; decoding the two bytes as Latin-1 would draw two glyphs, far wider.
+	EXPECT_GT(accented.Top, plain.Top + 2);
+	EXPECT_LT(accented.Right - accented.Left, (plain.Right - plain.Left) * 3 / 2);
+	const char* malformed[] = {"\xC3", "\xFF\xFE\xA9", "\xF0\x9F\x98\x80", "\xED\xA0\x80", "a\xE2\x82"};
+	for (const char* text : malformed) {
+		SCOPED_TRACE(text);
+		label.SetText(text);
+		// Each bad sequence or missing character shows the font's box.
+		EXPECT_GT(InkOf(RenderFrame()).Pixels, 20);
+	}
+}
+
+// Sprites come from a Resources folder of the test's own; each test names its sprites apart, as loads are kept.
+class UiSprites : public UiDrawing {
+protected:
+	void SetUp() override {
+		m_Environment.Set("BRENK_ASSETS_DIR", (m_Folder.Path() / "assets").string());
+		Resources::ResetForTests();
+		UiDrawing::SetUp();
+	}
+	void TearDown() override {
+		UiDrawing::TearDown();
+		Resources::ResetForTests();
+	}
+
+	// A 4 x 4 PNG, left half red, right half green.
+	void WriteHalves(const std::string& name) const {
+		std::filesystem::create_directories(m_Folder.Path() / "assets" / "Resources");
+		Texture2D halves(4, 4, TextureFormat::RGBA32, false);
+		for (int y = 0; y < 4; ++y) {
+			for (int x = 0; x < 4; ++x) {
+				halves.SetPixel(x, y, x < 2 ? Color::red : Color::green);
+			}
+		}
+		ASSERT_TRUE(halves.SavePng((m_Folder.Path() / "assets" / "Resources" / (name + ".png")).string()));
+	}
+
+	TemporaryFolder m_Folder;
+	ScopedEnvironment m_Environment;
+};
+
+TEST_F(UiSprites, ImageWithASpriteNameDrawsTheSprite) {
+	WriteHalves("HalvesImage");
+	Image& image = Element<Image>({0.0f, 0.0f}, {40.0f, 40.0f});
+	image.SetSprite("HalvesImage");
+	RgbaImage frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, 5, 20), RED);
+	EXPECT_EQ(PixelAt(frame, 35, 20), GREEN);
+	EXPECT_EQ(PixelAt(frame, 45, 20), BLACK);
+	// A fill shows its part of the sprite, not the whole sprite squeezed.
+	image.SetType(Image::Type::Filled);
+	image.SetFillMethod(Image::FillMethod::Horizontal);
+	image.SetFillOrigin(1);
+	image.SetFillAmount(0.5f);
+	frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, 5, 20), BLACK);
+	EXPECT_EQ(PixelAt(frame, 25, 20), GREEN);
+	EXPECT_EQ(PixelAt(frame, 35, 20), GREEN);
+}
+
+TEST_F(UiSprites, MissingSpriteDrawsThePlainColourAndWarnsOnce) {
+	LogCapture log;
+	Image& image = Element<Image>({0.0f, 0.0f}, {40.0f, 40.0f});
+	image.SetSprite("NoSuchSprite");
+	image.SetColor(Color::red);
+	RenderFrame();
+	EXPECT_EQ(PixelAt(RenderFrame(), 20, 20), RED);
+	EXPECT_EQ(log.Count(LogType::Warning, "[Resources] No resource named \"NoSuchSprite.png\""), 1);
+}
+
+TEST_F(UiSprites, InlineSpriteInALabelDrawsInItsSquare) {
+	if (Font::Default() == nullptr) {
+		GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+	}
+	WriteHalves("HalvesInline");
+	Text& label = Element<Text>({0.0f, 0.0f}, {60.0f, 30.0f});
+	label.SetFontSize(20.0f);
+	label.SetAlignment(TextAnchor::MiddleLeft);
+	label.SetText("<sprite name=\"HalvesInline\">");
+	const RgbaImage frame = RenderFrame();
+	// A 20-pixel square at the left of the line: red then green, nothing after it.
+	EXPECT_EQ(PixelAt(frame, 4, 15), RED);
+	EXPECT_EQ(PixelAt(frame, 15, 15), GREEN);
+	EXPECT_EQ(PixelAt(frame, 30, 15), BLACK);
 }
 
 TEST_F(UiDrawing, LabelRendersGlyphsInItsColour) {

@@ -78,15 +78,24 @@ bool IsSafeName(const std::string_view name) {
 	return true;
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
+template <typename Bytes> std::optional<Bytes> ReadBytes(const fs::path& file) {
 	std::ifstream stream(file, std::ios::binary);
 	if (!stream) {
 		return std::nullopt;
 	}
-	std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+	Bytes bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
 	if (stream.bad()) {
 		return std::nullopt;
 	}
+	return bytes;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+	std::optional<std::string> read = ReadBytes<std::string>(file);
+	if (!read) {
+		return std::nullopt;
+	}
+	std::string& text = *read;
 	if (text.compare(0, BYTE_ORDER_MARK.size(), BYTE_ORDER_MARK) == 0) {
 		text.erase(0, BYTE_ORDER_MARK.size());
 	}
@@ -109,7 +118,7 @@ int ExtensionRank(const fs::path& file) {
 	const auto found = std::find(TEXT_EXTENSIONS.begin(), TEXT_EXTENSIONS.end(), file.extension().string());
 	return static_cast<int>(found - TEXT_EXTENSIONS.begin());
 }
-}
+} // namespace
 
 std::optional<std::string> Resources::LoadText(const std::string_view name) {
 	if (name.empty() || !IsSafeName(name)) {
@@ -123,6 +132,24 @@ std::optional<std::string> Resources::LoadText(const std::string_view name) {
 		Warn("No text resource named \"" + std::string(name) + "\"");
 	}
 	return text;
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string_view name,
+                                                              const std::string_view extension) {
+	if (name.empty() || !IsSafeName(name) || !IsSafeName(extension) || extension.find('/') != std::string_view::npos) {
+		Warn("Refused resource name \"" + std::string(name) + "\" with extension \"" + std::string(extension) +
+		     "\": it must name a file inside the Resources folder");
+		return std::nullopt;
+	}
+	const fs::path folder = ResourcesFolder();
+	std::optional<std::vector<std::uint8_t>> bytes;
+	if (!folder.empty()) {
+		bytes = ReadBytes<std::vector<std::uint8_t>>(folder / (std::string(name) + std::string(extension)));
+	}
+	if (!bytes) {
+		Warn("No resource named \"" + std::string(name) + std::string(extension) + "\"");
+	}
+	return bytes;
 }
 
 std::vector<TextResource> Resources::LoadAllText(const std::string_view folder) {
@@ -192,4 +219,4 @@ const void* Resources::Keep(const std::type_index type, const std::string_view n
 	const std::lock_guard lock(state.Mutex);
 	return state.Loaded.try_emplace(std::pair(type, std::string(name)), std::move(asset)).first->second.get();
 }
-}
+} // namespace Engine

@@ -78,9 +78,10 @@ TEST_F(ResourcesFolder, NamesThatWouldLeaveTheResourcesFolderAreRefused) {
 		const Engine::Testing::LogCapture log;
 		EXPECT_EQ(Resources::LoadText(name), std::nullopt);
 		EXPECT_EQ(Resources::LoadJson(name), std::nullopt);
+		EXPECT_EQ(Resources::LoadBytes(name, ".txt"), std::nullopt);
 		EXPECT_EQ(
 		    log.CountContaining(LogType::Warning, "[Resources] Refused resource name \"" + std::string(name) + "\""),
-		    2);
+		    3);
 	}
 	const Engine::Testing::LogCapture log;
 	EXPECT_TRUE(Resources::LoadAllText("../").empty());
@@ -88,6 +89,19 @@ TEST_F(ResourcesFolder, NamesThatWouldLeaveTheResourcesFolderAreRefused) {
 	// Dots inside a name are fine.
 	Write("Resources/v1..2.txt", "dots");
 	EXPECT_EQ(Resources::LoadText("v1..2"), "dots");
+}
+
+TEST_F(ResourcesFolder, BytesComeBackAsStoredByNameAndExtension) {
+	const std::string stored("\xEF\xBB\xBF\x89PNG\0\r\n", 9);
+	Write("Resources/Sprites/Coin.png", stored);
+	const std::optional<std::vector<std::uint8_t>> bytes = Resources::LoadBytes("Sprites/Coin", ".png");
+	ASSERT_TRUE(bytes.has_value());
+	EXPECT_EQ(std::string(bytes->begin(), bytes->end()), stored);
+	const Engine::Testing::LogCapture log;
+	EXPECT_EQ(Resources::LoadBytes("Sprites/Coin", ".jpg"), std::nullopt);
+	EXPECT_EQ(Resources::LoadBytes("Sprites/Coin", "/../../Secret.png"), std::nullopt);
+	EXPECT_EQ(log.Count(LogType::Warning, "[Resources] No resource named \"Sprites/Coin.jpg\""), 1);
+	EXPECT_EQ(log.CountContaining(LogType::Warning, "[Resources] Refused resource name"), 1);
 }
 
 TEST_F(ResourcesFolder, AllTextOfAFolderComesSortedByNameWithSubfolders) {
@@ -199,4 +213,4 @@ TEST_F(ResourcesFolder, MissingOrMalformedDataAssetIsNoneAndIsTriedAgainLater) {
 	ASSERT_NE(arrived, nullptr);
 	EXPECT_EQ(arrived->Name, "arrived");
 }
-}
+} // namespace

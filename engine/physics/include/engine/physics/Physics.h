@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Quaternion.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -45,14 +46,27 @@ public:
 	[[nodiscard]] static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
 	/// The nearest collider of the masked layers along the ray within maxDistance; a zero direction hits nothing.
-	[[nodiscard]] static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hitInfo,
-	                                  float maxDistance = std::numeric_limits<float>::infinity(),
-	                                  int layerMask = DefaultRaycastLayers,
-	                                  QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
-	[[nodiscard]] static bool Raycast(const Vector3& origin, const Vector3& direction,
-	                                  float maxDistance = std::numeric_limits<float>::infinity(),
-	                                  int layerMask = DefaultRaycastLayers,
-	                                  QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
+	[[nodiscard]] static bool
+	Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hitInfo,
+	        float maxDistance = std::numeric_limits<float>::infinity(), int layerMask = DefaultRaycastLayers,
+	        QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
+	[[nodiscard]] static bool
+	Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = std::numeric_limits<float>::infinity(),
+	        int layerMask = DefaultRaycastLayers,
+	        QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
+	/// As the origin-and-direction forms, along ray (a camera's ScreenPointToRay, say).
+	[[nodiscard]] static bool
+	Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance = std::numeric_limits<float>::infinity(),
+	        int layerMask = DefaultRaycastLayers,
+	        QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
+	[[nodiscard]] static bool
+	Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
+	        int layerMask = DefaultRaycastLayers,
+	        QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
+	[[nodiscard]] static std::vector<RaycastHit>
+	RaycastAll(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
+	           int layerMask = DefaultRaycastLayers,
+	           QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
 	/// Every collider along the ray, nearest first.
 	[[nodiscard]] static std::vector<RaycastHit>
 	RaycastAll(const Vector3& origin, const Vector3& direction,

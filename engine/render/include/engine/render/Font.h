@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -17,7 +18,8 @@ struct GlyphInfo {
 	float Advance = 0.0f;
 };
 
-/// A TrueType font rasterised once into an alpha atlas (printable ASCII; other characters draw as '?').
+/// A TrueType font rasterised once into an alpha atlas: ASCII, Latin-1, Latin Extended-A, typographic punctuation
+/// and the euro sign. Other characters draw as the font's missing-glyph box.
 class Font {
 public:
 	/// The size glyphs are rasterised at; drawing at another size scales them.
@@ -30,8 +32,10 @@ public:
 	[[nodiscard]] static std::shared_ptr<Font> Default(bool bold = false);
 
 	[[nodiscard]] const std::shared_ptr<Texture2D>& atlas() const { return m_Atlas; }
-	/// The glyph of a code point; '?' for one the atlas lacks.
+	/// The glyph of a code point; the missing-glyph box for one the atlas lacks.
 	[[nodiscard]] const GlyphInfo& Glyph(char32_t codePoint) const;
+	/// Whether the atlas holds the code point's own glyph.
+	[[nodiscard]] bool HasGlyph(char32_t codePoint) const;
 	/// Distance from the baseline up to the top of the tallest glyphs, at the raster size.
 	[[nodiscard]] float ascent() const { return m_Ascent; }
 	[[nodiscard]] float lineHeight() const { return m_LineHeight; }
@@ -41,6 +45,7 @@ public:
 private:
 	std::shared_ptr<Texture2D> m_Atlas;
 	std::vector<GlyphInfo> m_Glyphs;
+	std::unordered_map<char32_t, std::size_t> m_Index;
 	float m_Ascent = 0.0f;
 	float m_LineHeight = 0.0f;
 	Rect m_WhiteUv;

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -38,6 +39,13 @@ protected:
 	/// Adds one record per sub-mesh of mesh (up to the materials' count), placed by objectToWorld.
 	void AddMeshDraws(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& objectToWorld,
 	                  std::vector<DrawRecord>& draws);
+	/// Adds one record of the sub-mesh with material.
+	void AddDraw(const std::shared_ptr<const Mesh>& mesh, int subMesh, std::shared_ptr<const Material> material,
+	             const Matrix4x4& objectToWorld, std::vector<DrawRecord>& draws);
+	/// The world box around local placed by objectToWorld.
+	[[nodiscard]] static Bounds WorldBounds(const Bounds& local, const Matrix4x4& objectToWorld);
+	/// The first material, or the shared default material of the built-in shader when there is none.
+	[[nodiscard]] std::shared_ptr<Material> MaterialOrDefault(std::string_view shaderName) const;
 
 private:
 	std::vector<std::shared_ptr<Material>> m_Materials;

@@ -4,6 +4,7 @@
 #include "engine/serialization/IStoreHooks.h"
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ public:
 	/// Every text resource in the folder and its subfolders, sorted by name; empty for a missing folder.
 	/// An empty folder name means the whole Resources folder.
 	[[nodiscard]] static std::vector<TextResource> LoadAllText(std::string_view folder);
+	/// The bytes of <name><extension> (extension with its dot, ".png"), as stored.
+	[[nodiscard]] static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view name,
+	                                                                        std::string_view extension);
 	/// The JSON of <name>.json (or the other text extensions), parsed.
 	[[nodiscard]] static std::optional<Json> LoadJson(std::string_view name);
 
@@ -67,4 +71,4 @@ template <typename T> const T* Resources::Load(const std::string_view name) {
 	}
 	return static_cast<const T*>(Keep(typeid(T), name, std::move(asset)));
 }
-}
+} // namespace Engine
