@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <new>
 #include <cmath>
 #include <utility>
 
@@ -166,7 +168,9 @@ void RenderCamera(Camera& camera, const std::vector<Renderer*>& renderers, Detai
 
 namespace Detail {
 RenderBackend& CurrentBackend() {
-	static NullBackend s_Nowhere;
+	// Never destroyed: assets kept in other function statics release themselves here during exit, in any order.
+	alignas(NullBackend) static std::byte s_Storage[sizeof(NullBackend)];
+	static NullBackend& s_Nowhere = *::new (s_Storage) NullBackend();
 	RendererState& state = State();
 	return state.Backend != nullptr ? *state.Backend : s_Nowhere;
 }
