@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include "RenderBackend.h"
+#include "UiDrawing.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -8,11 +9,14 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
-#include "UiDrawing.h"
 #include "null/NullBackend.h"
 #include "opengl/GlBackend.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <new>
+#include <cmath>
 #include <utility>
 
 namespace Engine {
@@ -64,14 +68,41 @@ void SortDraws(std::vector<DrawRecord>& draws) {
 		if (a.DrawnMesh != b.DrawnMesh) {
 			return a.DrawnMesh->AssetId() < b.DrawnMesh->AssetId();
 		}
-		return a.SubMesh < b.SubMesh;
+		if (a.SubMesh != b.SubMesh) {
+			return a.SubMesh < b.SubMesh;
+		}
+		// Near first inside a batch, so the depth test spares the shading of what is hidden behind.
+		return a.Distance < b.Distance;
 	});
+}
+
+// The six planes (normal xyz, offset w; inside where n.p + w >= 0) of a view-projection's clip volume.
+std::array<Vector4, 6> FrustumPlanes(const Matrix4x4& viewProjection) {
+	const auto row = [&](const int r) {
+		return Vector4{viewProjection(r, 0), viewProjection(r, 1), viewProjection(r, 2), viewProjection(r, 3)};
+	};
+	const Vector4 w = row(3);
+	return {w + row(0), w - row(0), w + row(1), w - row(1), w + row(2), w - row(2)};
+}
+
+bool OutsideFrustum(const std::array<Vector4, 6>& planes, const Bounds& bounds) {
+	for (const Vector4& plane : planes) {
+		// The box corner furthest along the plane's normal decides.
+		const float reach = std::abs(plane.x) * bounds.extents.x + std::abs(plane.y) * bounds.extents.y +
+		                    std::abs(plane.z) * bounds.extents.z;
+		if (plane.x * bounds.center.x + plane.y * bounds.center.y + plane.z * bounds.center.z + plane.w + reach <
+		    0.0f) {
+			return true;
+		}
+	}
+	return false;
 }
 
 std::vector<IRenderImageHook*> ImageHooks(const Camera& camera) {
 	std::vector<IRenderImageHook*> hooks;
 	for (Behaviour* behaviour : camera.GetComponents<Behaviour>()) {
-		if (auto* hook = dynamic_cast<IRenderImageHook*>(behaviour); hook != nullptr && behaviour->isActiveAndEnabled()) {
+		if (auto* hook = dynamic_cast<IRenderImageHook*>(behaviour);
+		    hook != nullptr && behaviour->isActiveAndEnabled()) {
 			hooks.push_back(hook);
 		}
 	}
@@ -104,8 +135,11 @@ void RenderCamera(Camera& camera, const std::vector<Renderer*>& renderers, Detai
 	record.Background = camera.backgroundColor();
 	record.ToTexture = camera.targetTexture() != nullptr;
 	const Vector3 eye = camera.transform().position();
+	pass.ViewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+	const std::array<Vector4, 6> frustum = FrustumPlanes(pass.ViewProjection);
 	for (Renderer* renderer : renderers) {
-		if (renderer->isActiveAndEnabled() && (camera.cullingMask() & (1 << renderer->gameObject().layer())) != 0) {
+		if (renderer->isActiveAndEnabled() && (camera.cullingMask() & (1 << renderer->gameObject().layer())) != 0 &&
+		    !OutsideFrustum(frustum, renderer->bounds())) {
 			const std::size_t first = record.Draws.size();
 			renderer->CollectDraws(camera, record.Draws);
 			for (std::size_t i = first; i < record.Draws.size(); ++i) {
@@ -117,7 +151,6 @@ void RenderCamera(Camera& camera, const std::vector<Renderer*>& renderers, Detai
 
 	pass.ClearFlags = record.ClearFlags;
 	pass.Background = record.Background;
-	pass.ViewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
 	const std::vector<IRenderImageHook*> hooks = ImageHooks(camera);
 	if (hooks.empty()) {
 		pass.Target = camera.targetTexture().get();

@@ -61,7 +61,8 @@ void SetSampling(const Texture& texture, const bool mipmapped) {
 	GLint minify = point ? GL_NEAREST : GL_LINEAR;
 	if (mipmapped) {
 		minify = point ? GL_NEAREST_MIPMAP_NEAREST
-		               : (texture.filterMode() == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+		               : (texture.filterMode() == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
+		                                                                : GL_LINEAR_MIPMAP_NEAREST);
 	}
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
@@ -286,15 +287,28 @@ bool GlBackend::CreateRenderTexture(const RenderTexture& texture) {
 	return complete;
 }
 
-const GlProgram& GlBackend::ProgramFor(const Shader& shader, const int pass) {
-	const std::pair<std::uint64_t, int> key{shader.AssetId(), pass};
+const GlProgram& GlBackend::ProgramFor(const Shader& shader, const int pass, const bool untextured) {
+	static const std::string TEXTURED = "#define TEXTURED\n";
+	const ShaderPass& source = shader.pass(pass);
+	const std::size_t textured = source.FragmentSource.find(TEXTURED);
+	// A built-in shader samples _MainTex even when it is the white stand-in; leaving the sampling out draws the same
+	// colours for less of the rasteriser's time.
+	const bool variant = untextured && textured != std::string::npos;
+	const std::pair<std::uint64_t, int> key{shader.AssetId(), pass * 2 + (variant ? 1 : 0)};
 	auto found = m_Programs.find(key);
 	if (found == m_Programs.end()) {
-		const ShaderPass& source = shader.pass(pass);
-		found = m_Programs
-		            .emplace(key, GlProgram::Graphics(shader.name() + " pass " + std::to_string(pass),
-		                                              source.VertexSource, source.FragmentSource))
-		            .first;
+		std::string fragment = source.FragmentSource;
+		std::string vertex = source.VertexSource;
+		if (variant) {
+			fragment.erase(textured, TEXTURED.size());
+			if (const std::size_t inVertex = vertex.find(TEXTURED); inVertex != std::string::npos) {
+				vertex.erase(inVertex, TEXTURED.size());
+			}
+		}
+		found =
+		    m_Programs
+		        .emplace(key, GlProgram::Graphics(shader.name() + " pass " + std::to_string(pass), vertex, fragment))
+		        .first;
 	}
 	return found->second;
 }
@@ -382,7 +396,8 @@ void GlBackend::SetMaterialUniforms(const GlProgram& program, const Material& ma
 		SetNumber(*uniform, property.Value);
 	}
 	if (!mainBound) {
-		if (const GlProgram::Uniform* uniform = program.Find(MAIN_TEX); uniform != nullptr && IsSamplerType(uniform->Type)) {
+		if (const GlProgram::Uniform* uniform = program.Find(MAIN_TEX);
+		    uniform != nullptr && IsSamplerType(uniform->Type)) {
 			bindTexture(*uniform, source != nullptr ? *source : *Texture2D::whiteTexture());
 		}
 	}
@@ -431,7 +446,7 @@ void GlBackend::DrawBatch(const Batch& batch, const CameraPass& camera, FrameRec
 	const int firstPass = draw.Pass >= 0 ? draw.Pass : 0;
 	const int lastPass = draw.Pass >= 0 ? draw.Pass : material.passCount() - 1;
 	for (int pass = firstPass; pass <= lastPass; ++pass) {
-		const GlProgram& program = ProgramFor(*material.shader(), pass);
+		const GlProgram& program = ProgramFor(*material.shader(), pass, material.mainTexture() == nullptr);
 		if (!program.IsValid()) {
 			continue;
 		}
@@ -441,9 +456,8 @@ void GlBackend::DrawBatch(const Batch& batch, const CameraPass& camera, FrameRec
 		SetMaterialUniforms(program, material, nullptr);
 		glBindVertexArray(gpuMesh.VertexArray);
 		PointInstances(batch.FirstInstance);
-		glDrawElementsInstanced(Primitive(mesh.GetTopology(draw.SubMesh)), static_cast<GLsizei>(count),
-		                        GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset * sizeof(GLuint)),
-		                        batch.Instances);
+		glDrawElementsInstanced(Primitive(mesh.GetTopology(draw.SubMesh)), static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+		                        reinterpret_cast<const void*>(offset * sizeof(GLuint)), batch.Instances);
 		++frame.DrawCalls;
 	}
 }
@@ -496,7 +510,7 @@ void GlBackend::Blit(const Texture& source, const RenderTexture* destination, co
 	int height = 0;
 	BindTarget(destination, width, height);
 	glViewport(0, 0, width, height);
-	const GlProgram& program = ProgramFor(*material.shader(), pass);
+	const GlProgram& program = ProgramFor(*material.shader(), pass, false);
 	if (program.IsValid()) {
 		glUseProgram(program.Name());
 		ShaderPass state = material.shader()->pass(pass);
@@ -532,7 +546,8 @@ void GlBackend::Dispatch(const ComputeShader& shader, const int kernel, const in
 	auto found = m_Programs.find(key);
 	if (found == m_Programs.end()) {
 		const ComputeKernel& source = shader.kernel(kernel);
-		found = m_Programs.emplace(key, GlProgram::Compute(shader.name() + " kernel " + source.Name, source.Source)).first;
+		found =
+		    m_Programs.emplace(key, GlProgram::Compute(shader.name() + " kernel " + source.Name, source.Source)).first;
 	}
 	const GlProgram& program = found->second;
 	if (!program.IsValid()) {
@@ -583,7 +598,8 @@ bool GlBackend::ReadPixels(const RenderTexture* source, const Rect& block, std::
 		return false;
 	}
 	pixels.resize(static_cast<std::size_t>(blockWidth) * blockHeight);
-	glBindFramebuffer(GL_READ_FRAMEBUFFER, source != nullptr ? m_Textures[source->AssetId()].Framebuffer : m_FrameBuffer);
+	glBindFramebuffer(GL_READ_FRAMEBUFFER,
+	                  source != nullptr ? m_Textures[source->AssetId()].Framebuffer : m_FrameBuffer);
 	glPixelStorei(GL_PACK_ALIGNMENT, 1);
 	glReadPixels(x, y, blockWidth, blockHeight, GL_RGBA, GL_FLOAT, pixels.data());
 	glBindFramebuffer(GL_FRAMEBUFFER, m_FrameBuffer);

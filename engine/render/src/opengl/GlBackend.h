@@ -59,7 +59,8 @@ private:
 	GlMesh& MeshFor(const Mesh& mesh);
 	GlTexture& TextureFor(const Texture& texture);
 	void Upload(const Texture2D& texture, GlTexture& target);
-	const GlProgram& ProgramFor(const Shader& shader, int pass);
+	/// The pass's program; untextured asks for the built-in shaders' variant that skips sampling _MainTex.
+	const GlProgram& ProgramFor(const Shader& shader, int pass, bool untextured);
 	void BindTarget(const RenderTexture* target, int& width, int& height);
 	void ApplyPassState(const ShaderPass& pass);
 	void SetEngineUniforms(const GlProgram& program, const CameraPass& camera);
