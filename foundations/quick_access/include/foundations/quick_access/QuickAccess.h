@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundations/quick_access/QuickColor.h"
+#include "foundations/quick_access/QuickTransform.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace Engine {
+class Component;
+class GameObject;
+}
+
+namespace Tarvo::QuickAccess {
+/// Accessors that change one coordinate or colour channel of a property without rebuilding the whole value.
+class QuickAccess {
+public:
+	[[nodiscard]] static QuickTransformPosition position(const Engine::Component& c);
+	[[nodiscard]] static QuickTransformPosition position(const Engine::GameObject& o);
+	[[nodiscard]] static QuickTransformLocalPosition localPosition(const Engine::Component& c);
+	[[nodiscard]] static QuickTransformLocalPosition localPosition(const Engine::GameObject& o);
+	[[nodiscard]] static QuickTransformLocalRotation localRotation(const Engine::Component& c);
+	[[nodiscard]] static QuickTransformLocalRotation localRotation(const Engine::GameObject& o);
+	[[nodiscard]] static QuickTransformRotation rotation(const Engine::Component& c);
+	[[nodiscard]] static QuickTransformRotation rotation(const Engine::GameObject& o);
+	[[nodiscard]] static QuickTransformLocalScale localScale(const Engine::Component& c);
+	[[nodiscard]] static QuickTransformLocalScale localScale(const Engine::GameObject& o);
+	/// None, with a warning, when the object's transform is not a UI rectangle.
+	[[nodiscard]] static std::optional<QuickTransformAnchoredPosition> anchoredPosition(const Engine::Component& c);
+	[[nodiscard]] static std::optional<QuickTransformAnchoredPosition> anchoredPosition(const Engine::GameObject& o);
+	[[nodiscard]] static QuickImageColor color(Engine::Image& image);
+	[[nodiscard]] static QuickMaterialColor color(std::shared_ptr<Engine::Material> material, std::string_view colorName);
+};
+}

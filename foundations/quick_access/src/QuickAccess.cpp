@@ -1,0 +1,69 @@
+#include "foundations/quick_access/QuickAccess.h"
+
+#include "foundations/core/Debug.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Tarvo::QuickAccess {
+QuickTransformPosition QuickAccess::position(const Engine::Component& c) {
+	return QuickTransformPosition(c.transform());
+}
+
+QuickTransformPosition QuickAccess::position(const Engine::GameObject& o) {
+	return QuickTransformPosition(o.transform());
+}
+
+QuickTransformLocalPosition QuickAccess::localPosition(const Engine::Component& c) {
+	return QuickTransformLocalPosition(c.transform());
+}
+
+QuickTransformLocalPosition QuickAccess::localPosition(const Engine::GameObject& o) {
+	return QuickTransformLocalPosition(o.transform());
+}
+
+QuickTransformLocalRotation QuickAccess::localRotation(const Engine::Component& c) {
+	return QuickTransformLocalRotation(c.transform());
+}
+
+QuickTransformLocalRotation QuickAccess::localRotation(const Engine::GameObject& o) {
+	return QuickTransformLocalRotation(o.transform());
+}
+
+QuickTransformRotation QuickAccess::rotation(const Engine::Component& c) {
+	return QuickTransformRotation(c.transform());
+}
+
+QuickTransformRotation QuickAccess::rotation(const Engine::GameObject& o) {
+	return QuickTransformRotation(o.transform());
+}
+
+QuickTransformLocalScale QuickAccess::localScale(const Engine::Component& c) {
+	return QuickTransformLocalScale(c.transform());
+}
+
+QuickTransformLocalScale QuickAccess::localScale(const Engine::GameObject& o) {
+	return QuickTransformLocalScale(o.transform());
+}
+
+std::optional<QuickTransformAnchoredPosition> QuickAccess::anchoredPosition(const Engine::Component& c) {
+	return anchoredPosition(c.gameObject());
+}
+
+std::optional<QuickTransformAnchoredPosition> QuickAccess::anchoredPosition(const Engine::GameObject& o) {
+	auto* rect = dynamic_cast<Engine::RectTransform*>(&o.transform());
+	if (rect == nullptr) {
+		Debug::LogWarning("[QuickAccess] " + o.name() + " has no UI rectangle");
+		return std::nullopt;
+	}
+	return QuickTransformAnchoredPosition(*rect);
+}
+
+QuickImageColor QuickAccess::color(Engine::Image& image) {
+	return QuickImageColor(image);
+}
+
+QuickMaterialColor QuickAccess::color(std::shared_ptr<Engine::Material> material, const std::string_view colorName) {
+	return QuickMaterialColor(std::move(material), colorName);
+}
+}
