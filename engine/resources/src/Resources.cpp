@@ -78,24 +78,34 @@ bool IsSafeName(const std::string_view name) {
 	return true;
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
+std::optional<std::string> ReadBytes(const fs::path& file) {
 	std::ifstream stream(file, std::ios::binary);
 	if (!stream) {
 		return std::nullopt;
 	}
-	std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+	std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
 	if (stream.bad()) {
 		return std::nullopt;
 	}
+	return bytes;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+	std::optional<std::string> read = ReadBytes(file);
+	if (!read) {
+		return std::nullopt;
+	}
+	std::string& text = *read;
 	if (text.compare(0, BYTE_ORDER_MARK.size(), BYTE_ORDER_MARK) == 0) {
 		text.erase(0, BYTE_ORDER_MARK.size());
 	}
 	return text;
 }
 
-// The first text file the name stands for, in extension order.
-std::optional<fs::path> FindTextFile(const fs::path& folder, const std::string_view name) {
-	for (const std::string_view extension : TEXT_EXTENSIONS) {
+// The first file the name stands for, in extension order.
+std::optional<fs::path> FindFile(const fs::path& folder, const std::string_view name,
+                                 const std::span<const std::string_view> extensions) {
+	for (const std::string_view extension : extensions) {
 		fs::path file = folder / (std::string(name) + std::string(extension));
 		std::error_code error;
 		if (fs::is_regular_file(file, error)) {
@@ -105,6 +115,14 @@ std::optional<fs::path> FindTextFile(const fs::path& folder, const std::string_v
 	return std::nullopt;
 }
 
+bool AcceptedName(const std::string_view name) {
+	if (name.empty() || !IsSafeName(name)) {
+		Warn("Refused resource name \"" + std::string(name) + "\": it must name a file inside the Resources folder");
+		return false;
+	}
+	return true;
+}
+
 int ExtensionRank(const fs::path& file) {
 	const auto found = std::find(TEXT_EXTENSIONS.begin(), TEXT_EXTENSIONS.end(), file.extension().string());
 	return static_cast<int>(found - TEXT_EXTENSIONS.begin());
@@ -112,17 +130,30 @@ int ExtensionRank(const fs::path& file) {
 }
 
 std::optional<std::string> Resources::LoadText(const std::string_view name) {
-	if (name.empty() || !IsSafeName(name)) {
-		Warn("Refused resource name \"" + std::string(name) + "\": it must name a file inside the Resources folder");
+	if (!AcceptedName(name)) {
 		return std::nullopt;
 	}
 	const fs::path folder = ResourcesFolder();
-	const std::optional<fs::path> file = folder.empty() ? std::nullopt : FindTextFile(folder, name);
+	const std::optional<fs::path> file = folder.empty() ? std::nullopt : FindFile(folder, name, TEXT_EXTENSIONS);
 	std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
 	if (!text) {
 		Warn("No text resource named \"" + std::string(name) + "\"");
 	}
 	return text;
+}
+
+std::optional<std::string> Resources::LoadBytes(const std::string_view name,
+                                                const std::span<const std::string_view> extensions) {
+	if (!AcceptedName(name)) {
+		return std::nullopt;
+	}
+	const fs::path folder = ResourcesFolder();
+	const std::optional<fs::path> file = folder.empty() ? std::nullopt : FindFile(folder, name, extensions);
+	std::optional<std::string> bytes = file ? ReadBytes(*file) : std::nullopt;
+	if (!bytes) {
+		Warn("No resource named \"" + std::string(name) + "\"");
+	}
+	return bytes;
 }
 
 std::vector<TextResource> Resources::LoadAllText(const std::string_view folder) {

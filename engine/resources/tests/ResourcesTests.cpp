@@ -200,3 +200,19 @@ TEST_F(ResourcesFolder, MissingOrMalformedDataAssetIsNoneAndIsTriedAgainLater) {
 	EXPECT_EQ(arrived->Name, "arrived");
 }
 }
+
+TEST_F(ResourcesFolder, BytesComeUnchangedFromTheFirstExtensionThatExists) {
+	const std::string wave("\xEF\xBB\xBFRIFF\0\x01", 8);
+	Write("Resources/Sounds/Horn.wav", wave);
+	Write("Resources/Sounds/Horn.ogg", "OggS");
+	Write("Resources/Sounds/Bell.ogg", "OggS");
+	constexpr std::string_view extensions[] = {".wav", ".ogg"};
+	EXPECT_EQ(Resources::LoadBytes("Sounds/Horn", extensions), wave) << "no byte-order mark is taken off binary data";
+	EXPECT_EQ(Resources::LoadBytes("Sounds/Bell", extensions), "OggS");
+
+	const Engine::Testing::LogCapture log;
+	EXPECT_EQ(Resources::LoadBytes("Sounds/Missing", extensions), std::nullopt);
+	EXPECT_EQ(Resources::LoadBytes("../Sounds/Horn", extensions), std::nullopt);
+	EXPECT_EQ(log.Count(LogType::Warning, "[Resources] No resource named \"Sounds/Missing\""), 1);
+	EXPECT_EQ(log.CountContaining(LogType::Warning, "[Resources] Refused resource name \"../Sounds/Horn\""), 1);
+}

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -30,6 +31,9 @@ public:
 	/// Every text resource in the folder and its subfolders, sorted by name; empty for a missing folder.
 	/// An empty folder name means the whole Resources folder.
 	[[nodiscard]] static std::vector<TextResource> LoadAllText(std::string_view folder);
+	/// The bytes of <name><extension> for the first extension (".wav", with its dot) whose file exists, unchanged.
+	[[nodiscard]] static std::optional<std::string> LoadBytes(std::string_view name,
+	                                                          std::span<const std::string_view> extensions);
 	/// The JSON of <name>.json (or the other text extensions), parsed.
 	[[nodiscard]] static std::optional<Json> LoadJson(std::string_view name);
 
