@@ -136,20 +136,34 @@ std::optional<std::string> Resources::LoadText(const std::string_view name) {
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string_view name,
                                                               const std::string_view extension) {
-	if (name.empty() || !IsSafeName(name) || !IsSafeName(extension) || extension.find('/') != std::string_view::npos) {
-		Warn("Refused resource name \"" + std::string(name) + "\" with extension \"" + std::string(extension) +
-		     "\": it must name a file inside the Resources folder");
-		return std::nullopt;
-	}
+	return LoadBytes(name, std::span<const std::string_view>(&extension, 1));
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string_view name,
+                                                              const std::span<const std::string_view> extensions) {
+	std::string tried;
 	const fs::path folder = ResourcesFolder();
-	std::optional<std::vector<std::uint8_t>> bytes;
-	if (!folder.empty()) {
-		bytes = ReadBytes<std::vector<std::uint8_t>>(folder / (std::string(name) + std::string(extension)));
+	for (const std::string_view extension : extensions) {
+		if (name.empty() || !IsSafeName(name) || !IsSafeName(extension) ||
+		    extension.find('/') != std::string_view::npos) {
+			Warn("Refused resource name \"" + std::string(name) + "\" with extension \"" + std::string(extension) +
+			     "\": it must name a file inside the Resources folder");
+			return std::nullopt;
+		}
+		if (!folder.empty()) {
+			if (std::optional<std::vector<std::uint8_t>> bytes =
+			        ReadBytes<std::vector<std::uint8_t>>(folder / (std::string(name) + std::string(extension)))) {
+				return bytes;
+			}
+		}
+		tried += (tried.empty() ? "" : ", ") + std::string(extension);
 	}
-	if (!bytes) {
-		Warn("No resource named \"" + std::string(name) + std::string(extension) + "\"");
+	if (extensions.size() == 1) {
+		Warn("No resource named \"" + std::string(name) + tried + "\"");
+	} else {
+		Warn("No resource named \"" + std::string(name) + "\" (tried " + tried + ")");
 	}
-	return bytes;
+	return std::nullopt;
 }
 
 std::vector<TextResource> Resources::LoadAllText(const std::string_view folder) {

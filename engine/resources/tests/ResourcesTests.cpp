@@ -214,3 +214,20 @@ TEST_F(ResourcesFolder, MissingOrMalformedDataAssetIsNoneAndIsTriedAgainLater) {
 	EXPECT_EQ(arrived->Name, "arrived");
 }
 } // namespace
+
+TEST_F(ResourcesFolder, BytesComeUnchangedFromTheFirstExtensionThatExists) {
+	const std::string wave("\xEF\xBB\xBFRIFF\0\x01", 8);
+	Write("Resources/Sounds/Horn.wav", wave);
+	Write("Resources/Sounds/Horn.ogg", "OggS");
+	Write("Resources/Sounds/Bell.ogg", "OggS");
+	constexpr std::string_view extensions[] = {".wav", ".ogg"};
+	const auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+	EXPECT_EQ(Resources::LoadBytes("Sounds/Horn", extensions), bytes(wave)) << "no byte-order mark is taken off";
+	EXPECT_EQ(Resources::LoadBytes("Sounds/Bell", extensions), bytes("OggS"));
+
+	const Engine::Testing::LogCapture log;
+	EXPECT_EQ(Resources::LoadBytes("Sounds/Missing", extensions), std::nullopt);
+	EXPECT_EQ(Resources::LoadBytes("../Sounds/Horn", extensions), std::nullopt);
+	EXPECT_EQ(log.Count(LogType::Warning, "[Resources] No resource named \"Sounds/Missing\" (tried .wav, .ogg)"), 1);
+	EXPECT_EQ(log.CountContaining(LogType::Warning, "[Resources] Refused resource name \"../Sounds/Horn\""), 1);
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -34,6 +35,9 @@ public:
 	/// The bytes of <name><extension> (extension with its dot, ".png"), as stored.
 	[[nodiscard]] static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view name,
 	                                                                        std::string_view extension);
+	/// The bytes of <name><extension> for the first extension whose file exists; one warning when none does.
+	[[nodiscard]] static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view name,
+	                                                                        std::span<const std::string_view> extensions);
 	/// The JSON of <name>.json (or the other text extensions), parsed.
 	[[nodiscard]] static std::optional<Json> LoadJson(std::string_view name);
 
