@@ -6,14 +6,22 @@
 namespace Tarvo::Bezier {
 using Engine::Vector3;
 
-BezierPath::BezierPath() : m_BezierCurve(CreatePath()) {}
+BezierPath::BezierPath() : m_BezierCurve(CreatePath()), m_BezierRenderer(CreateRenderer()) {}
 
 BezierPath::BezierPath(const BezierPath& other)
     : Component(other), m_DisplayControlPoints(other.m_DisplayControlPoints), m_UseWorldSpace(other.m_UseWorldSpace),
-      m_BezierCurve(other.m_BezierCurve) {}
+      m_BezierCurve(other.m_BezierCurve), m_BezierRenderer(other.m_BezierRenderer) {}
 
 BezierCurve BezierPath::CreatePath() {
 	return BezierCurve();
+}
+
+BezierRenderer BezierPath::CreateRenderer() {
+	return BezierRenderer(*this);
+}
+
+void BezierPath::RemapReferences(const Engine::CloneMap& map) {
+	m_BezierRenderer.RemapReferences(map);
 }
 
 Vector3 BezierPath::ToWorldPoint(const Vector3& point) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/bezier/BezierCurve.h"
+#include "toolkit/bezier/BezierRenderer.h"
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
@@ -20,13 +21,15 @@ public:
 		std::vector<Engine::Vector3> Normals;
 	};
 
-	/// A path with the default curve, in world coordinates.
+	/// A path with the default curve, in world coordinates, and a hidden preview bound to it.
 	BezierPath();
-	/// The copy starts without a cached sampling.
+	/// The copy starts without a cached sampling; its preview is bound to the copy once the copy is placed.
 	BezierPath(const BezierPath& other);
 
 	[[nodiscard]] BezierCurve& Curve() { return m_BezierCurve; }
 	[[nodiscard]] const BezierCurve& Curve() const { return m_BezierCurve; }
+	[[nodiscard]] BezierRenderer& Renderer() { return m_BezierRenderer; }
+	[[nodiscard]] const BezierRenderer& Renderer() const { return m_BezierRenderer; }
 	[[nodiscard]] bool UseWorldSpace() const { return m_UseWorldSpace; }
 	/// Takes effect for later reads; a sampling already cached stays as it is.
 	void SetUseWorldSpace(bool useWorldSpace) { m_UseWorldSpace = useWorldSpace; }
@@ -35,6 +38,8 @@ public:
 
 	/// A new curve with the default points.
 	[[nodiscard]] static BezierCurve CreatePath();
+	/// A new hidden preview bound to this path, point distance 1.
+	[[nodiscard]] BezierRenderer CreateRenderer();
 	/// Point index of the curve in world coordinates.
 	[[nodiscard]] Engine::Vector3 GetPointPosition(int index) const;
 	/// The segment's four points in world coordinates.
@@ -51,6 +56,7 @@ public:
 	void SplitSegment(const Engine::Vector3& anchorPosition, int segmentIndex);
 
 	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
+	void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
 	[[nodiscard]] Engine::Vector3 ToWorldPoint(const Engine::Vector3& point) const;
@@ -58,6 +64,7 @@ private:
 	bool m_DisplayControlPoints = true;
 	bool m_UseWorldSpace = true;
 	BezierCurve m_BezierCurve;
+	BezierRenderer m_BezierRenderer;
 	// Shared with every caller on purpose: the path follower appends the joint point to the next path's samples.
 	std::shared_ptr<PointsData> m_LatestData;
 };
