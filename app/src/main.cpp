@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/ApplicationLifecycle.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
@@ -153,6 +154,9 @@ int main(const int argc, char** argv) {
 	Engine::Screen::Device().SetDpi(display->Dpi());
 	// Each frame's render phase draws the active scene's cameras into the display's frame.
 	Engine::SceneRenderer::Attach(*display);
+	// A window is played to on the sound card; headless and offscreen runs render sound into memory only.
+	Engine::AudioOutput::Open(display->Backend() == DisplayBackend::Window ? Engine::AudioOutputMode::Device
+	                                                                        : Engine::AudioOutputMode::Loopback);
 	const int presented = RunFrames(*display, *line);
 	bool saved = true;
 	if (!line->ScreenshotPath.empty()) {
