@@ -12,4 +12,12 @@ void Graphics::Blit(const Texture& source, RenderTexture* destination, const Mat
 	                              material != nullptr ? pass : 0);
 	Detail::CountBlit();
 }
+
+void Graphics::ClearRenderTarget(const bool clearDepth, const bool clearColor, const Color& backgroundColor) {
+	RenderTexture* target = RenderTexture::active().get();
+	if (target != nullptr) {
+		target->Create();
+	}
+	Detail::CurrentBackend().Clear(target, clearDepth, clearColor, backgroundColor);
+}
 } // namespace Engine

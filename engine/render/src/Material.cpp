@@ -2,7 +2,28 @@
 
 #include "engine/log/Log.h"
 
+#include <algorithm>
+#include <mutex>
+
 namespace Engine {
+namespace {
+struct LiveMaterials {
+	std::mutex Mutex;
+	std::vector<Material*> Materials;
+};
+
+LiveMaterials& Live() {
+	static LiveMaterials s_Live;
+	return s_Live;
+}
+
+void Register(Material* material) {
+	LiveMaterials& live = Live();
+	const std::lock_guard lock(live.Mutex);
+	live.Materials.push_back(material);
+}
+} // namespace
+
 int Material::COLOR_ID() {
 	static const int s_Id = Shader::PropertyToID("_Color");
 	return s_Id;
@@ -20,6 +41,32 @@ Material::Material(std::shared_ptr<Shader> shader) : m_Shader(std::move(shader))
 	}
 	SetName(m_Shader->name());
 	SetColor(Color::white);
+	Register(this);
+}
+
+Material::Material(const Material& other)
+    : RenderAsset(other), std::enable_shared_from_this<Material>(other), m_Shader(other.m_Shader),
+      m_RenderQueue(other.m_RenderQueue), m_Properties(other.m_Properties) {
+	Register(this);
+}
+
+Material::~Material() {
+	LiveMaterials& live = Live();
+	const std::lock_guard lock(live.Mutex);
+	std::erase(live.Materials, this);
+}
+
+std::vector<std::shared_ptr<Material>> Material::FindObjectsOfTypeAll() {
+	LiveMaterials& live = Live();
+	const std::lock_guard lock(live.Mutex);
+	std::vector<std::shared_ptr<Material>> found;
+	for (Material* material : live.Materials) {
+		// Empty for a material not held by a shared_ptr, or one whose last owner is letting it go.
+		if (std::shared_ptr<Material> held = material->weak_from_this().lock()) {
+			found.push_back(std::move(held));
+		}
+	}
+	return found;
 }
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {

@@ -142,6 +142,28 @@ TEST_F(SceneRendering, CameraDrawsIntoItsTargetTexture) {
 	EXPECT_EQ(copy.GetPixel(0, 0), Color::green);
 }
 
+TEST_F(SceneRendering, ClearingTouchesOnlyTheActiveTarget) {
+	auto target = std::make_shared<RenderTexture>(8, 8, 24);
+	auto other = std::make_shared<RenderTexture>(8, 8);
+	Texture2D white(8, 8, TextureFormat::RGBA32, false);
+	std::vector<Color> pixels(64, Color::white);
+	white.SetPixels(pixels);
+	white.Apply();
+	Graphics::Blit(white, target.get());
+	Graphics::Blit(white, other.get());
+	RenderTexture::SetActive(target);
+	Graphics::ClearRenderTarget(true, true, {0.0f, 1.0f, 0.0f, 0.0f});
+	const auto readBack = [](const std::shared_ptr<RenderTexture>& texture) {
+		RenderTexture::SetActive(texture);
+		Texture2D copy(8, 8, TextureFormat::RGBA32, false);
+		copy.ReadPixels({0.0f, 0.0f, 8.0f, 8.0f}, 0, 0);
+		RenderTexture::SetActive(nullptr);
+		return copy.GetPixel(3, 5);
+	};
+	EXPECT_EQ(readBack(target), (Color{0.0f, 1.0f, 0.0f, 0.0f}));
+	EXPECT_EQ(readBack(other), Color::white);
+}
+
 // Inverts the camera's image through a material pass, as an image effect would.
 class InvertImage : public Behaviour, public IRenderImageHook {
 public:

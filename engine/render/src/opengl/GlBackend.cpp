@@ -519,6 +519,28 @@ void GlBackend::Blit(const Texture& source, const RenderTexture* destination, co
 	glBindFramebuffer(GL_FRAMEBUFFER, m_FrameBuffer);
 }
 
+void GlBackend::Clear(const RenderTexture* target, const bool depth, const bool color, const Color& background) {
+	int width = 0;
+	int height = 0;
+	BindTarget(target, width, height);
+	glDisable(GL_SCISSOR_TEST);
+	GLbitfield mask = 0;
+	if (depth) {
+		glDepthMask(GL_TRUE);
+		glClearDepth(1.0);
+		mask |= GL_DEPTH_BUFFER_BIT;
+	}
+	if (color) {
+		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+		glClearColor(background.r, background.g, background.b, background.a);
+		mask |= GL_COLOR_BUFFER_BIT;
+	}
+	if (mask != 0) {
+		glClear(mask);
+	}
+	glBindFramebuffer(GL_FRAMEBUFFER, m_FrameBuffer);
+}
+
 void GlBackend::Dispatch(const ComputeShader& shader, const int kernel, const int groupsX, const int groupsY,
                          const int groupsZ) {
 	if (!m_HasCompute) {

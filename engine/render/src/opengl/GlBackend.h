@@ -28,6 +28,7 @@ public:
 	void DrawCamera(const CameraPass& pass, std::span<const DrawRecord> draws, FrameRecord& frame) override;
 	bool CreateRenderTexture(const RenderTexture& texture) override;
 	void Blit(const Texture& source, const RenderTexture* destination, const Material& material, int pass) override;
+	void Clear(const RenderTexture* target, bool depth, bool color, const Color& background) override;
 	void Dispatch(const ComputeShader& shader, int kernel, int groupsX, int groupsY, int groupsZ) override;
 	bool ReadPixels(const RenderTexture* source, const Rect& block, std::vector<Color>& pixels) override;
 	RgbaImage ReadFrame() override { return m_Display.ReadPixels(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -12,5 +13,7 @@ public:
 	/// _MainTex; without a material, a plain copy. Takes effect at once.
 	static void Blit(const Texture& source, RenderTexture* destination, const Material* material = nullptr,
 	                 int pass = 0);
+	/// Clears the depth and/or colour of the active render texture (null: the current frame) at once.
+	static void ClearRenderTarget(bool clearDepth, bool clearColor, const Color& backgroundColor);
 };
 } // namespace Engine

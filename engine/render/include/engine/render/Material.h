@@ -23,11 +23,16 @@ struct MaterialProperty {
 
 /// A shader with property values. Renderers share a material unless one asks for its own instance (a copy).
 /// Unset properties read as zero (textures as null), except _Color which starts white.
-class Material final : public RenderAsset {
+class Material final : public RenderAsset, public std::enable_shared_from_this<Material> {
 public:
 	explicit Material(std::shared_ptr<Shader> shader);
 	/// A copy is an instance: same shader, same values, its own id.
-	Material(const Material& other) = default;
+	Material(const Material& other);
+	Material& operator=(const Material& other) = default;
+	~Material() override;
+
+	/// Every live material held through a std::shared_ptr, whoever holds it, in creation order.
+	[[nodiscard]] static std::vector<std::shared_ptr<Material>> FindObjectsOfTypeAll();
 
 	[[nodiscard]] const std::shared_ptr<Shader>& shader() const { return m_Shader; }
 	/// Keeps the property values; null is ignored with a warning.
