@@ -492,9 +492,19 @@ void GlBackend::DrawCamera(const CameraPass& pass, const std::span<const DrawRec
 
 void GlBackend::Blit(const Texture& source, const RenderTexture* destination, const Material& material,
                      const int pass) {
+	DrawQuadWithPass(destination, source, material, pass, Matrix4x4::identity);
+}
+
+void GlBackend::DrawQuad(const RenderTexture* target, const Texture& texture, const Material& material,
+                         const Matrix4x4& quadToClip) {
+	DrawQuadWithPass(target, texture, material, 0, quadToClip);
+}
+
+void GlBackend::DrawQuadWithPass(const RenderTexture* target, const Texture& source, const Material& material,
+                                 const int pass, const Matrix4x4& quadToClip) {
 	int width = 0;
 	int height = 0;
-	BindTarget(destination, width, height);
+	BindTarget(target, width, height);
 	glViewport(0, 0, width, height);
 	const GlProgram& program = ProgramFor(*material.shader(), pass);
 	if (program.IsValid()) {
@@ -508,7 +518,7 @@ void GlBackend::Blit(const Texture& source, const RenderTexture* destination, co
 		identity.ViewProjection = Matrix4x4::identity;
 		SetEngineUniforms(program, identity);
 		SetMaterialUniforms(program, material, &source);
-		const DrawRecord quad{m_Quad, 0, nullptr, Matrix4x4::identity};
+		const DrawRecord quad{m_Quad, 0, nullptr, quadToClip};
 		UploadInstances({&quad, 1});
 		const GlMesh& gpuMesh = MeshFor(*m_Quad);
 		glBindVertexArray(gpuMesh.VertexArray);
