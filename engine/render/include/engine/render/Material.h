@@ -12,6 +12,10 @@
 #include <vector>
 
 namespace Engine {
+namespace Detail {
+struct LiveMaterials;
+}
+
 /// One property a material carries: a vector (colours and floats too) or a texture, by property id.
 struct MaterialProperty {
 	enum class Kind { Float = 0, Vector = 1, Color = 2, Texture = 3 };
@@ -85,5 +89,6 @@ private:
 	std::shared_ptr<Shader> m_Shader;
 	int m_RenderQueue = -1;
 	std::vector<MaterialProperty> m_Properties;
+	std::shared_ptr<Detail::LiveMaterials> m_Registry;
 };
 } // namespace Engine
