@@ -98,8 +98,12 @@ std::shared_ptr<Shader> MakeBuiltinShader(const std::string_view name) {
 	if (builtin == nullptr) {
 		return nullptr;
 	}
+	std::vector<ShaderProperty> properties{{"_Color", ShaderPropertyType::Color}};
+	if (std::string_view(builtin->Defines).find("TEXTURED") != std::string_view::npos) {
+		properties.push_back({"_MainTex", ShaderPropertyType::Texture});
+	}
 	return std::make_shared<Shader>(std::string(name), std::vector<ShaderPass>{PassOf(*builtin)},
-	                                static_cast<int>(builtin->Queue));
+	                                static_cast<int>(builtin->Queue), std::move(properties));
 }
 
 ShaderPass BuiltinPass(const std::string_view name) {

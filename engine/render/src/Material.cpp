@@ -2,7 +2,30 @@
 
 #include "engine/log/Log.h"
 
+#include <algorithm>
+#include <mutex>
+
 namespace Engine {
+struct Detail::LiveMaterials {
+	std::mutex Mutex;
+	std::vector<Material*> Materials;
+};
+
+namespace {
+// Each material holds the registry too, so it outlives materials kept in other statics past the end of main.
+const std::shared_ptr<Detail::LiveMaterials>& Live() {
+	static const std::shared_ptr<Detail::LiveMaterials> s_Live = std::make_shared<Detail::LiveMaterials>();
+	return s_Live;
+}
+
+std::shared_ptr<Detail::LiveMaterials> Register(Material* material) {
+	const std::shared_ptr<Detail::LiveMaterials>& live = Live();
+	const std::lock_guard lock(live->Mutex);
+	live->Materials.push_back(material);
+	return live;
+}
+} // namespace
+
 int Material::COLOR_ID() {
 	static const int s_Id = Shader::PropertyToID("_Color");
 	return s_Id;
@@ -20,6 +43,29 @@ Material::Material(std::shared_ptr<Shader> shader) : m_Shader(std::move(shader))
 	}
 	SetName(m_Shader->name());
 	SetColor(Color::white);
+	m_Registry = Register(this);
+}
+
+Material::Material(const Material& other)
+    : RenderAsset(other), std::enable_shared_from_this<Material>(other), m_Shader(other.m_Shader),
+      m_RenderQueue(other.m_RenderQueue), m_Properties(other.m_Properties), m_Registry(Register(this)) {}
+
+Material::~Material() {
+	const std::lock_guard lock(m_Registry->Mutex);
+	std::erase(m_Registry->Materials, this);
+}
+
+std::vector<std::shared_ptr<Material>> Material::FindObjectsOfTypeAll() {
+	const std::shared_ptr<Detail::LiveMaterials>& live = Live();
+	const std::lock_guard lock(live->Mutex);
+	std::vector<std::shared_ptr<Material>> found;
+	for (Material* material : live->Materials) {
+		// Empty for a material not held by a shared_ptr, or one whose last owner is letting it go.
+		if (std::shared_ptr<Material> held = material->weak_from_this().lock()) {
+			found.push_back(std::move(held));
+		}
+	}
+	return found;
 }
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {

@@ -41,6 +41,12 @@ public:
 	virtual void DrawCamera(const CameraPass& pass, std::span<const DrawRecord> draws, FrameRecord& frame) = 0;
 	virtual bool CreateRenderTexture(const RenderTexture& texture) = 0;
 	virtual void Blit(const Texture& source, const RenderTexture* destination, const Material& material, int pass) = 0;
+	/// Draws the backend's -1..1 quad placed in clip space by quadToClip into target (null: the frame), with texture as
+	/// _MainTex, blended as material's pass 0 says, without depth test or culling.
+	virtual void DrawQuad(const RenderTexture* target, const Texture& texture, const Material& material,
+	                      const Matrix4x4& quadToClip) = 0;
+	/// Clears target (null: the frame) whole, whatever viewport or scissor the last draw left.
+	virtual void Clear(const RenderTexture* target, bool depth, bool color, const Color& background) = 0;
 	virtual void Dispatch(const ComputeShader& shader, int kernel, int groupsX, int groupsY, int groupsZ) = 0;
 	/// A block of source (null: the frame), bottom row first; false when nothing can be read.
 	virtual bool ReadPixels(const RenderTexture* source, const Rect& block, std::vector<Color>& pixels) = 0;

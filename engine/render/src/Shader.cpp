@@ -22,8 +22,9 @@ PropertyNames& Names() {
 }
 } // namespace
 
-Shader::Shader(std::string name, std::vector<ShaderPass> passes, const int renderQueue)
-    : m_Passes(std::move(passes)), m_RenderQueue(renderQueue) {
+Shader::Shader(std::string name, std::vector<ShaderPass> passes, const int renderQueue,
+               std::vector<ShaderProperty> properties)
+    : m_Properties(std::move(properties)), m_Passes(std::move(passes)), m_RenderQueue(renderQueue) {
 	SetName(std::move(name));
 	if (m_Passes.empty()) {
 		Log::Write(LogType::Error, "[Shader] " + this->name() + " has no pass; it draws as Unlit/Color");

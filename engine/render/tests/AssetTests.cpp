@@ -3,6 +3,9 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace Engine::Testing {
 namespace {
 TEST(Texture2DPixels, KeepTheFormatsPrecisionAndRoundTripThroughPng) {
@@ -41,6 +44,42 @@ TEST(Texture2DPixels, RefuseBlocksOutsideAndBytesThatAreNoImage) {
 	EXPECT_EQ(log.CountContaining(LogType::Error, "[Texture2D]"), 2);
 	texture.SetPixels(1, 2, 2, 2, std::vector<Color>(4, Color::red));
 	EXPECT_EQ(texture.GetPixels(1, 2, 2, 2), std::vector<Color>(4, Color::red));
+}
+
+TEST(ShaderProperties, BuiltinsDeclareTheirColourThenTheirTexture) {
+	const std::shared_ptr<Shader> unlit = Shader::Find("Unlit/Color");
+	ASSERT_EQ(unlit->GetPropertyCount(), 1);
+	EXPECT_EQ(unlit->GetPropertyName(0), "_Color");
+	const std::shared_ptr<Shader> standard = Shader::Find("Standard");
+	ASSERT_EQ(standard->GetPropertyCount(), 2);
+	EXPECT_EQ(standard->GetPropertyType(0), ShaderPropertyType::Color);
+	EXPECT_EQ(standard->GetPropertyName(1), "_MainTex");
+	EXPECT_EQ(standard->GetPropertyType(1), ShaderPropertyType::Texture);
+	EXPECT_THROW((void)standard->GetPropertyName(2), std::out_of_range);
+	EXPECT_THROW((void)standard->GetPropertyType(-1), std::out_of_range);
+	const Shader custom("Custom", {Shader::Find("Unlit/Color")->pass(0)}, 2000,
+	                    {{"_Glow", ShaderPropertyType::Range}, {"_Tint", ShaderPropertyType::Color}});
+	EXPECT_EQ(custom.GetPropertyName(1), "_Tint");
+}
+
+TEST(LiveMaterials, AreThoseHeldBySharedPointersInCreationOrder) {
+	auto first = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+	auto copy = std::make_shared<Material>(*first);
+	const Material onStack(Shader::Find("Unlit/Color"));
+	std::size_t countWithCopy = 0;
+	{
+		const std::vector<std::shared_ptr<Material>> all = Material::FindObjectsOfTypeAll();
+		countWithCopy = all.size();
+		const auto firstAt = std::find(all.begin(), all.end(), first);
+		ASSERT_NE(firstAt, all.end());
+		ASSERT_NE(firstAt + 1, all.end());
+		EXPECT_EQ(*(firstAt + 1), copy);
+		EXPECT_EQ(std::count_if(all.begin(), all.end(), [&](const auto& m) { return m.get() == &onStack; }), 0);
+	}
+	copy.reset();
+	const std::vector<std::shared_ptr<Material>> after = Material::FindObjectsOfTypeAll();
+	EXPECT_EQ(after.size(), countWithCopy - 1);
+	EXPECT_NE(std::find(after.begin(), after.end(), first), after.end());
 }
 
 TEST(MeshNormals, AreAreaWeightedAndPointOutOfEveryPrimitive) {

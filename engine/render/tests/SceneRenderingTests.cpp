@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Texture2D.h"
@@ -140,6 +141,60 @@ TEST_F(SceneRendering, CameraDrawsIntoItsTargetTexture) {
 	RenderTexture::SetActive(nullptr);
 	EXPECT_EQ(copy.GetPixel(16, 16), Color::red);
 	EXPECT_EQ(copy.GetPixel(0, 0), Color::green);
+}
+
+TEST_F(SceneRendering, ClearingTouchesOnlyTheActiveTarget) {
+	auto target = std::make_shared<RenderTexture>(8, 8, 24);
+	auto other = std::make_shared<RenderTexture>(8, 8);
+	Texture2D white(8, 8, TextureFormat::RGBA32, false);
+	std::vector<Color> pixels(64, Color::white);
+	white.SetPixels(pixels);
+	white.Apply();
+	Graphics::Blit(white, target.get());
+	Graphics::Blit(white, other.get());
+	RenderTexture::SetActive(target);
+	Graphics::ClearRenderTarget(true, true, {0.0f, 1.0f, 0.0f, 0.0f});
+	const auto readBack = [](const std::shared_ptr<RenderTexture>& texture) {
+		RenderTexture::SetActive(texture);
+		Texture2D copy(8, 8, TextureFormat::RGBA32, false);
+		copy.ReadPixels({0.0f, 0.0f, 8.0f, 8.0f}, 0, 0);
+		RenderTexture::SetActive(nullptr);
+		return copy.GetPixel(3, 5);
+	};
+	EXPECT_EQ(readBack(target), (Color{0.0f, 1.0f, 0.0f, 0.0f}));
+	EXPECT_EQ(readBack(other), Color::white);
+}
+
+TEST_F(SceneRendering, TexturesDrawIntoPixelRectanglesOfTheActiveTarget) {
+	auto target = std::make_shared<RenderTexture>(8, 8);
+	RenderTexture::SetActive(target);
+	Graphics::ClearRenderTarget(true, true, {0.0f, 0.0f, 0.0f, 0.0f});
+	GL::PushMatrix();
+	// y down from the top row: the rectangle's rows 0..2 are the texture's rows 5..7 counted from the bottom.
+	GL::LoadPixelMatrix(0.0f, 8.0f, 8.0f, 0.0f);
+	Graphics::DrawTexture({1.0f, 0.0f, 2.0f, 3.0f}, *Texture2D::whiteTexture(), Color::red);
+	GL::MultMatrix(Matrix4x4::Translate({4.0f, 0.0f, 0.0f}));
+	Graphics::DrawTexture({1.0f, 0.0f, 1.0f, 1.0f}, *Texture2D::whiteTexture(), {0.0f, 0.0f, 1.0f, 0.5f});
+	GL::PopMatrix();
+	const Vector4 kept = GL::modelview() * Vector4(1.0f, 2.0f, 3.0f, 1.0f);
+	EXPECT_EQ(kept.x, 1.0f) << "the translation is gone with the popped model-view";
+	Texture2D copy(8, 8, TextureFormat::RGBA32, false);
+	copy.ReadPixels({0.0f, 0.0f, 8.0f, 8.0f}, 0, 0);
+	RenderTexture::SetActive(nullptr);
+	const struct Case {
+		int X, Y;
+		Color Expected;
+	} cases[] = {
+	    {1, 7, Color::red}, {2, 5, Color::red}, {1, 4, Color(0, 0, 0, 0)}, {0, 7, Color(0, 0, 0, 0)},
+	    {3, 7, Color(0, 0, 0, 0)}, {5, 7, Color(0, 0, 128 / 255.0f, 128 / 255.0f)}, {6, 7, Color(0, 0, 0, 0)},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << c.X << ", " << c.Y);
+		const Color pixel = copy.GetPixel(c.X, c.Y);
+		EXPECT_NEAR(pixel.r, c.Expected.r, 1.5f / 255.0f);
+		EXPECT_NEAR(pixel.b, c.Expected.b, 1.5f / 255.0f);
+		EXPECT_NEAR(pixel.a, c.Expected.a, 1.5f / 255.0f);
+	}
 }
 
 // Inverts the camera's image through a material pass, as an image effect would.

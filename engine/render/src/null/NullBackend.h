@@ -11,6 +11,8 @@ public:
 	void DrawCamera(const CameraPass&, std::span<const DrawRecord>, FrameRecord&) override {}
 	bool CreateRenderTexture(const RenderTexture&) override { return true; }
 	void Blit(const Texture&, const RenderTexture*, const Material&, int) override {}
+	void DrawQuad(const RenderTexture*, const Texture&, const Material&, const Matrix4x4&) override {}
+	void Clear(const RenderTexture*, bool, bool, const Color&) override {}
 	void Dispatch(const ComputeShader&, int, int, int, int) override {}
 	bool ReadPixels(const RenderTexture*, const Rect&, std::vector<Color>&) override { return false; }
 	RgbaImage ReadFrame() override { return m_Display != nullptr ? m_Display->ReadPixels() : RgbaImage{}; }

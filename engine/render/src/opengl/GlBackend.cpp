@@ -506,9 +506,19 @@ void GlBackend::DrawCamera(const CameraPass& pass, const std::span<const DrawRec
 
 void GlBackend::Blit(const Texture& source, const RenderTexture* destination, const Material& material,
                      const int pass) {
+	DrawQuadWithPass(destination, source, material, pass, Matrix4x4::identity);
+}
+
+void GlBackend::DrawQuad(const RenderTexture* target, const Texture& texture, const Material& material,
+                         const Matrix4x4& quadToClip) {
+	DrawQuadWithPass(target, texture, material, 0, quadToClip);
+}
+
+void GlBackend::DrawQuadWithPass(const RenderTexture* target, const Texture& source, const Material& material,
+                                 const int pass, const Matrix4x4& quadToClip) {
 	int width = 0;
 	int height = 0;
-	BindTarget(destination, width, height);
+	BindTarget(target, width, height);
 	glViewport(0, 0, width, height);
 	const GlProgram& program = ProgramFor(*material.shader(), pass, false);
 	if (program.IsValid()) {
@@ -522,13 +532,35 @@ void GlBackend::Blit(const Texture& source, const RenderTexture* destination, co
 		identity.ViewProjection = Matrix4x4::identity;
 		SetEngineUniforms(program, identity);
 		SetMaterialUniforms(program, material, &source);
-		const DrawRecord quad{m_Quad, 0, nullptr, Matrix4x4::identity};
+		const DrawRecord quad{m_Quad, 0, nullptr, quadToClip};
 		UploadInstances({&quad, 1});
 		const GlMesh& gpuMesh = MeshFor(*m_Quad);
 		glBindVertexArray(gpuMesh.VertexArray);
 		PointInstances(0);
 		glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, 1);
 		glBindVertexArray(0);
+	}
+	glBindFramebuffer(GL_FRAMEBUFFER, m_FrameBuffer);
+}
+
+void GlBackend::Clear(const RenderTexture* target, const bool depth, const bool color, const Color& background) {
+	int width = 0;
+	int height = 0;
+	BindTarget(target, width, height);
+	glDisable(GL_SCISSOR_TEST);
+	GLbitfield mask = 0;
+	if (depth) {
+		glDepthMask(GL_TRUE);
+		glClearDepth(1.0);
+		mask |= GL_DEPTH_BUFFER_BIT;
+	}
+	if (color) {
+		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+		glClearColor(background.r, background.g, background.b, background.a);
+		mask |= GL_COLOR_BUFFER_BIT;
+	}
+	if (mask != 0) {
+		glClear(mask);
 	}
 	glBindFramebuffer(GL_FRAMEBUFFER, m_FrameBuffer);
 }

@@ -28,6 +28,9 @@ public:
 	void DrawCamera(const CameraPass& pass, std::span<const DrawRecord> draws, FrameRecord& frame) override;
 	bool CreateRenderTexture(const RenderTexture& texture) override;
 	void Blit(const Texture& source, const RenderTexture* destination, const Material& material, int pass) override;
+	void DrawQuad(const RenderTexture* target, const Texture& texture, const Material& material,
+	              const Matrix4x4& quadToClip) override;
+	void Clear(const RenderTexture* target, bool depth, bool color, const Color& background) override;
 	void Dispatch(const ComputeShader& shader, int kernel, int groupsX, int groupsY, int groupsZ) override;
 	bool ReadPixels(const RenderTexture* source, const Rect& block, std::vector<Color>& pixels) override;
 	RgbaImage ReadFrame() override { return m_Display.ReadPixels(); }
@@ -62,6 +65,8 @@ private:
 	/// The pass's program; untextured asks for the built-in shaders' variant that skips sampling _MainTex.
 	const GlProgram& ProgramFor(const Shader& shader, int pass, bool untextured);
 	void BindTarget(const RenderTexture* target, int& width, int& height);
+	void DrawQuadWithPass(const RenderTexture* target, const Texture& source, const Material& material, int pass,
+	                      const Matrix4x4& quadToClip);
 	void ApplyPassState(const ShaderPass& pass);
 	void SetEngineUniforms(const GlProgram& program, const CameraPass& camera);
 	/// Material values and textures; source, when given, is bound as _MainTex over the material's.

@@ -12,6 +12,10 @@
 #include <vector>
 
 namespace Engine {
+namespace Detail {
+struct LiveMaterials;
+}
+
 /// One property a material carries: a vector (colours and floats too) or a texture, by property id.
 struct MaterialProperty {
 	enum class Kind { Float = 0, Vector = 1, Color = 2, Texture = 3 };
@@ -23,11 +27,16 @@ struct MaterialProperty {
 
 /// A shader with property values. Renderers share a material unless one asks for its own instance (a copy).
 /// Unset properties read as zero (textures as null), except _Color which starts white.
-class Material final : public RenderAsset {
+class Material final : public RenderAsset, public std::enable_shared_from_this<Material> {
 public:
 	explicit Material(std::shared_ptr<Shader> shader);
 	/// A copy is an instance: same shader, same values, its own id.
-	Material(const Material& other) = default;
+	Material(const Material& other);
+	Material& operator=(const Material& other) = default;
+	~Material() override;
+
+	/// Every live material held through a std::shared_ptr, whoever holds it, in creation order.
+	[[nodiscard]] static std::vector<std::shared_ptr<Material>> FindObjectsOfTypeAll();
 
 	[[nodiscard]] const std::shared_ptr<Shader>& shader() const { return m_Shader; }
 	/// Keeps the property values; null is ignored with a warning.
@@ -80,5 +89,6 @@ private:
 	std::shared_ptr<Shader> m_Shader;
 	int m_RenderQueue = -1;
 	std::vector<MaterialProperty> m_Properties;
+	std::shared_ptr<Detail::LiveMaterials> m_Registry;
 };
 } // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "engine/render/RenderAsset.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,12 +29,22 @@ struct ShaderPass {
 	CullMode Cull = CullMode::Back;
 };
 
+/// Types of declared shader properties; values as the engine numbers them.
+enum class ShaderPropertyType { Color = 0, Vector = 1, Float = 2, Range = 3, Texture = 4 };
+
+/// A property a shader declares, the way a material inspector lists it.
+struct ShaderProperty {
+	std::string Name;
+	ShaderPropertyType Type = ShaderPropertyType::Float;
+};
+
 /// A named set of passes with a render queue. The built-in ones: "Standard" (lit by one directional light and the
 /// ambient colour, _Color times _MainTex), "Unlit/Color", "Unlit/Texture", "Unlit/Transparent", "Sprites/Default",
-/// "UI/Default", "Particles/Standard Unlit" and "Hidden/BlitCopy".
+/// "UI/Default", "Particles/Standard Unlit" and "Hidden/BlitCopy"; each declares _Color, and the textured ones _MainTex after it.
 class Shader final : public RenderAsset {
 public:
-	Shader(std::string name, std::vector<ShaderPass> passes, int renderQueue = static_cast<int>(RenderQueue::Geometry));
+	Shader(std::string name, std::vector<ShaderPass> passes, int renderQueue = static_cast<int>(RenderQueue::Geometry),
+	       std::vector<ShaderProperty> properties = {});
 
 	/// A built-in shader by name, the same object on every call; null, with a warning, for an unknown name.
 	[[nodiscard]] static std::shared_ptr<Shader> Find(std::string_view name);
@@ -45,8 +57,16 @@ public:
 	/// The pass at index, clamped into range.
 	[[nodiscard]] const ShaderPass& pass(int index) const;
 	[[nodiscard]] int renderQueue() const { return m_RenderQueue; }
+	/// The declared properties, in declaration order.
+	[[nodiscard]] int GetPropertyCount() const { return static_cast<int>(m_Properties.size()); }
+	/// Throws std::out_of_range for an index outside the declared properties.
+	[[nodiscard]] const std::string& GetPropertyName(int index) const { return m_Properties.at(Index(index)).Name; }
+	[[nodiscard]] ShaderPropertyType GetPropertyType(int index) const { return m_Properties.at(Index(index)).Type; }
 
 private:
+	[[nodiscard]] static std::size_t Index(int index) { return index < 0 ? SIZE_MAX : static_cast<std::size_t>(index); }
+
+	std::vector<ShaderProperty> m_Properties;
 	std::vector<ShaderPass> m_Passes;
 	int m_RenderQueue;
 };
