@@ -63,6 +63,10 @@ QuickImageColor QuickAccess::color(Engine::Image& image) {
 	return QuickImageColor(image);
 }
 
+QuickSpriteRendererColor QuickAccess::color(Engine::SpriteRenderer& spriteRenderer) {
+	return QuickSpriteRendererColor(spriteRenderer);
+}
+
 QuickMaterialColor QuickAccess::color(std::shared_ptr<Engine::Material> material, const std::string_view colorName) {
 	return QuickMaterialColor(std::move(material), colorName);
 }

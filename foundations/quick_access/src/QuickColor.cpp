@@ -3,6 +3,7 @@
 #include "foundations/engine_extensions/ValueExtensions.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
 namespace Tarvo::QuickAccess {
@@ -29,22 +30,25 @@ void QuickColor::SetA(const float value) {
 	Set(ColorExtensions::SetA(Read(), value));
 }
 
-QuickImageColor::QuickImageColor(Engine::Image& image) : m_Image(image) {}
+template <typename T> QuickComponentColor<T>::QuickComponentColor(T& target) : m_Target(target) {}
 
-bool QuickImageColor::TryGet(Engine::Color& color) const {
-	const Engine::Image* image = m_Image.Get();
-	if (image == nullptr) {
+template <typename T> bool QuickComponentColor<T>::TryGet(Engine::Color& color) const {
+	const T* target = m_Target.Get();
+	if (target == nullptr) {
 		return false;
 	}
-	color = image->color();
+	color = target->color();
 	return true;
 }
 
-void QuickImageColor::Set(const Engine::Color& color) const {
-	if (Engine::Image* image = m_Image.Get()) {
-		image->SetColor(color);
+template <typename T> void QuickComponentColor<T>::Set(const Engine::Color& color) const {
+	if (T* target = m_Target.Get()) {
+		target->SetColor(color);
 	}
 }
+
+template class QuickComponentColor<Engine::Image>;
+template class QuickComponentColor<Engine::SpriteRenderer>;
 
 QuickMaterialColor::QuickMaterialColor(std::shared_ptr<Engine::Material> material, const std::string_view colorName)
     : m_Material(std::move(material)), m_ShaderProperty(Engine::Shader::PropertyToID(colorName)) {}

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -93,6 +94,11 @@ TEST_F(QuickAccessTest, ColourChannelsAreSetOneByOne) {
 	tint.SetG(1.0f);
 	ExpectColor(material->GetColor("_Tint"), {0.5f, 1.0f, 0.7f, 0.25f});
 	ExpectColor(material->color(), Engine::Color::white);
+
+	Engine::SpriteRenderer& sprite = m_Parent.gameObject().AddComponent<Engine::SpriteRenderer>();
+	QuickSpriteRendererColor spriteColor = QuickAccess::color(sprite);
+	spriteColor.SetG(0.5f);
+	ExpectColor(sprite.color(), {1.0f, 0.5f, 1.0f, 1.0f});
 }
 
 TEST_F(QuickAccessTest, AnchoredPositionNeedsAUiRectangle) {

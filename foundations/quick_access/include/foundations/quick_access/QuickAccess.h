@@ -30,6 +30,7 @@ public:
 	[[nodiscard]] static std::optional<QuickTransformAnchoredPosition> anchoredPosition(const Engine::Component& c);
 	[[nodiscard]] static std::optional<QuickTransformAnchoredPosition> anchoredPosition(const Engine::GameObject& o);
 	[[nodiscard]] static QuickImageColor color(Engine::Image& image);
+	[[nodiscard]] static QuickSpriteRendererColor color(Engine::SpriteRenderer& spriteRenderer);
 	[[nodiscard]] static QuickMaterialColor color(std::shared_ptr<Engine::Material> material, std::string_view colorName);
 };
 }

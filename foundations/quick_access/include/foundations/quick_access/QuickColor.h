@@ -9,6 +9,7 @@
 namespace Engine {
 class Image;
 class Material;
+class SpriteRenderer;
 }
 
 namespace Tarvo::QuickAccess {
@@ -37,18 +38,21 @@ private:
 	[[nodiscard]] Engine::Color Read() const;
 };
 
-/// The colour of a UI image.
-class QuickImageColor final : public QuickColor {
+/// The colour of a component with a colour of its own: a UI image or a sprite renderer (both made in the .cpp).
+template <typename T> class QuickComponentColor final : public QuickColor {
 public:
-	explicit QuickImageColor(Engine::Image& image);
+	explicit QuickComponentColor(T& target);
 
 protected:
 	[[nodiscard]] bool TryGet(Engine::Color& color) const override;
 	void Set(const Engine::Color& color) const override;
 
 private:
-	Engine::Handle<Engine::Image> m_Image;
+	Engine::Handle<T> m_Target;
 };
+
+using QuickImageColor = QuickComponentColor<Engine::Image>;
+using QuickSpriteRendererColor = QuickComponentColor<Engine::SpriteRenderer>;
 
 /// A named colour property of a material; the property id is looked up once, here.
 class QuickMaterialColor final : public QuickColor {
