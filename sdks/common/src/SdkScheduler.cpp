@@ -35,7 +35,8 @@ struct Scheduler {
 			(delayed.DueTime <= now ? due : stillWaiting).push_back(std::move(delayed));
 		}
 		Waiting = std::move(stillWaiting);
-		std::stable_sort(due.begin(), due.end(), [](const Delayed& a, const Delayed& b) { return a.DueTime < b.DueTime; });
+		std::stable_sort(due.begin(), due.end(),
+		                 [](const Delayed& a, const Delayed& b) { return a.DueTime < b.DueTime; });
 		for (Delayed& delayed : due) {
 			Engine::MainThread::Post(std::move(delayed.Work));
 		}

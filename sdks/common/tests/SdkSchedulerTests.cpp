@@ -58,5 +58,6 @@ TEST(SdkRecord, WritesOneParsableLinePerEntryWithTheFrame) {
 	for (std::string line; std::getline(file, line);) {
 		lines.push_back(line);
 	}
-	EXPECT_EQ(lines, (std::vector<std::string>{R"({"call":"First","text":"a\nb","frame":2})", R"({"call":"Second","frame":2})"}));
+	EXPECT_EQ(lines, (std::vector<std::string>{R"({"call":"First","text":"a\nb","frame":2})",
+	                                           R"({"call":"Second","frame":2})"}));
 }

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 #include <vector>
-#include <string_view>
 
 namespace Sdks::Common {
 /// An object with the members in the order given.
