@@ -110,9 +110,11 @@ TEST_F(ResourcesAsync, MissingOrMalformedResourceCompletesWithNoAssetAndAWarning
 	EXPECT_EQ(Speed::s_FromJsonCalls, 0);
 }
 
-Engine::Routine AwaitSpeed(const ResourceRequest<Speed> request, const Engine::Testing::TestLoop& loop, int& doneFrame,
+Engine::Routine AwaitSpeed(ResourceRequest<Speed> request, const Engine::Testing::TestLoop& loop, int& doneFrame,
                            float& speed) {
-	co_await Engine::Wait::Until([request] { return request.isDone(); });
+	// Named, not a temporary of the co_await: GCC 12 destroys such a temporary's captures twice.
+	const Engine::Wait untilDone = Engine::Wait::Until([request] { return request.isDone(); });
+	co_await untilDone;
 	doneFrame = loop.Frame();
 	speed = request.asset() != nullptr ? request.asset()->Value : -1.0f;
 }
@@ -120,7 +122,8 @@ Engine::Routine AwaitSpeed(const ResourceRequest<Speed> request, const Engine::T
 TEST_F(ResourcesAsync, ARoutineWaitingUntilDoneResumesInTheFrameThatDeliversTheAsset) {
 	int doneFrame = -1;
 	float speed = 0.0f;
-	m_Loop.Start(AwaitSpeed(Resources::LoadAsync<Speed>("Tuning/Speed"), m_Loop, doneFrame, speed));
+	const ResourceRequest<Speed> request = Resources::LoadAsync<Speed>("Tuning/Speed");
+	m_Loop.Start(AwaitSpeed(request, m_Loop, doneFrame, speed));
 	Resources::WaitForAsyncReadsForTests();
 	m_Loop.Step(3);
 	EXPECT_EQ(doneFrame, 1);
