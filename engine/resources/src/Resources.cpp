@@ -1,16 +1,22 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/core/EngineState.h"
+#include "engine/core/MainThread.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace Engine {
@@ -25,6 +31,8 @@ struct ResourcesState {
 	std::mutex Mutex;
 	std::optional<fs::path> AssetsRoot;
 	std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>, std::less<>> Loaded;
+	/// Moves on at every reset, so an asynchronous load started before one is dropped on delivery.
+	std::atomic<std::uint64_t> Generation = 0;
 };
 
 ResourcesState& State() {
@@ -118,18 +126,111 @@ int ExtensionRank(const fs::path& file) {
 	const auto found = std::find(TEXT_EXTENSIONS.begin(), TEXT_EXTENSIONS.end(), file.extension().string());
 	return static_cast<int>(found - TEXT_EXTENSIONS.begin());
 }
-} // namespace
 
-std::optional<std::string> Resources::LoadText(const std::string_view name) {
+// Reading helpers that hand back their warning instead of logging it, so a worker's warning reaches the log from the
+// main thread.
+std::optional<std::string> ReadText(const std::string_view name, std::string& warning) {
 	if (name.empty() || !IsSafeName(name)) {
-		Warn("Refused resource name \"" + std::string(name) + "\": it must name a file inside the Resources folder");
+		warning =
+		    "Refused resource name \"" + std::string(name) + "\": it must name a file inside the Resources folder";
 		return std::nullopt;
 	}
 	const fs::path folder = ResourcesFolder();
 	const std::optional<fs::path> file = folder.empty() ? std::nullopt : FindTextFile(folder, name);
 	std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
 	if (!text) {
-		Warn("No text resource named \"" + std::string(name) + "\"");
+		warning = "No text resource named \"" + std::string(name) + "\"";
+	}
+	return text;
+}
+
+std::optional<Json> ReadJson(const std::string_view name, std::string& warning) {
+	const std::optional<std::string> text = ReadText(name, warning);
+	if (!text) {
+		return std::nullopt;
+	}
+	std::string error;
+	std::optional<Json> json = Json::Parse(*text, &error);
+	if (!json) {
+		warning = "Resource \"" + std::string(name) + "\" is not valid JSON: " + error;
+	}
+	return json;
+}
+
+/// One worker thread for asynchronous reads, started with the first one and joined at exit.
+class AsyncReader {
+public:
+	static AsyncReader& Get() {
+		static AsyncReader reader;
+		return reader;
+	}
+	AsyncReader(const AsyncReader&) = delete;
+	AsyncReader& operator=(const AsyncReader&) = delete;
+	~AsyncReader() {
+		{
+			const std::lock_guard lock(m_Mutex);
+			m_Stopping = true;
+			m_Jobs.clear();
+		}
+		m_Wake.notify_all();
+		m_Thread.join();
+	}
+
+	void Push(std::function<void()> job) {
+		{
+			const std::lock_guard lock(m_Mutex);
+			m_Jobs.push_back(std::move(job));
+		}
+		m_Wake.notify_all();
+	}
+	void WaitUntilIdle() {
+		std::unique_lock lock(m_Mutex);
+		m_Idle.wait(lock, [this] { return m_Jobs.empty() && !m_Busy; });
+	}
+
+private:
+	AsyncReader() {
+		// What the worker touches must outlive it, so it is made first and destroyed after the join.
+		static_cast<void>(State());
+		static_cast<void>(MainThread::PendingCount());
+		m_ResetHook = EngineState::AddResetHook([] { ++State().Generation; });
+		m_Thread = std::thread([this] { Run(); });
+	}
+
+	void Run() {
+		std::unique_lock lock(m_Mutex);
+		while (true) {
+			m_Wake.wait(lock, [this] { return m_Stopping || !m_Jobs.empty(); });
+			if (m_Stopping) {
+				return;
+			}
+			std::function<void()> job = std::move(m_Jobs.front());
+			m_Jobs.pop_front();
+			m_Busy = true;
+			lock.unlock();
+			job();
+			lock.lock();
+			m_Busy = false;
+			m_Idle.notify_all();
+		}
+	}
+
+	std::mutex m_Mutex;
+	std::condition_variable m_Wake;
+	std::condition_variable m_Idle;
+	std::deque<std::function<void()>> m_Jobs;
+	bool m_Busy = false;
+	bool m_Stopping = false;
+	Subscription m_ResetHook;
+	std::thread m_Thread;
+};
+} // namespace
+
+std::optional<std::string> Resources::LoadText(const std::string_view name) {
+	std::string warning;
+	std::optional<std::string> text = ReadText(name, warning);
+	if (!warning.empty()) {
+		Warn(warning);
 	}
 	return text;
 }
@@ -201,16 +302,64 @@ std::vector<TextResource> Resources::LoadAllText(const std::string_view folder) 
 }
 
 std::optional<Json> Resources::LoadJson(const std::string_view name) {
-	const std::optional<std::string> text = LoadText(name);
-	if (!text) {
-		return std::nullopt;
-	}
-	std::string error;
-	std::optional<Json> json = Json::Parse(*text, &error);
-	if (!json) {
-		Warn("Resource \"" + std::string(name) + "\" is not valid JSON: " + error);
+	std::string warning;
+	std::optional<Json> json = ReadJson(name, warning);
+	if (!warning.empty()) {
+		Warn(warning);
 	}
 	return json;
+}
+
+ResourceRequest<std::string> Resources::LoadTextAsync(const std::string_view name) {
+	auto state = std::make_shared<Detail::ResourceRequestState<std::string>>();
+	ReadAsync(std::string(name), AsyncRead::Text, [state](std::optional<std::string> text, std::optional<Json>) {
+		if (text) {
+			state->Owned = std::make_shared<const std::string>(std::move(*text));
+			state->Asset = state->Owned.get();
+		}
+		state->Done = true;
+	});
+	return ResourceRequest<std::string>(std::move(state));
+}
+
+void Resources::ReadAsync(std::string name, const AsyncRead read,
+                          std::function<void(std::optional<std::string>, std::optional<Json>)> complete) {
+	// Found here, on the caller's thread, so a missing assets root is reported there.
+	static_cast<void>(ResourcesFolder());
+	AsyncReader& reader = AsyncReader::Get();
+	const std::uint64_t generation = State().Generation.load();
+	auto readAndPost = [name = std::move(name), read, generation, complete = std::move(complete)]() mutable {
+		if (State().Generation.load() != generation) {
+			return;
+		}
+		std::string warning;
+		std::optional<std::string> text;
+		std::optional<Json> json;
+		if (read == AsyncRead::Text) {
+			text = ReadText(name, warning);
+		} else if (read == AsyncRead::Json) {
+			json = ReadJson(name, warning);
+		}
+		MainThread::Post([generation, warning = std::move(warning), text = std::move(text), json = std::move(json),
+		                  complete = std::move(complete)]() mutable {
+			if (State().Generation.load() != generation) {
+				return;
+			}
+			if (!warning.empty()) {
+				Warn(warning);
+			}
+			complete(std::move(text), std::move(json));
+		});
+	};
+	if (read == AsyncRead::Nothing) {
+		readAndPost();
+	} else {
+		reader.Push(std::move(readAndPost));
+	}
+}
+
+void Resources::WaitForAsyncReadsForTests() {
+	AsyncReader::Get().WaitUntilIdle();
 }
 
 void Resources::ResetForTests() {
@@ -218,6 +367,7 @@ void Resources::ResetForTests() {
 	const std::lock_guard lock(state.Mutex);
 	state.AssetsRoot.reset();
 	state.Loaded.clear();
+	++state.Generation;
 }
 
 const void* Resources::FindLoaded(const std::type_index type, const std::string_view name) {

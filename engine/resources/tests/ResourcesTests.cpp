@@ -1,8 +1,7 @@
-#include "engine/resources/Resources.h"
+#include "ResourcesFolder.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/testing/LogCapture.h"
-#include "engine/testing/ScopedEnvironment.h"
-#include "engine/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +14,7 @@ namespace {
 using Engine::Json;
 using Engine::LogType;
 using Engine::Resources;
-
-class ResourcesFolder : public testing::Test {
-protected:
-	void SetUp() override {
-		m_Environment.Set("BRENK_ASSETS_DIR", (m_Folder.Path() / "assets").string());
-		Resources::ResetForTests();
-	}
-	void TearDown() override { Resources::ResetForTests(); }
-
-	/// Writes a file below the assets root.
-	void Write(const std::string& relativePath, const std::string& content) const {
-		const std::filesystem::path file = m_Folder.Path() / "assets" / relativePath;
-		std::filesystem::create_directories(file.parent_path());
-		std::ofstream(file, std::ios::binary) << content;
-	}
-
-	Engine::Testing::TemporaryFolder m_Folder;
-	Engine::Testing::ScopedEnvironment m_Environment;
-};
+using Engine::Testing::ResourcesFolder;
 
 TEST_F(ResourcesFolder, TextIsFoundByNameWithAnyTextExtensionAndLosesItsByteOrderMark) {
 	Write("Resources/Plain.txt", "plain");

@@ -1,16 +1,23 @@
 #include "foundations/serializable_dictionaries/SerializableDictionaryV1.h"
 
+#include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/ScopedEnvironment.h"
+#include "engine/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 using Engine::LogType;
 using Engine::Testing::LogCapture;
 using Tarvo::SerializableDictionaries::V1::StringGradientDictionary;
 using Tarvo::SerializableDictionaries::V1::StringIntDictionary;
+using Tarvo::SerializableDictionaries::V1::StringSpriteDictionary;
 using Tarvo::SerializableDictionaries::V1::StringStringDictionary;
 
 namespace {
@@ -19,12 +26,13 @@ std::map<std::string, int> Contents(const StringIntDictionary& table) {
 }
 
 // What the asset serialiser does on a load: fill the stored arrays, then call the hook.
-void Load(Engine::IStoreHooks& hooks, StringIntDictionary& table, std::vector<std::string> keys, std::vector<int> values) {
+void Load(Engine::IStoreHooks& hooks, StringIntDictionary& table, std::vector<std::string> keys,
+          std::vector<int> values) {
 	table.keys = std::move(keys);
 	table.values = std::move(values);
 	hooks.OnAfterLoad();
 }
-}
+} // namespace
 
 TEST(SerializableDictionaryV1, LoadsTheLastOfARepeatedKeyAndStoresTheCollapsedTable) {
 	std::unique_ptr<StringIntDictionary> table = StringIntDictionary::New<StringIntDictionary>();
@@ -119,4 +127,73 @@ TEST(SerializableDictionaryV1, StoresEngineValuesThroughTheNamedTables) {
 	gradients->OnAfterLoad();
 	EXPECT_TRUE(gradients->ContainsKey("sky"));
 	EXPECT_EQ(gradients->Count(), 1);
+}
+
+namespace {
+// A blank PNG of the size at <assets>/Resources/<name>.png.
+void WritePng(const std::filesystem::path& assets, const std::string& name, const int width, const int height) {
+	const std::filesystem::path file = assets / "Resources" / (name + ".png");
+	std::filesystem::create_directories(file.parent_path());
+	const std::vector<std::uint8_t> png =
+	    Engine::Texture2D(width, height, Engine::TextureFormat::RGBA32, false).EncodeToPNG();
+	std::ofstream(file, std::ios::binary)
+	    .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+// What the asset serialiser does with sprite references: it writes each sprite's resource name and loads it back by
+// that name.
+std::vector<std::string> SpriteNames(const std::vector<std::shared_ptr<Engine::Sprite>>& sprites) {
+	std::vector<std::string> names;
+	for (const std::shared_ptr<Engine::Sprite>& sprite : sprites) {
+		names.push_back(sprite != nullptr ? sprite->name() : "");
+	}
+	return names;
+}
+std::vector<std::shared_ptr<Engine::Sprite>> SpritesNamed(const std::vector<std::string>& names) {
+	std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+	for (const std::string& name : names) {
+		sprites.push_back(name.empty() ? nullptr : Engine::Sprite::Load(name));
+	}
+	return sprites;
+}
+} // namespace
+
+TEST(SerializableDictionaryV1, SpriteTableRoundTripsThroughTheSpritesResourceNames) {
+	const Engine::Testing::TemporaryFolder folder;
+	Engine::Testing::ScopedEnvironment environment;
+	environment.Set("BRENK_ASSETS_DIR", (folder.Path() / "assets").string());
+	Engine::Resources::ResetForTests();
+	WritePng(folder.Path() / "assets", "Icons/DictionaryCoin", 2, 1);
+	WritePng(folder.Path() / "assets", "Icons/DictionaryGem", 1, 3);
+	const std::shared_ptr<Engine::Sprite> coin = Engine::Sprite::Load("Icons/DictionaryCoin");
+	const std::shared_ptr<Engine::Sprite> gem = Engine::Sprite::Load("Icons/DictionaryGem");
+	ASSERT_NE(coin, nullptr);
+	ASSERT_NE(gem, nullptr);
+
+	std::unique_ptr<StringSpriteDictionary> table = StringSpriteDictionary::New<StringSpriteDictionary>();
+	table->Set("coin", coin);
+	table->Set("gem", gem);
+	table->Set("empty", nullptr);
+	table->OnBeforeStore();
+	ASSERT_TRUE(table->keys && table->values);
+	std::map<std::string, std::string> stored;
+	const std::vector<std::string> names = SpriteNames(*table->values);
+	for (size_t i = 0; i < table->keys->size(); ++i) {
+		stored[(*table->keys)[i]] = names[i];
+	}
+	EXPECT_EQ(stored, (std::map<std::string, std::string>{
+	                      {"coin", "Icons/DictionaryCoin"}, {"empty", ""}, {"gem", "Icons/DictionaryGem"}}));
+
+	// Loaded back from names, with a repeated key whose last pair wins.
+	StringSpriteDictionary loaded;
+	loaded.keys = std::vector<std::string>{"coin", "gem", "empty", "coin"};
+	loaded.values = SpritesNamed({"Icons/DictionaryCoin", "Icons/DictionaryGem", "", "Icons/DictionaryGem"});
+	loaded.OnAfterLoad();
+	EXPECT_EQ(loaded.Count(), 3);
+	EXPECT_EQ(loaded["coin"], gem);
+	EXPECT_EQ(loaded["gem"], gem);
+	EXPECT_EQ(loaded["empty"], nullptr);
+	EXPECT_FLOAT_EQ(loaded["gem"]->rect().height, 3.0f);
+	EXPECT_FALSE(loaded.keys.has_value());
+	Engine::Resources::ResetForTests();
 }

@@ -5,6 +5,7 @@
 #include "foundations/core/Debug.h"
 
 #include "engine/math/Gradient.h"
+#include "engine/render/Sprite.h"
 #include "engine/serialization/IStoreHooks.h"
 
 #include <memory>
@@ -142,5 +143,8 @@ class StringBoolDictionary final : public SerializableDictionary<std::string, bo
 class StringIntDictionary final : public SerializableDictionary<std::string, int32_t> {};
 class StringFloatDictionary final : public SerializableDictionary<std::string, float> {};
 class StringStringDictionary final : public SerializableDictionary<std::string, std::string> {};
+/// Sprites as Sprite::Load hands them out; a sprite is named by its resource name, so a stored table refers to the
+/// same sprites by name.
+class StringSpriteDictionary final : public SerializableDictionary<std::string, std::shared_ptr<Engine::Sprite>> {};
 class StringGradientDictionary final : public SerializableDictionary<std::string, Engine::Gradient> {};
 }
