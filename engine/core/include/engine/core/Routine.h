@@ -55,6 +55,8 @@ public:
 	[[nodiscard]] static Wait EndOfFrame() { return Wait(Kind::EndOfFrame); }
 	/// Resumes after the next fixed step's physics callbacks.
 	[[nodiscard]] static Wait FixedUpdate() { return Wait(Kind::FixedUpdate); }
+	// GCC 12 destroys a temporary Wait in a co_await expression twice when its predicate owns memory (a captured
+	// shared_ptr): make such a Wait a local first, then co_await the local.
 	/// Tests predicate at once and then in each frame's routine phase; resumes once it returns true.
 	[[nodiscard]] static Wait Until(std::function<bool()> predicate);
 	/// Tests predicate at once and then in each frame's routine phase; resumes once it returns false.
