@@ -15,15 +15,24 @@ uniform mat4 brenk_MatrixVP;
 uniform vec3 brenk_LightDirection;
 uniform vec3 brenk_LightColor;
 uniform vec3 brenk_Ambient;
+// Only what the fragment stage reads is passed on: the software rasteriser sets up every output it is given.
+#ifdef TEXTURED
 out vec2 v_UV;
+#endif
+#ifdef VERTEX_COLOR
 out vec4 v_Color;
+#endif
 #ifdef LIT
 out vec3 v_Light;
 #endif
 void main() {
 	gl_Position = brenk_MatrixVP * (a_ObjectToWorld * vec4(a_Position, 1.0));
+#ifdef TEXTURED
 	v_UV = a_UV;
+#endif
+#ifdef VERTEX_COLOR
 	v_Color = a_Color;
+#endif
 #ifdef LIT
 	// One directional light and ambient light a flat face alike at every point, so lighting each vertex gives the
 	// same colours as lighting each pixel, for a fraction of the rasteriser's time.
@@ -34,8 +43,12 @@ void main() {
 )";
 
 constexpr const char* FRAGMENT_SOURCE = R"(
+#ifdef TEXTURED
 in vec2 v_UV;
+#endif
+#ifdef VERTEX_COLOR
 in vec4 v_Color;
+#endif
 #ifdef LIT
 in vec3 v_Light;
 #endif
