@@ -12,26 +12,48 @@ layout(location = 3) in vec4 a_Color;
 layout(location = 5) in mat4 a_ObjectToWorld;
 layout(location = 9) in mat3 a_NormalToWorld;
 uniform mat4 brenk_MatrixVP;
-out vec3 v_Normal;
+uniform vec3 brenk_LightDirection;
+uniform vec3 brenk_LightColor;
+uniform vec3 brenk_Ambient;
+// Only what the fragment stage reads is passed on: the software rasteriser sets up every output it is given.
+#ifdef TEXTURED
 out vec2 v_UV;
+#endif
+#ifdef VERTEX_COLOR
 out vec4 v_Color;
+#endif
+#ifdef LIT
+out vec3 v_Light;
+#endif
 void main() {
 	gl_Position = brenk_MatrixVP * (a_ObjectToWorld * vec4(a_Position, 1.0));
-	v_Normal = a_NormalToWorld * a_Normal;
+#ifdef TEXTURED
 	v_UV = a_UV;
+#endif
+#ifdef VERTEX_COLOR
 	v_Color = a_Color;
+#endif
+#ifdef LIT
+	// One directional light and ambient light a flat face alike at every point, so lighting each vertex gives the
+	// same colours as lighting each pixel, for a fraction of the rasteriser's time.
+	float facing = max(dot(normalize(a_NormalToWorld * a_Normal), brenk_LightDirection), 0.0);
+	v_Light = brenk_Ambient + brenk_LightColor * facing;
+#endif
 }
 )";
 
 constexpr const char* FRAGMENT_SOURCE = R"(
-in vec3 v_Normal;
+#ifdef TEXTURED
 in vec2 v_UV;
+#endif
+#ifdef VERTEX_COLOR
 in vec4 v_Color;
+#endif
+#ifdef LIT
+in vec3 v_Light;
+#endif
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
-uniform vec3 brenk_LightDirection;
-uniform vec3 brenk_LightColor;
-uniform vec3 brenk_Ambient;
 out vec4 o_Color;
 void main() {
 	vec4 color = _Color;
@@ -42,8 +64,7 @@ void main() {
 	color *= v_Color;
 #endif
 #ifdef LIT
-	float facing = max(dot(normalize(v_Normal), brenk_LightDirection), 0.0);
-	color.rgb *= brenk_Ambient + brenk_LightColor * facing;
+	color.rgb *= v_Light;
 #endif
 	o_Color = color;
 }

@@ -502,6 +502,9 @@ void GlBackend::DrawCamera(const CameraPass& pass, const std::span<const DrawRec
 	}
 	glBindVertexArray(0);
 	glBindFramebuffer(GL_FRAMEBUFFER, m_FrameBuffer);
+	// Handing the camera's work over now lets the GPU (or a software rasteriser's threads) draw it while the next
+	// camera's or the canvases' records are gathered, rather than all of it after the frame is presented.
+	glFlush();
 }
 
 void GlBackend::Blit(const Texture& source, const RenderTexture* destination, const Material& material,
