@@ -30,7 +30,7 @@ constexpr const char* TABLE = "ID;ENG;FRA;Notes\r\n"
                               "Generic/Get;Get;;untranslated\n"
                               "Generic/Job;Great\\nJob;Bravo\\nJob;\n"
                               "Generic/Wow;Wow\xEF\xBC\x81;Oh\xEF\xBC\x81;\n"
-                              "Generic/Summer;summer;\xC3\xA9t\xC3\xA9 d\xC3\xA9j\xC3\xA0;  \n";
+                              "Generic/Summer;summer;été déjà;  \n";
 
 class LocalizationTest : public ::testing::Test {
 protected:
@@ -191,27 +191,15 @@ TEST(LocalizationCaseTest, CasesConvertAccentedLettersToo) {
 	};
 	const Conversion conversions[] = {
 	    {"hELLO wORLD", Case::Capitalize, "Hello world"},
-	    {"\xC3\xA9t\xC3\xA9 d\xC3\xA9j\xC3\xA0", Case::UpperCase, "\xC3\x89T\xC3\x89 D\xC3\x89J\xC3\x80"},
-	    {"\xC3\x89T\xC3\x89 \xC5\x81\xC3\x93"
-	     "D\xC5\xB9",
-	     Case::LowerCase,
-	     "\xC3\xA9t\xC3\xA9 \xC5\x82\xC3\xB3"
-	     "d\xC5\xBA"},
-	    {"\xC3\xA9"
-	     "COLE",
-	     Case::Capitalize,
-	     "\xC3\x89"
-	     "cole"},
-	    {"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", Case::UpperCase,
-	     "\xD0\x9F\xD0\xA0\xD0\x98\xD0\x92\xD0\x95\xD0\xA2"},
-	    {"\xE5\x85\xB3\xE5\x8D\xA1 12 \xC3\xBF", Case::UpperCase, "\xE5\x85\xB3\xE5\x8D\xA1 12 \xC5\xB8"},
+	    {"été déjà", Case::UpperCase, "ÉTÉ DÉJÀ"},
+	    {"ÉTÉ ŁÓDŹ", Case::LowerCase, "été łódź"},
+	    {"éCOLE", Case::Capitalize, "École"},
+	    {"привет", Case::UpperCase, "ПРИВЕТ"},
+	    {"关卡 12 ÿ", Case::UpperCase, "关卡 12 Ÿ"},
 	    {"", Case::Capitalize, ""},
 	    {"MiXeD", Case::Keep, "MiXeD"},
-	    {"a\xFF"
-	     "b",
-	     Case::UpperCase,
-	     "A\xFF"
-	     "B"},
+	    // A stray byte that is no UTF-8 passes through while the letters around it still convert.
+	    {"a\xFF!b", Case::UpperCase, "A\xFF!B"},
 	};
 	for (const Conversion& conversion : conversions) {
 		SCOPED_TRACE(conversion.Text);
@@ -230,7 +218,7 @@ TEST_F(LocalizationTest, BoundLabelFollowsLanguageChangesOnce) {
 	EXPECT_EQ(label.text(), "SUMMER");
 
 	LocalizationEngine::SetLanguage(Language::FRA);
-	EXPECT_EQ(label.text(), "\xC3\x89T\xC3\x89 D\xC3\x89J\xC3\x80");
+	EXPECT_EQ(label.text(), "ÉTÉ DÉJÀ");
 	// The label is only rewritten when the language really changes: a hand-written text survives a repeat.
 	label.SetText("kept");
 	LocalizationEngine::SetLanguage(Language::FRA);
