@@ -21,7 +21,7 @@ Engine::Routine ResumeEveryFrame(long& resumes) {
 void EmptyUpdates(benchmark::State& state) {
 	Engine::EngineState::Reset();
 	for (int i = 0; i < 10000; ++i) {
-		Engine::GameObject::Create("empty").AddComponent<EmptyUpdate>();
+		Engine::SceneObject::Create("empty").AddComponent<EmptyUpdate>();
 	}
 	Engine::FrameLoop::RunFrame(0.02f);
 	for (auto _ : state) {
@@ -34,7 +34,7 @@ BENCHMARK(EmptyUpdates)->Unit(benchmark::kMicrosecond);
 // Routine resume >= 5 million per second.
 void RoutineResumes(benchmark::State& state) {
 	Engine::EngineState::Reset();
-	Engine::Behaviour& host = Engine::GameObject::Create("host").AddComponent<EmptyUpdate>();
+	Engine::Behaviour& host = Engine::SceneObject::Create("host").AddComponent<EmptyUpdate>();
 	long resumes = 0;
 	for (int i = 0; i < 10000; ++i) {
 		static_cast<void>(host.StartRoutine(ResumeEveryFrame(resumes)));

@@ -1,4 +1,4 @@
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/testing/ScopedEnvironment.h"
 #include "engine/testing/TemporaryFolder.h"
 
@@ -7,21 +7,21 @@
 #include <string>
 
 namespace {
-using Engine::PlayerPrefs;
+using Engine::PreferenceStore;
 
 // Every bench works on a store of its own in a temporary folder, never on the player's.
 class PrefsInTemporaryFolder {
 public:
 	PrefsInTemporaryFolder() {
 		m_Environment.Set("BRENK_DATA_DIR", m_Folder.Path().string());
-		PlayerPrefs::ReloadForTests();
+		PreferenceStore::ReloadForTests();
 		for (int i = 0; i < 100; ++i) {
-			PlayerPrefs::SetString("key" + std::to_string(i), "value " + std::to_string(i));
+			PreferenceStore::SetString("key" + std::to_string(i), "value " + std::to_string(i));
 		}
 	}
 	PrefsInTemporaryFolder(const PrefsInTemporaryFolder&) = delete;
 	PrefsInTemporaryFolder& operator=(const PrefsInTemporaryFolder&) = delete;
-	~PrefsInTemporaryFolder() { PlayerPrefs::ReloadForTests(); }
+	~PrefsInTemporaryFolder() { PreferenceStore::ReloadForTests(); }
 
 private:
 	Engine::Testing::TemporaryFolder m_Folder;
@@ -33,7 +33,7 @@ void BM_GetString(benchmark::State& state) {
 	const PrefsInTemporaryFolder prefs;
 	const std::string key = "key42";
 	for (auto _ : state) {
-		benchmark::DoNotOptimize(PlayerPrefs::GetString(key));
+		benchmark::DoNotOptimize(PreferenceStore::GetString(key));
 	}
 	state.SetItemsProcessed(state.iterations());
 }
@@ -44,7 +44,7 @@ void BM_SetString(benchmark::State& state) {
 	const PrefsInTemporaryFolder prefs;
 	int counter = 0;
 	for (auto _ : state) {
-		PlayerPrefs::SetString("key" + std::to_string(counter % 100), "changed " + std::to_string(counter));
+		PreferenceStore::SetString("key" + std::to_string(counter % 100), "changed " + std::to_string(counter));
 		++counter;
 	}
 	state.SetItemsProcessed(state.iterations());

@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -25,9 +25,9 @@ constexpr int HEIGHT = 640;
 
 // 2,000 low-poly meshes (as the game's wagons and props are) of three shapes in eight lit materials, spread through the camera's view.
 void BuildMeshes() {
-	GameObject& cameraObject = GameObject::Create("Camera");
+	SceneObject& cameraObject = SceneObject::Create("Camera");
 	cameraObject.AddComponent<Camera>().SetClearFlags(CameraClearFlags::SolidColor);
-	GameObject::Create("Sun").AddComponent<Light>().transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+	SceneObject::Create("Sun").AddComponent<Light>().transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
 	const std::vector<std::shared_ptr<Mesh>> meshes = {PrimitiveMesh::Box(), PrimitiveMesh::Sphere(0.5f, 12, 8),
 	                                                   PrimitiveMesh::Cylinder(0.4f, 1.0f, 12)};
 	std::vector<std::shared_ptr<Material>> materials;
@@ -37,7 +37,7 @@ void BuildMeshes() {
 		materials.push_back(material);
 	}
 	for (int i = 0; i < 2000; ++i) {
-		GameObject& object = GameObject::Create("Mesh");
+		SceneObject& object = SceneObject::Create("Mesh");
 		const float x = static_cast<float>(i % 20) - 9.5f;
 		const float y = static_cast<float>((i / 20) % 10) * 1.6f - 8.0f;
 		const float z = 12.0f + static_cast<float>(i / 200) * 3.0f;
@@ -51,9 +51,9 @@ void BuildMeshes() {
 // 500 UI elements on an overlay canvas: 450 images (some filled) and 50 labels.
 void BuildUi() {
 	Screen::Device().SetSize(WIDTH, HEIGHT);
-	Canvas& canvas = GameObject::Create("Canvas").AddComponent<Canvas>();
+	Canvas& canvas = SceneObject::Create("Canvas").AddComponent<Canvas>();
 	for (int i = 0; i < 500; ++i) {
-		GameObject& object = GameObject::Create("Element");
+		SceneObject& object = SceneObject::Create("Element");
 		RectTransform& rect = object.AddComponent<RectTransform>();
 		rect.SetParent(&canvas.transform(), false);
 		rect.SetAnchorMin({0.0f, 0.0f});

@@ -1,5 +1,5 @@
 // 1,000 UI elements raycast <= 50 us
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/TestLoop.h"
 #include "engine/ui/Canvas.h"
@@ -18,15 +18,15 @@ namespace {
 void BM_RaycastThousandElements(benchmark::State& state) {
 	Engine::Testing::TestLoop loop;
 	Engine::Screen::Device().SetSize(1080, 1920);
-	Engine::Canvas& canvas = Engine::GameObject::Create("Canvas").AddComponent<Engine::Canvas>();
+	Engine::Canvas& canvas = Engine::SceneObject::Create("Canvas").AddComponent<Engine::Canvas>();
 	for (int panelIndex = 0; panelIndex < 10; ++panelIndex) {
-		Engine::GameObject& panel = Engine::GameObject::Create("Panel");
+		Engine::SceneObject& panel = Engine::SceneObject::Create("Panel");
 		Engine::RectTransform& panelRect = panel.AddComponent<Engine::RectTransform>();
 		panelRect.SetParent(&canvas.transform(), false);
 		panelRect.SetSizeDelta({1000, 150});
 		panelRect.SetAnchoredPosition({0, 170.0f * static_cast<float>(panelIndex - 5)});
 		for (int i = 0; i < 100; ++i) {
-			Engine::GameObject& item = Engine::GameObject::Create("Item");
+			Engine::SceneObject& item = Engine::SceneObject::Create("Item");
 			Engine::RectTransform& rect = item.AddComponent<Engine::RectTransform>();
 			rect.SetParent(&panelRect, false);
 			rect.SetSizeDelta({80, 80});

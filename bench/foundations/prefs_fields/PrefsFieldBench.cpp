@@ -1,6 +1,6 @@
 #include "foundations/prefs_fields/IntPrefsField.h"
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,10 +16,10 @@ public:
 		std::string pattern = (std::filesystem::temp_directory_path() / "brenk-prefs-bench-XXXXXX").string();
 		m_Folder = mkdtemp(pattern.data());
 		setenv("BRENK_DATA_DIR", m_Folder.c_str(), 1);
-		Engine::PlayerPrefs::ReloadForTests();
+		Engine::PreferenceStore::ReloadForTests();
 	}
 	~BenchmarkStore() {
-		Engine::PlayerPrefs::ReloadForTests();
+		Engine::PreferenceStore::ReloadForTests();
 		std::filesystem::remove_all(m_Folder);
 	}
 

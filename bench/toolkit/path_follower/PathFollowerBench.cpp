@@ -1,6 +1,6 @@
 #include "toolkit/path_follower/PathFollower.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@ using Tarvo::Bezier::PathFollower;
 std::vector<Handle<BezierPath>> RailPieces() {
 	std::vector<Handle<BezierPath>> paths;
 	for (int piece = 0; piece < 10; ++piece) {
-		BezierPath& path = Engine::GameObject::Create("Rail").AddComponent<BezierPath>();
+		BezierPath& path = Engine::SceneObject::Create("Rail").AddComponent<BezierPath>();
 		const float z = 20.0f * static_cast<float>(piece);
 		const float bend = piece % 2 == 0 ? 3.0f : -3.0f;
 		path.Curve().Points() = {Vector3(0, 0, z), Vector3(bend, 0, z + 7), Vector3(-bend, 0, z + 13),
@@ -29,7 +29,7 @@ std::vector<Handle<BezierPath>> RailPieces() {
 
 // One path-follower advance <= 1 us.
 void OneFollowerAdvance(benchmark::State& state) {
-	PathFollower& follower = Engine::GameObject::Create("Wagon").AddComponent<PathFollower>();
+	PathFollower& follower = Engine::SceneObject::Create("Wagon").AddComponent<PathFollower>();
 	PathFollower::Settings settings;
 	settings.ActiveAtStart = false;
 	settings.Update = PathFollower::UpdateType::ManualUpdate;

@@ -90,10 +90,10 @@ void Animator::ResetTrigger(const std::string_view name) {
 	}
 }
 
-std::vector<StateMachineBehaviour*> Animator::GetBehaviours() const {
-	std::vector<StateMachineBehaviour*> behaviours;
+std::vector<AnimatorStateBehaviour*> Animator::GetBehaviours() const {
+	std::vector<AnimatorStateBehaviour*> behaviours;
 	behaviours.reserve(m_Behaviours.size());
-	for (const std::shared_ptr<StateMachineBehaviour>& behaviour : m_Behaviours) {
+	for (const std::shared_ptr<AnimatorStateBehaviour>& behaviour : m_Behaviours) {
 		behaviours.push_back(behaviour.get());
 	}
 	return behaviours;

@@ -1,6 +1,6 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Object.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
@@ -12,7 +12,7 @@ using Engine::AnimatorControllerParameterType;
 using Type = Engine::AnimatorControllerParameterType;
 
 Engine::Animator& MakeAnimator() {
-	Engine::GameObject& body = Engine::GameObject::Create("Body");
+	Engine::SceneObject& body = Engine::SceneObject::Create("Body");
 	Engine::Animator& animator = body.AddComponent<Engine::Animator>();
 	animator.AddParameter({"Speed", Type::Float, 0.5f});
 	animator.AddParameter({"Lane", Type::Int, 0.0f, 2});
@@ -59,7 +59,7 @@ TEST(Animator, CopiesKeepParametersAndValues) {
 	Engine::Testing::TestLoop loop;
 	Engine::Animator& animator = MakeAnimator();
 	animator.SetFloat("Speed", 2.0f);
-	Engine::GameObject& copy = Engine::Object::Instantiate(animator.gameObject());
+	Engine::SceneObject& copy = Engine::Object::Instantiate(animator.sceneObject());
 	Engine::Animator* copied = copy.GetComponent<Engine::Animator>();
 	ASSERT_NE(copied, nullptr);
 	EXPECT_FLOAT_EQ(copied->GetFloat("Speed"), 2.0f);

@@ -2,7 +2,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/TestLoop.h"
@@ -41,7 +41,7 @@ protected:
 	void SetUp() override { AudioOutput::Open(AudioOutputMode::Loopback); }
 
 	AudioSource& MakeSource(const Vector3& position = {}) {
-		GameObject& object = GameObject::Create("Speaker");
+		SceneObject& object = SceneObject::Create("Speaker");
 		object.transform().SetPosition(position);
 		AudioSource& source = object.AddComponent<AudioSource>();
 		source.SetClip(m_Tone);
@@ -168,14 +168,14 @@ TEST_F(AudioSourceOutput, PositionalSoundFadesWithDistanceAsItsRolloffSays) {
 		SCOPED_TRACE(c.Name);
 		Testing::TestLoop loop{FRAME};
 		AudioOutput::Open(AudioOutputMode::Loopback);
-		GameObject::Create("Ears").AddComponent<AudioListener>();
+		SceneObject::Create("Ears").AddComponent<AudioListener>();
 		AudioSource& near = MakeSource({0.0f, 0.0f, 0.5f});
 		near.SetSpatialBlend(1.0f);
 		near.Play();
 		loop.Step(2);
 		const float reference = LastFrameRms();
 		ASSERT_GT(reference, 0.1f);
-		near.gameObject().SetActive(false);
+		near.sceneObject().SetActive(false);
 
 		AudioSource& source = MakeSource({0.0f, 0.0f, c.Distance});
 		source.SetSpatialBlend(c.Blend);
@@ -190,7 +190,7 @@ TEST_F(AudioSourceOutput, PositionalSoundFadesWithDistanceAsItsRolloffSays) {
 }
 
 TEST_F(AudioSourceOutput, TheListenerHearsFromWhereItsTransformIsNow) {
-	Transform& ears = GameObject::Create("Ears").AddComponent<AudioListener>().transform();
+	Transform& ears = SceneObject::Create("Ears").AddComponent<AudioListener>().transform();
 	AudioSource& source = MakeSource({0.0f, 0.0f, 4.0f});
 	source.SetSpatialBlend(1.0f);
 	source.SetDopplerLevel(0.0f);
@@ -201,7 +201,7 @@ TEST_F(AudioSourceOutput, TheListenerHearsFromWhereItsTransformIsNow) {
 }
 
 TEST_F(AudioSourceOutput, PlayOnAwakeStartsTheSourceWhenItsObjectIsActivated) {
-	GameObject& object = GameObject::Create("Speaker");
+	SceneObject& object = SceneObject::Create("Speaker");
 	object.SetActive(false);
 	AudioSource& source = object.AddComponent<AudioSource>();
 	source.SetClip(m_Tone);
@@ -216,7 +216,7 @@ TEST(AudioNullOutput, KeepsTimeSoSoundsStillEndWithoutOpenAl) {
 	Testing::TestLoop loop{FRAME};
 	AudioOutput::Open(AudioOutputMode::Null);
 	ASSERT_EQ(AudioOutput::Mode(), AudioOutputMode::Null);
-	AudioSource& source = GameObject::Create("Speaker").AddComponent<AudioSource>();
+	AudioSource& source = SceneObject::Create("Speaker").AddComponent<AudioSource>();
 	source.SetClip(Tone(0.1f));
 	source.Play();
 	loop.Step(3);
@@ -230,9 +230,9 @@ TEST(AudioNullOutput, KeepsTimeSoSoundsStillEndWithoutOpenAl) {
 	loop.Step(3);
 	EXPECT_FALSE(source.isPlaying());
 	EXPECT_TRUE(AudioOutput::LastFrameSamples().empty());
-	source.gameObject().SetActive(false);
+	source.sceneObject().SetActive(false);
 	loop.Step();
-	Object::DestroyImmediate(&source.gameObject());
+	Object::DestroyImmediate(&source.sceneObject());
 	AudioOutput::Open(AudioOutputMode::Loopback);
 }
 } // namespace

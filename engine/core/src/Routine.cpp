@@ -115,9 +115,9 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
 	if (!routine.m_Handle || routine.m_Handle.done()) {
 		return {};
 	}
-	if (!host.gameObject().activeInHierarchy()) {
+	if (!host.sceneObject().activeInHierarchy()) {
 		Log::Write(LogType::Warning,
-		           "[Routine] A routine cannot start on the inactive object \"" + host.gameObject().name() + "\"");
+		           "[Routine] A routine cannot start on the inactive object \"" + host.sceneObject().name() + "\"");
 		return {};
 	}
 	std::unique_ptr<RoutineState> owned = std::make_unique<RoutineState>();

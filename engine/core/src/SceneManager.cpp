@@ -48,7 +48,7 @@ struct SceneState {
 };
 
 const std::string NO_NAME;
-constexpr const char* KEPT_SCENE_NAME = "DontDestroyOnLoad";
+constexpr const char* KEPT_SCENE_NAME = "KeepAcrossSceneLoads";
 
 SceneRecord& AddRecord(SceneState& state, std::string name, const int buildIndex) {
 	state.Loaded.push_back({state.NextHandle++, std::move(name), buildIndex});
@@ -280,8 +280,8 @@ int Scene::buildIndex() const {
 	return record != nullptr ? record->BuildIndex : -1;
 }
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
-	return IsValid() ? Detail::World::Get().RootsOf(handle) : std::vector<GameObject*>{};
+std::vector<SceneObject*> Scene::GetRootSceneObjects() const {
+	return IsValid() ? Detail::World::Get().RootsOf(handle) : std::vector<SceneObject*>{};
 }
 
 float AsyncOperation::progress() const {
@@ -299,17 +299,17 @@ void AsyncOperation::SetAllowSceneActivation(const bool allow) {
 	}
 }
 
-void Object::DontDestroyOnLoad(Object* object) {
-	GameObject* target = dynamic_cast<GameObject*>(object);
+void Object::KeepAcrossSceneLoads(Object* object) {
+	SceneObject* target = dynamic_cast<SceneObject*>(object);
 	if (const Component* component = dynamic_cast<Component*>(object)) {
-		target = &component->gameObject();
+		target = &component->sceneObject();
 	}
 	if (target == nullptr) {
 		return;
 	}
 	if (target->transform().parent() != nullptr) {
 		Log::Write(LogType::Warning,
-		           "[Object] DontDestroyOnLoad only works for root objects: \"" + target->name() + "\"");
+		           "[Object] KeepAcrossSceneLoads only works for root objects: \"" + target->name() + "\"");
 		return;
 	}
 	Detail::World::SetSceneRecursive(*target, Detail::KeptSceneHandle());

@@ -26,7 +26,7 @@ void Detail::ResetTemplates() {
 	Registry().clear();
 }
 
-GameObject* Object::Instantiate(const std::string_view templateName, Transform* parent) {
+SceneObject* Object::Instantiate(const std::string_view templateName, Transform* parent) {
 	const auto found = Registry().find(templateName);
 	if (found == Registry().end() || !found->second) {
 		Log::Write(LogType::Error, "[Templates] No template named \"" + std::string(templateName) + "\"");
@@ -36,8 +36,8 @@ GameObject* Object::Instantiate(const std::string_view templateName, Transform* 
 	const Templates::Factory factory = found->second;
 	Detail::World& world = Detail::World::Get();
 	world.BeginStaging();
-	GameObject& product = factory();
-	const Handle<GameObject> placed(product);
+	SceneObject& product = factory();
+	const Handle<SceneObject> placed(product);
 	world.EndStaging(product, parent);
 	return placed.Get();
 }

@@ -36,11 +36,11 @@ void Transform::SetParent(Transform* parent, const bool worldPositionStays) {
 		               SafeDivide(worldScale.z, parentScale.z)});
 	}
 	if (parent != nullptr) {
-		Detail::World::SetSceneRecursive(gameObject(), parent->gameObject().scene().handle);
+		Detail::World::SetSceneRecursive(sceneObject(), parent->sceneObject().scene().handle);
 	}
 	MarkWorldDirty();
 	Detail::BumpHierarchyVersion();
-	Detail::World::Get().UpdateActiveState(gameObject());
+	Detail::World::Get().UpdateActiveState(sceneObject());
 	OnParentChanged();
 }
 

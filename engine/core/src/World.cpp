@@ -67,10 +67,10 @@ Object* World::Resolve(const std::uint32_t slot, const std::uint32_t generation)
 	return m_Slots[slot].Pointer;
 }
 
-GameObject& World::CreateGameObject(std::string name) {
-	GameObject* staging = m_StagingDepth > 0 ? &Staging() : nullptr;
-	std::unique_ptr<GameObject> owned = std::make_unique<GameObject>(std::move(name), WorldKey{});
-	GameObject& object = *owned;
+SceneObject& World::CreateSceneObject(std::string name) {
+	SceneObject* staging = m_StagingDepth > 0 ? &Staging() : nullptr;
+	std::unique_ptr<SceneObject> owned = std::make_unique<SceneObject>(std::move(name), WorldKey{});
+	SceneObject& object = *owned;
 	object.m_WorldIndex = m_Objects.size();
 	object.m_SceneHandle = ActiveSceneHandle();
 	m_Objects.push_back(std::move(owned));
@@ -91,7 +91,7 @@ void World::OnComponentAttached(Component& component) {
 	}
 	behaviour->m_BehaviourIndex = m_Behaviours.size();
 	m_Behaviours.push_back(behaviour);
-	if (component.gameObject().activeInHierarchy()) {
+	if (component.sceneObject().activeInHierarchy()) {
 		ActivateBehaviour(*behaviour);
 	}
 }
@@ -111,7 +111,7 @@ void World::ActivateBehaviour(Behaviour& behaviour) {
 			return;
 		}
 	}
-	if (behaviour.m_Enabled && !behaviour.m_EnabledInWorld && behaviour.gameObject().activeInHierarchy()) {
+	if (behaviour.m_Enabled && !behaviour.m_EnabledInWorld && behaviour.sceneObject().activeInHierarchy()) {
 		behaviour.m_EnabledInWorld = true;
 		RunGuarded("[Behaviour] OnEnable:", [&behaviour] { behaviour.OnEnable(); });
 	}
@@ -128,15 +128,15 @@ void World::DeactivateBehaviour(Behaviour& behaviour) {
 	}
 }
 
-void World::UpdateActiveState(GameObject& object) {
+void World::UpdateActiveState(SceneObject& object) {
 	const Transform* parent = object.m_Transform != nullptr ? object.m_Transform->parent() : nullptr;
-	const bool active = object.m_ActiveSelf && (parent == nullptr || parent->gameObject().m_ActiveInHierarchy);
+	const bool active = object.m_ActiveSelf && (parent == nullptr || parent->sceneObject().m_ActiveInHierarchy);
 	if (active == object.m_ActiveInHierarchy) {
 		return;
 	}
 	object.m_ActiveInHierarchy = active;
 	BumpHierarchyVersion();
-	const Handle<GameObject> self(object);
+	const Handle<SceneObject> self(object);
 	std::vector<Handle<Behaviour>> behaviours;
 	for (const std::unique_ptr<Component>& component : object.m_Components) {
 		if (Behaviour* behaviour = dynamic_cast<Behaviour*>(component.get())) {
@@ -157,12 +157,12 @@ void World::UpdateActiveState(GameObject& object) {
 	if (!self || object.m_ActiveInHierarchy != active) {
 		return;
 	}
-	std::vector<Handle<GameObject>> children;
+	std::vector<Handle<SceneObject>> children;
 	for (Transform* child : object.m_Transform->m_Children) {
-		children.emplace_back(&child->gameObject());
+		children.emplace_back(&child->sceneObject());
 	}
-	for (const Handle<GameObject>& child : children) {
-		if (GameObject* childObject = child.Get()) {
+	for (const Handle<SceneObject>& child : children) {
+		if (SceneObject* childObject = child.Get()) {
 			UpdateActiveState(*childObject);
 		}
 	}
@@ -173,7 +173,7 @@ void World::SetBehaviourEnabled(Behaviour& behaviour, const bool enabled) {
 		return;
 	}
 	behaviour.m_Enabled = enabled;
-	if (!behaviour.gameObject().activeInHierarchy()) {
+	if (!behaviour.sceneObject().activeInHierarchy()) {
 		return;
 	}
 	if (enabled) {
@@ -184,21 +184,21 @@ void World::SetBehaviourEnabled(Behaviour& behaviour, const bool enabled) {
 	}
 }
 
-void World::SetSceneRecursive(GameObject& object, const int sceneHandle) {
+void World::SetSceneRecursive(SceneObject& object, const int sceneHandle) {
 	object.m_SceneHandle = sceneHandle;
 	for (Transform* child : object.m_Transform->m_Children) {
-		SetSceneRecursive(child->gameObject(), sceneHandle);
+		SetSceneRecursive(child->sceneObject(), sceneHandle);
 	}
 }
 
-bool World::IsFindable(const GameObject& object, const bool includeInactive) {
+bool World::IsFindable(const SceneObject& object, const bool includeInactive) {
 	return !object.m_Destroying && object.m_SceneHandle != STAGING_SCENE &&
 	       (includeInactive || object.m_ActiveInHierarchy);
 }
 
-std::vector<GameObject*> World::RootsOf(const int sceneHandle) const {
-	std::vector<GameObject*> roots;
-	for (const std::unique_ptr<GameObject>& object : m_Objects) {
+std::vector<SceneObject*> World::RootsOf(const int sceneHandle) const {
+	std::vector<SceneObject*> roots;
+	for (const std::unique_ptr<SceneObject>& object : m_Objects) {
 		if (object != nullptr && !object->m_Destroying && object->m_SceneHandle == sceneHandle &&
 		    object->m_Transform->parent() == nullptr) {
 			roots.push_back(object.get());
@@ -270,14 +270,14 @@ void World::EndFrame() {
 void World::Reset() {
 	// Callbacks of destroyed objects may create more; a few rounds settle any sane scene.
 	for (int round = 0; round < 8 && !m_Objects.empty(); ++round) {
-		std::vector<Handle<GameObject>> roots;
-		for (const std::unique_ptr<GameObject>& object : m_Objects) {
+		std::vector<Handle<SceneObject>> roots;
+		for (const std::unique_ptr<SceneObject>& object : m_Objects) {
 			if (object != nullptr && object->m_Transform->parent() == nullptr) {
 				roots.emplace_back(object.get());
 			}
 		}
-		for (const Handle<GameObject>& root : roots) {
-			if (GameObject* object = root.Get()) {
+		for (const Handle<SceneObject>& root : roots) {
+			if (SceneObject* object = root.Get()) {
 				DestroyNow(*object);
 			}
 		}
@@ -304,7 +304,7 @@ const std::vector<Component*>& Detail::ComponentsInCreationOrder() {
 }
 
 bool Detail::IsFindable(const Component& component, const bool includeInactive) {
-	return World::IsFindable(component.gameObject(), includeInactive);
+	return World::IsFindable(component.sceneObject(), includeInactive);
 }
 
 Object::Object() {

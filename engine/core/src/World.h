@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Handle.h"
 
 #include <cstdint>
@@ -19,7 +19,7 @@ constexpr int STAGING_SCENE = -1;
 /// Moves the hierarchy version on; see HierarchyVersion.
 void BumpHierarchyVersion();
 
-/// Storage of every engine object: handle slots, game objects in creation order, the per-phase behaviour list,
+/// Storage of every engine object: handle slots, scene objects in creation order, the per-phase behaviour list,
 /// deferred destruction and the life-cycle calls.
 class World {
 public:
@@ -33,22 +33,22 @@ public:
 	void Release(Object& object);
 	[[nodiscard]] Object* Resolve(std::uint32_t slot, std::uint32_t generation) const;
 
-	GameObject& CreateGameObject(std::string name);
+	SceneObject& CreateSceneObject(std::string name);
 	void OnComponentAttached(Component& component);
 	/// Puts replacement in retired's place in the component list and retires the old one.
 	void ReplaceComponent(Component& retired, Component& replacement);
 	/// Keeps a destroyed object's memory until the end of the frame: its own callback may still be on the stack.
 	void Bury(std::unique_ptr<Object> object);
 	/// Recomputes activeInHierarchy for object and its subtree, running the activation callbacks.
-	void UpdateActiveState(GameObject& object);
+	void UpdateActiveState(SceneObject& object);
 	void SetBehaviourEnabled(Behaviour& behaviour, bool enabled);
-	static void SetSceneRecursive(GameObject& object, int sceneHandle);
+	static void SetSceneRecursive(SceneObject& object, int sceneHandle);
 
 	void DestroyLater(Object& object, float delay);
 	void DestroyNow(Object& object);
 	void DestroyScene(int sceneHandle);
-	[[nodiscard]] static bool IsFindable(const GameObject& object, bool includeInactive);
-	[[nodiscard]] std::vector<GameObject*> RootsOf(int sceneHandle) const;
+	[[nodiscard]] static bool IsFindable(const SceneObject& object, bool includeInactive);
+	[[nodiscard]] std::vector<SceneObject*> RootsOf(int sceneHandle) const;
 	[[nodiscard]] const std::vector<Component*>& Components() const { return m_Components; }
 
 	void RunStart();
@@ -65,9 +65,9 @@ public:
 	void BeginStaging();
 	/// Places the object built while staging under parent (a root of the active scene when null), which runs its
 	/// activation; other roots left in staging become roots of the active scene.
-	void EndStaging(GameObject& product, Transform* parent);
+	void EndStaging(SceneObject& product, Transform* parent);
 	/// Copies original under copyParent (the staging object when null); copies collects the new components in order.
-	GameObject& CopyTree(const GameObject& original, Transform* copyParent, CloneMap& map,
+	SceneObject& CopyTree(const SceneObject& original, Transform* copyParent, CloneMap& map,
 	                     std::vector<Handle<Component>>& copies);
 	static void AddCopy(CloneMap& map, const Object& original, Object& copy);
 
@@ -83,22 +83,22 @@ private:
 
 	void ActivateBehaviour(Behaviour& behaviour);
 	void DeactivateBehaviour(Behaviour& behaviour);
-	void DestroyGameObject(GameObject& object);
+	void DestroySceneObject(SceneObject& object);
 	void DestroyComponent(Component& component);
 	void DisableAndDestroyBehaviours(const std::vector<Handle<Behaviour>>& behaviours);
 	void Unregister(Component& component);
-	GameObject& Staging();
+	SceneObject& Staging();
 	template <typename Call> void RunPhase(Call call);
 
 	std::vector<Slot> m_Slots{Slot{}};
 	std::vector<std::uint32_t> m_FreeSlots;
 	int m_NextInstanceId = 1;
-	std::vector<std::unique_ptr<GameObject>> m_Objects;
+	std::vector<std::unique_ptr<SceneObject>> m_Objects;
 	std::vector<Component*> m_Components;
 	std::vector<Behaviour*> m_Behaviours;
 	std::vector<DeferredDestroy> m_Deferred;
 	std::vector<std::unique_ptr<Object>> m_Graveyard;
-	Handle<GameObject> m_Staging;
+	Handle<SceneObject> m_Staging;
 	int m_StagingDepth = 0;
 	std::unordered_set<std::type_index> m_UncopyableWarned;
 };

@@ -13,8 +13,8 @@ void World::DestroyLater(Object& object, const float delay) {
 }
 
 void World::DestroyNow(Object& object) {
-	if (GameObject* gameObject = dynamic_cast<GameObject*>(&object)) {
-		DestroyGameObject(*gameObject);
+	if (SceneObject* sceneObject = dynamic_cast<SceneObject*>(&object)) {
+		DestroySceneObject(*sceneObject);
 	} else if (Component* component = dynamic_cast<Component*>(&object)) {
 		DestroyComponent(*component);
 	}
@@ -44,13 +44,13 @@ void World::ProcessDeferredDestroys() {
 }
 
 void World::DestroyScene(const int sceneHandle) {
-	std::vector<Handle<GameObject>> roots;
-	for (GameObject* root : RootsOf(sceneHandle)) {
+	std::vector<Handle<SceneObject>> roots;
+	for (SceneObject* root : RootsOf(sceneHandle)) {
 		roots.emplace_back(root);
 	}
-	for (const Handle<GameObject>& root : roots) {
-		if (GameObject* object = root.Get()) {
-			DestroyGameObject(*object);
+	for (const Handle<SceneObject>& root : roots) {
+		if (SceneObject* object = root.Get()) {
+			DestroySceneObject(*object);
 		}
 	}
 }
@@ -69,21 +69,21 @@ void World::DisableAndDestroyBehaviours(const std::vector<Handle<Behaviour>>& be
 	}
 }
 
-void World::DestroyGameObject(GameObject& object) {
+void World::DestroySceneObject(SceneObject& object) {
 	if (object.m_Destroying) {
 		return;
 	}
 	object.m_Destroying = true;
-	const Handle<GameObject> self(object);
+	const Handle<SceneObject> self(object);
 	// Children first; a callback may add children while this runs, so go until none is left.
 	for (int round = 0; round < 8 && !object.m_Transform->m_Children.empty(); ++round) {
-		std::vector<Handle<GameObject>> children;
+		std::vector<Handle<SceneObject>> children;
 		for (Transform* child : object.m_Transform->m_Children) {
-			children.emplace_back(&child->gameObject());
+			children.emplace_back(&child->sceneObject());
 		}
-		for (const Handle<GameObject>& child : children) {
-			if (GameObject* childObject = child.Get()) {
-				DestroyGameObject(*childObject);
+		for (const Handle<SceneObject>& child : children) {
+			if (SceneObject* childObject = child.Get()) {
+				DestroySceneObject(*childObject);
 			}
 		}
 	}
@@ -112,10 +112,10 @@ void World::DestroyGameObject(GameObject& object) {
 
 void World::DestroyComponent(Component& component) {
 	if (dynamic_cast<Transform*>(&component) != nullptr) {
-		Log::Write(LogType::Error, "[Object] A Transform cannot be destroyed; destroy its game object instead");
+		Log::Write(LogType::Error, "[Object] A Transform cannot be destroyed; destroy its scene object instead");
 		return;
 	}
-	GameObject& object = component.gameObject();
+	SceneObject& object = component.sceneObject();
 	if (object.m_Destroying) {
 		return;
 	}

@@ -5,19 +5,19 @@
 #include "engine/log/Log.h"
 
 namespace Engine::Detail {
-GameObject& World::Staging() {
-	if (GameObject* staging = m_Staging.Get()) {
+SceneObject& World::Staging() {
+	if (SceneObject* staging = m_Staging.Get()) {
 		return *staging;
 	}
 	// Built outside staging itself, then hidden: inactive, so nothing under it wakes until placed.
 	const int depth = m_StagingDepth;
 	m_StagingDepth = 0;
-	GameObject& staging = CreateGameObject("Staging");
+	SceneObject& staging = CreateSceneObject("Staging");
 	m_StagingDepth = depth;
 	staging.m_ActiveSelf = false;
 	staging.m_ActiveInHierarchy = false;
 	staging.m_SceneHandle = STAGING_SCENE;
-	m_Staging = Handle<GameObject>(staging);
+	m_Staging = Handle<SceneObject>(staging);
 	return staging;
 }
 
@@ -26,26 +26,26 @@ void World::BeginStaging() {
 	++m_StagingDepth;
 }
 
-void World::EndStaging(GameObject& product, Transform* parent) {
+void World::EndStaging(SceneObject& product, Transform* parent) {
 	--m_StagingDepth;
-	GameObject& staging = Staging();
-	std::vector<Handle<GameObject>> strays;
+	SceneObject& staging = Staging();
+	std::vector<Handle<SceneObject>> strays;
 	for (Transform* child : staging.m_Transform->m_Children) {
-		if (&child->gameObject() != &product) {
-			strays.emplace_back(&child->gameObject());
+		if (&child->sceneObject() != &product) {
+			strays.emplace_back(&child->sceneObject());
 		}
 	}
-	const auto place = [](GameObject& object, Transform* newParent) {
+	const auto place = [](SceneObject& object, Transform* newParent) {
 		if (newParent == nullptr) {
 			SetSceneRecursive(object, ActiveSceneHandle());
 		}
 		object.m_Transform->SetParent(newParent, false);
 	};
-	if (Handle<GameObject>(product)) {
+	if (Handle<SceneObject>(product)) {
 		place(product, parent);
 	}
-	for (const Handle<GameObject>& stray : strays) {
-		if (GameObject* object = stray.Get()) {
+	for (const Handle<SceneObject>& stray : strays) {
+		if (SceneObject* object = stray.Get()) {
 			place(*object, nullptr);
 		}
 	}
@@ -55,9 +55,9 @@ void World::AddCopy(CloneMap& map, const Object& original, Object& copy) {
 	map.m_Copies[&original] = &copy;
 }
 
-GameObject& World::CopyTree(const GameObject& original, Transform* copyParent, CloneMap& map,
+SceneObject& World::CopyTree(const SceneObject& original, Transform* copyParent, CloneMap& map,
                             std::vector<Handle<Component>>& copies) {
-	GameObject& copy = CreateGameObject(original.name());
+	SceneObject& copy = CreateSceneObject(original.name());
 	if (copyParent != nullptr) {
 		copy.m_Transform->SetParent(copyParent, false);
 	}
@@ -85,7 +85,7 @@ GameObject& World::CopyTree(const GameObject& original, Transform* copyParent, C
 		copies.emplace_back(&attached);
 	}
 	for (const Transform* child : original.m_Transform->m_Children) {
-		CopyTree(child->gameObject(), copy.m_Transform, map, copies);
+		CopyTree(child->sceneObject(), copy.m_Transform, map, copies);
 	}
 	return copy;
 }
@@ -97,11 +97,11 @@ Object* CloneMap::Find(const Object* original) const {
 	return found != m_Copies.end() ? found->second : nullptr;
 }
 
-GameObject& Detail::InstantiateTree(const GameObject& original, Transform* parent, CloneMap& map) {
+SceneObject& Detail::InstantiateTree(const SceneObject& original, Transform* parent, CloneMap& map) {
 	World& world = World::Get();
 	world.BeginStaging();
 	std::vector<Handle<Component>> copies;
-	GameObject& copy = world.CopyTree(original, nullptr, map, copies);
+	SceneObject& copy = world.CopyTree(original, nullptr, map, copies);
 	for (const Handle<Component>& handle : copies) {
 		if (Component* component = handle.Get()) {
 			component->RemapReferences(map);
@@ -111,7 +111,7 @@ GameObject& Detail::InstantiateTree(const GameObject& original, Transform* paren
 	return copy;
 }
 
-GameObject& Object::Instantiate(const GameObject& original, Transform* parent) {
+SceneObject& Object::Instantiate(const SceneObject& original, Transform* parent) {
 	CloneMap map;
 	return Detail::InstantiateTree(original, parent, map);
 }

@@ -26,12 +26,12 @@ protected:
 
 TEST_F(DestroyTest, DeferredDestroyWaitsForTheEndOfTheFrameThenEveryHandleReadsNull) {
 	Recording& recording = MakeRecording("a");
-	const Handle<GameObject> object(recording.gameObject());
+	const Handle<SceneObject> object(recording.sceneObject());
 	const Handle<Recording> component(recording);
 	const Handle<Transform> transform(recording.transform());
 	m_Loop.Step();
-	Object::Destroy(&recording.gameObject());
-	EXPECT_EQ(object.Get(), &recording.gameObject());
+	Object::Destroy(&recording.sceneObject());
+	EXPECT_EQ(object.Get(), &recording.sceneObject());
 	m_Loop.Step();
 	// It still updated in that frame, then went at its end.
 	EXPECT_EQ(Tests::CallsOf("Update").size(), 2u);
@@ -50,69 +50,69 @@ TEST_F(DestroyTest, DelayedDestroyWaitsForThatMuchScaledTime) {
 	m_Loop.Step();
 	EXPECT_FALSE(handle);
 	// Only the component went: its object stays.
-	EXPECT_EQ(Object::FindObjectsOfType<Transform>().size(), 1u);
+	EXPECT_EQ(Object::FindAllOfType<Transform>().size(), 1u);
 }
 
 TEST_F(DestroyTest, DestroyImmediateRunsChildrenFirstOnDisableThenOnDestroy) {
 	Recording& root = MakeRecording("root");
 	Recording& child = MakeRecording("child", &root.transform());
 	MakeRecording("grandchild", &child.transform());
-	child.gameObject().AddComponent<Recording>();
+	child.sceneObject().AddComponent<Recording>();
 	MakeRecording("sibling", &root.transform());
 	Recording& bystander = MakeRecording("bystander");
 	const Handle<Recording> bystanderHandle(bystander);
 	Calls().clear();
-	Object::DestroyImmediate(&root.gameObject());
+	Object::DestroyImmediate(&root.sceneObject());
 	EXPECT_THAT(Calls(), ElementsAre("grandchild:OnDisable", "grandchild:OnDestroy", "child:OnDisable",
 	                                 "child:OnDisable", "child:OnDestroy", "child:OnDestroy", "sibling:OnDisable",
 	                                 "sibling:OnDestroy", "root:OnDisable", "root:OnDestroy"));
 	EXPECT_TRUE(bystanderHandle);
-	EXPECT_EQ(Object::FindObjectsOfType<Recording>().size(), 1u);
+	EXPECT_EQ(Object::FindAllOfType<Recording>().size(), 1u);
 }
 
 TEST_F(DestroyTest, ObjectNeverAwokenGetsNoOnDestroyAndDisabledOneNoOnDisable) {
-	GameObject& inactive = GameObject::Create("inactive");
+	SceneObject& inactive = SceneObject::Create("inactive");
 	inactive.SetActive(false);
 	inactive.AddComponent<Recording>();
 	Recording& disabled = MakeRecording("disabled");
 	disabled.SetEnabled(false);
 	Calls().clear();
 	Object::DestroyImmediate(&inactive);
-	Object::DestroyImmediate(&disabled.gameObject());
+	Object::DestroyImmediate(&disabled.sceneObject());
 	EXPECT_THAT(Calls(), ElementsAre("disabled:OnDestroy"));
 }
 
 TEST_F(DestroyTest, DestroyingItselfFromUpdateIsSafeAndTheTransformCannotBeDestroyedAlone) {
 	struct SelfDestroying : Behaviour {
 		void Update() override {
-			DestroyImmediate(&gameObject());
+			DestroyImmediate(&sceneObject());
 			Tests::Calls().push_back("after");
 		}
 	};
-	const Handle<SelfDestroying> handle(GameObject::Create("self").AddComponent<SelfDestroying>());
+	const Handle<SelfDestroying> handle(SceneObject::Create("self").AddComponent<SelfDestroying>());
 	m_Loop.Step(2);
 	EXPECT_FALSE(handle);
 	EXPECT_THAT(Calls(), ElementsAre("after"));
 
 	Engine::Testing::LogCapture capture;
-	GameObject& object = GameObject::Create("kept");
+	SceneObject& object = SceneObject::Create("kept");
 	Object::DestroyImmediate(&object.transform());
-	EXPECT_EQ(&object.transform().gameObject(), &object);
+	EXPECT_EQ(&object.transform().sceneObject(), &object);
 	EXPECT_EQ(
-	    capture.Count(LogType::Error, "[Object] A Transform cannot be destroyed; destroy its game object instead"), 1);
+	    capture.Count(LogType::Error, "[Object] A Transform cannot be destroyed; destroy its scene object instead"), 1);
 }
 
 TEST(Handles, ZeroIsNullAndAReusedSlotNeverRevivesAnOldHandle) {
 	TestLoop loop;
-	const Handle<GameObject> none;
+	const Handle<SceneObject> none;
 	EXPECT_EQ(none.Get(), nullptr);
-	EXPECT_EQ(Handle<GameObject>(nullptr), none);
-	GameObject& first = GameObject::Create("first");
-	const Handle<GameObject> stale(first);
+	EXPECT_EQ(Handle<SceneObject>(nullptr), none);
+	SceneObject& first = SceneObject::Create("first");
+	const Handle<SceneObject> stale(first);
 	Object::DestroyImmediate(&first);
 	loop.Step();
-	GameObject& second = GameObject::Create("second");
-	const Handle<GameObject> fresh(second);
+	SceneObject& second = SceneObject::Create("second");
+	const Handle<SceneObject> fresh(second);
 	EXPECT_EQ(stale.Get(), nullptr);
 	EXPECT_EQ(fresh.Get(), &second);
 	EXPECT_NE(stale, fresh);
@@ -120,30 +120,30 @@ TEST(Handles, ZeroIsNullAndAReusedSlotNeverRevivesAnOldHandle) {
 	Recording& recording = second.AddComponent<Recording>();
 	const Handle<Behaviour> asBase = Handle<Recording>(recording);
 	EXPECT_EQ(asBase.Get(), &recording);
-	const std::unordered_set<Handle<GameObject>> set{fresh, stale};
+	const std::unordered_set<Handle<SceneObject>> set{fresh, stale};
 	EXPECT_EQ(set.size(), 2u);
-	EXPECT_TRUE(set.contains(Handle<GameObject>(second)));
+	EXPECT_TRUE(set.contains(Handle<SceneObject>(second)));
 }
 
-TEST(FindObjectsOfType, FindsComponentsOnActiveObjectsInCreationOrderIncludingDerivedTypes) {
+TEST(FindAllOfType, FindsComponentsOnActiveObjectsInCreationOrderIncludingDerivedTypes) {
 	TestLoop loop;
 	struct Special : Recording {};
 	Recording& first = MakeRecording("first");
 	Recording& disabled = MakeRecording("disabled");
 	disabled.SetEnabled(false);
-	GameObject& inactive = GameObject::Create("inactive");
+	SceneObject& inactive = SceneObject::Create("inactive");
 	inactive.SetActive(false);
 	Recording& hidden = inactive.AddComponent<Recording>();
-	GameObject& parent = GameObject::Create("parent");
-	Special& special = GameObject::Create("special").AddComponent<Special>();
+	SceneObject& parent = SceneObject::Create("parent");
+	Special& special = SceneObject::Create("special").AddComponent<Special>();
 	special.transform().SetParent(&parent.transform());
-	EXPECT_THAT(Object::FindObjectsOfType<Recording>(), ElementsAre(&first, &disabled, &special));
-	EXPECT_THAT(Object::FindObjectsOfType<Special>(), ElementsAre(&special));
-	EXPECT_EQ(Object::FindObjectOfType<Recording>(), &first);
-	EXPECT_THAT(Object::FindObjectsOfType<Recording>(true), ElementsAre(&first, &disabled, &hidden, &special));
+	EXPECT_THAT(Object::FindAllOfType<Recording>(), ElementsAre(&first, &disabled, &special));
+	EXPECT_THAT(Object::FindAllOfType<Special>(), ElementsAre(&special));
+	EXPECT_EQ(Object::FindFirstOfType<Recording>(), &first);
+	EXPECT_THAT(Object::FindAllOfType<Recording>(true), ElementsAre(&first, &disabled, &hidden, &special));
 	parent.SetActive(false);
-	EXPECT_EQ(Object::FindObjectOfType<Special>(), nullptr);
-	Object::Destroy(&first.gameObject());
+	EXPECT_EQ(Object::FindFirstOfType<Special>(), nullptr);
+	Object::Destroy(&first.sceneObject());
 	loop.Step();
-	EXPECT_EQ(Object::FindObjectOfType<Recording>(), &disabled);
+	EXPECT_EQ(Object::FindFirstOfType<Recording>(), &disabled);
 }

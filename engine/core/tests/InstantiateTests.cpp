@@ -19,7 +19,7 @@ namespace {
 class Follower : public Behaviour {
 public:
 	Handle<Transform> Target;
-	Handle<GameObject> Outside;
+	Handle<SceneObject> Outside;
 	int Speed = 0;
 	bool FoundParentOnAwake = false;
 
@@ -36,9 +36,9 @@ protected:
 /// No copy hook: left out of copies.
 class Uncopyable : public Behaviour {};
 
-GameObject& BuildWagon() {
-	GameObject& root = GameObject::Create("Wagon");
-	GameObject& seat = GameObject::Create("Seat");
+SceneObject& BuildWagon() {
+	SceneObject& root = SceneObject::Create("Wagon");
+	SceneObject& seat = SceneObject::Create("Seat");
 	seat.transform().SetParent(&root.transform(), false);
 	seat.transform().SetLocalPosition({0, 1, 0});
 	Follower& follower = root.AddComponent<Follower>();
@@ -56,8 +56,8 @@ protected:
 
 TEST_F(InstantiateTest, TemplateIsBuiltByItsFactoryAndWakesOnlyOncePlacedUnderItsParent) {
 	Templates::Register("Wagon", BuildWagon);
-	GameObject& train = GameObject::Create("Train");
-	GameObject* wagon = Object::Instantiate("Wagon", &train.transform());
+	SceneObject& train = SceneObject::Create("Train");
+	SceneObject* wagon = Object::Instantiate("Wagon", &train.transform());
 	ASSERT_NE(wagon, nullptr);
 	EXPECT_EQ(wagon->transform().parent(), &train.transform());
 	const Follower* follower = wagon->GetComponent<Follower>();
@@ -65,7 +65,7 @@ TEST_F(InstantiateTest, TemplateIsBuiltByItsFactoryAndWakesOnlyOncePlacedUnderIt
 	EXPECT_TRUE(follower->FoundParentOnAwake);
 	EXPECT_THAT(Calls(), ElementsAre("Wagon:Awake"));
 	EXPECT_EQ(wagon->scene(), train.scene());
-	EXPECT_EQ(Object::FindObjectsOfType<Follower>().size(), 1u);
+	EXPECT_EQ(Object::FindAllOfType<Follower>().size(), 1u);
 
 	LogCapture capture;
 	EXPECT_EQ(Object::Instantiate("Missing"), nullptr);
@@ -73,12 +73,12 @@ TEST_F(InstantiateTest, TemplateIsBuiltByItsFactoryAndWakesOnlyOncePlacedUnderIt
 }
 
 TEST_F(InstantiateTest, CopyingATreeCopiesStateAndPointsInnerReferencesAtTheCopy) {
-	GameObject& original = BuildWagon();
+	SceneObject& original = BuildWagon();
 	original.SetLayer(5);
 	original.transform().SetLocalPosition({3, 0, 0});
 	Follower& source = *original.GetComponent<Follower>();
-	GameObject& elsewhere = GameObject::Create("Elsewhere");
-	source.Outside = Handle<GameObject>(elsewhere);
+	SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+	source.Outside = Handle<SceneObject>(elsewhere);
 	original.AddComponent<Uncopyable>();
 	Calls().clear();
 
@@ -87,8 +87,8 @@ TEST_F(InstantiateTest, CopyingATreeCopiesStateAndPointsInnerReferencesAtTheCopy
 	ASSERT_NE(copy, nullptr);
 	EXPECT_NE(copy, &source);
 	EXPECT_EQ(copy->Speed, 7);
-	EXPECT_EQ(copy->gameObject().layer(), 5);
-	EXPECT_EQ(copy->gameObject().name(), "Wagon");
+	EXPECT_EQ(copy->sceneObject().layer(), 5);
+	EXPECT_EQ(copy->sceneObject().name(), "Wagon");
 	EXPECT_EQ(copy->transform().localPosition(), Vector3(3, 0, 0));
 	ASSERT_EQ(copy->transform().childCount(), 1);
 	EXPECT_EQ(copy->Target.Get(), copy->transform().GetChild(0));
@@ -105,14 +105,14 @@ TEST_F(InstantiateTest, CopyingATreeCopiesStateAndPointsInnerReferencesAtTheCopy
 }
 
 TEST_F(InstantiateTest, InactiveOriginalGivesAnInactiveCopyThatWakesWhenActivated) {
-	GameObject& original = BuildWagon();
+	SceneObject& original = BuildWagon();
 	original.SetActive(false);
 	Calls().clear();
-	GameObject& copy = Object::Instantiate(original);
+	SceneObject& copy = Object::Instantiate(original);
 	EXPECT_FALSE(copy.activeSelf());
 	EXPECT_TRUE(Calls().empty());
-	EXPECT_EQ(Object::FindObjectOfType<Follower>(), nullptr);
+	EXPECT_EQ(Object::FindFirstOfType<Follower>(), nullptr);
 	copy.SetActive(true);
 	EXPECT_THAT(Calls(), ElementsAre("Wagon:Awake"));
-	EXPECT_EQ(Object::FindObjectOfType<Follower>(), copy.GetComponent<Follower>());
+	EXPECT_EQ(Object::FindFirstOfType<Follower>(), copy.GetComponent<Follower>());
 }

@@ -37,7 +37,7 @@ protected:
 
 /// Adds a Recording to a new object, optionally under parent.
 inline Recording& MakeRecording(const std::string& name, Transform* parent = nullptr) {
-	GameObject& object = GameObject::Create(name);
+	SceneObject& object = SceneObject::Create(name);
 	if (parent != nullptr) {
 		object.transform().SetParent(parent, false);
 	}

@@ -111,7 +111,7 @@ TEST_F(LifecycleTest, DeltaTimeIsTheFixedStepInsideFixedUpdate) {
 		}
 		void Update() override { FrameDelta = Time::DeltaTime(); }
 	};
-	Probe& probe = GameObject::Create("probe").AddComponent<Probe>();
+	Probe& probe = SceneObject::Create("probe").AddComponent<Probe>();
 	Time::SetTimeScale(2.0f);
 	m_Loop.SetDeltaTime(0.03f);
 	m_Loop.Step(2);
@@ -132,7 +132,7 @@ TEST_F(LifecycleTest, AwakeAndOnEnableRunAtOnceStartInTheNextStartPhase) {
 }
 
 TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
-	GameObject::Create("spawner").AddComponent<Spawner>();
+	SceneObject::Create("spawner").AddComponent<Spawner>();
 	m_Loop.Step();
 	EXPECT_THAT(Calls(), ElementsAre("spawner:Awake", "spawner:OnEnable", "spawner:Start", "spawner:Update",
 	                                 "spawned:Awake", "spawned:OnEnable", "spawner:LateUpdate"));
@@ -144,9 +144,9 @@ TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
 
 TEST_F(LifecycleTest, DestroyedBeforeStartNeverStarts) {
 	Recording& doomed = MakeRecording("doomed");
-	Object::DestroyImmediate(&doomed.gameObject());
+	Object::DestroyImmediate(&doomed.sceneObject());
 	Recording& deferred = MakeRecording("deferred");
-	Object::Destroy(&deferred.gameObject());
+	Object::Destroy(&deferred.sceneObject());
 	m_Loop.Step();
 	// The deferred one is still alive in its first frame, so it does start before it goes.
 	EXPECT_THAT(CallsOf("Start"), ElementsAre("deferred:Start"));
@@ -154,7 +154,7 @@ TEST_F(LifecycleTest, DestroyedBeforeStartNeverStarts) {
 }
 
 TEST_F(LifecycleTest, UnderAnInactiveParentNothingWakesUntilActivated) {
-	GameObject& parent = GameObject::Create("parent");
+	SceneObject& parent = SceneObject::Create("parent");
 	parent.SetActive(false);
 	MakeRecording("child", &parent.transform());
 	m_Loop.Step(2);
@@ -187,7 +187,7 @@ TEST_F(LifecycleTest, ApplicationNoticesReachEveryAwakeBehaviourInCreationOrder)
 	MakeRecording("a");
 	Recording& disabled = MakeRecording("b");
 	disabled.SetEnabled(false);
-	GameObject& asleep = GameObject::Create("asleep");
+	SceneObject& asleep = SceneObject::Create("asleep");
 	asleep.SetActive(false);
 	MakeRecording("c", &asleep.transform());
 	Calls().clear();

@@ -22,7 +22,7 @@ TEST(MainThread, WorkPostedFromOtherThreadsRunsInTheFirstPhaseOfTheNextFrame) {
 		std::vector<std::string>* Calls = nullptr;
 		void Update() override { Calls->push_back("update"); }
 	};
-	GameObject::Create("marker").AddComponent<Marker>().Calls = &calls;
+	SceneObject::Create("marker").AddComponent<Marker>().Calls = &calls;
 	std::vector<std::thread> workers;
 	for (int i = 0; i < 4; ++i) {
 		workers.emplace_back([&calls] {
@@ -57,7 +57,7 @@ TEST(EngineState, ResetDestroysObjectsRewindsClocksAndRunsResetHooks) {
 		void OnDestroy() override { *Destroyed = true; }
 	};
 	bool destroyed = false;
-	GameObject::Create("probe").AddComponent<Probe>().Destroyed = &destroyed;
+	SceneObject::Create("probe").AddComponent<Probe>().Destroyed = &destroyed;
 	Time::SetTimeScale(3.0f);
 	loop.Step(3);
 	int hookRuns = 0;
@@ -69,7 +69,7 @@ TEST(EngineState, ResetDestroysObjectsRewindsClocksAndRunsResetHooks) {
 	EXPECT_EQ(Time::FrameCount(), 0);
 	EXPECT_FLOAT_EQ(Time::TimeSinceStart(), 0.0f);
 	EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
-	EXPECT_EQ(Object::FindObjectOfType<Probe>(), nullptr);
+	EXPECT_EQ(Object::FindFirstOfType<Probe>(), nullptr);
 	loop.Step();
 }
 
@@ -78,7 +78,7 @@ TEST(FrameLoop, RefusesToRunAFrameInsideAFrame) {
 	struct Nested : Behaviour {
 		void Update() override { FrameLoop::RunFrame(0.02f); }
 	};
-	GameObject::Create("nested").AddComponent<Nested>();
+	SceneObject::Create("nested").AddComponent<Nested>();
 	loop.Step();
 	EXPECT_EQ(Time::FrameCount(), 1);
 }

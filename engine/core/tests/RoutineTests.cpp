@@ -120,7 +120,7 @@ TEST(RoutineWaits, ScaledWaitsFollowTheTimeScaleAndRealTimeWaitsIgnoreIt) {
 TEST(Routines, RunAtOnceUpToTheirFirstWaitAndResumeAfterUpdate) {
 	TestLoop loop{0.02f};
 	Tests::Calls().clear();
-	GameObject::Create("marker").AddComponent<UpdateMarker>();
+	SceneObject::Create("marker").AddComponent<UpdateMarker>();
 	std::vector<std::string> log;
 	loop.Start(Steps(log, loop));
 	EXPECT_THAT(log, ElementsAre("begin 0"));
@@ -143,7 +143,7 @@ TEST(Routines, TwoEndOfFrameWaitsInARowSpanOneFrameBoundary) {
 			}
 		}
 	};
-	Starter& starter = GameObject::Create("starter").AddComponent<Starter>();
+	Starter& starter = SceneObject::Create("starter").AddComponent<Starter>();
 	starter.Frames = &frames;
 	starter.Loop = &loop;
 	loop.Step(4);
@@ -170,19 +170,19 @@ TEST(Routines, StopWhenTheHostIsDestroyedOrDeactivatedButNotWhenDisabled) {
 		int Count;
 	} cases[] = {
 	    {"disabled", [](Behaviour& host) { host.SetEnabled(false); }, true, 6},
-	    {"deactivated", [](Behaviour& host) { host.gameObject().SetActive(false); }, false, 3},
-	    {"parent deactivated", [](Behaviour& host) { host.transform().parent()->gameObject().SetActive(false); }, false,
+	    {"deactivated", [](Behaviour& host) { host.sceneObject().SetActive(false); }, false, 3},
+	    {"parent deactivated", [](Behaviour& host) { host.transform().parent()->sceneObject().SetActive(false); }, false,
 	     3},
 	    // Still alive during the next frame, whose end destroys it.
-	    {"destroyed at end of frame", [](Behaviour& host) { Object::Destroy(&host.gameObject()); }, false, 4},
+	    {"destroyed at end of frame", [](Behaviour& host) { Object::Destroy(&host.sceneObject()); }, false, 4},
 	    {"destroyed at once", [](Behaviour& host) { Object::DestroyImmediate(&host); }, false, 3},
 	    {"all stopped", [](Behaviour& host) { host.StopAllRoutines(); }, false, 3},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
 		TestLoop loop{0.02f};
-		GameObject& parent = GameObject::Create("parent");
-		GameObject& object = GameObject::Create("host");
+		SceneObject& parent = SceneObject::Create("parent");
+		SceneObject& object = SceneObject::Create("host");
 		object.transform().SetParent(&parent.transform());
 		Behaviour& host = object.AddComponent<Tests::Recording>();
 		int count = 0;
@@ -198,7 +198,7 @@ TEST(Routines, StopWhenTheHostIsDestroyedOrDeactivatedButNotWhenDisabled) {
 
 TEST(Routines, StopRoutineEndsOnlyThatRoutineAndInactiveHostsCannotStartOne) {
 	TestLoop loop{0.02f};
-	Behaviour& host = GameObject::Create("host").AddComponent<Tests::Recording>();
+	Behaviour& host = SceneObject::Create("host").AddComponent<Tests::Recording>();
 	int first = 0;
 	int second = 0;
 	const RoutineHandle stopped = host.StartRoutine(CountFrames(first));
@@ -211,7 +211,7 @@ TEST(Routines, StopRoutineEndsOnlyThatRoutineAndInactiveHostsCannotStartOne) {
 	EXPECT_TRUE(running.IsRunning());
 
 	LogCapture capture;
-	host.gameObject().SetActive(false);
+	host.sceneObject().SetActive(false);
 	int never = 0;
 	const RoutineHandle refused = host.StartRoutine(CountFrames(never));
 	EXPECT_FALSE(refused);

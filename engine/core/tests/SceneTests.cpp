@@ -24,7 +24,7 @@ protected:
 		Calls().clear();
 		SceneManager::RegisterScene("Splash", [] { MakeRecording("splash object"); });
 		SceneManager::RegisterScene("Game", [] {
-			Recording& root = MakeRecording("game object");
+			Recording& root = MakeRecording("scene object");
 			MakeRecording("game child", &root.transform());
 		});
 	}
@@ -57,14 +57,14 @@ TEST_F(SceneTest, ScenesGetBuildIndicesInRegistrationOrderAndLoadOutsideAFrameAt
 	EXPECT_FALSE(splash.isLoaded());
 	EXPECT_EQ(SceneManager::sceneCount(), 1);
 	EXPECT_EQ(SceneManager::GetActiveScene().name(), "Game");
-	EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 1u);
-	EXPECT_THAT(Object::FindObjectsOfType<Recording>().size(), 2u);
+	EXPECT_EQ(SceneManager::GetActiveScene().GetRootSceneObjects().size(), 1u);
+	EXPECT_THAT(Object::FindAllOfType<Recording>().size(), 2u);
 }
 
 TEST_F(SceneTest, AsyncLoadHeldBackStaysAtNinetyPercentAndActivatesOnAFollowingFrame) {
 	SceneManager::LoadScene("Splash");
 	Recording& kept = MakeRecording("kept");
-	Object::DontDestroyOnLoad(&kept);
+	Object::KeepAcrossSceneLoads(&kept);
 	AsyncOperation operation;
 	std::vector<float> progress;
 	m_Loop.Start(LoadHeldBack(operation, progress));
@@ -74,7 +74,7 @@ TEST_F(SceneTest, AsyncLoadHeldBackStaysAtNinetyPercentAndActivatesOnAFollowingF
 	EXPECT_FALSE(operation.isDone());
 	// A scene's objects are found only once it is active.
 	EXPECT_EQ(SceneManager::GetActiveScene().name(), "Splash");
-	EXPECT_EQ(Object::FindObjectsOfType<Recording>().size(), 2u);
+	EXPECT_EQ(Object::FindAllOfType<Recording>().size(), 2u);
 
 	Calls().clear();
 	operation.SetAllowSceneActivation(true);
@@ -84,11 +84,11 @@ TEST_F(SceneTest, AsyncLoadHeldBackStaysAtNinetyPercentAndActivatesOnAFollowingF
 	EXPECT_FLOAT_EQ(operation.progress(), 1.0f);
 	EXPECT_EQ(SceneManager::GetActiveScene().name(), "Game");
 	EXPECT_THAT(Calls(),
-	            ElementsAre("splash object:OnDisable", "splash object:OnDestroy", "game object:Awake",
-	                        "game object:OnEnable", "game child:Awake", "game child:OnEnable", "kept:FixedUpdate",
-	                        "game object:Start", "game child:Start", "kept:Update", "game object:Update",
-	                        "game child:Update", "kept:LateUpdate", "game object:LateUpdate", "game child:LateUpdate"));
-	EXPECT_EQ(kept.gameObject().scene().name(), "DontDestroyOnLoad");
+	            ElementsAre("splash object:OnDisable", "splash object:OnDestroy", "scene object:Awake",
+	                        "scene object:OnEnable", "game child:Awake", "game child:OnEnable", "kept:FixedUpdate",
+	                        "scene object:Start", "game child:Start", "kept:Update", "scene object:Update",
+	                        "game child:Update", "kept:LateUpdate", "scene object:LateUpdate", "game child:LateUpdate"));
+	EXPECT_EQ(kept.sceneObject().scene().name(), "KeepAcrossSceneLoads");
 }
 
 TEST_F(SceneTest, AllowedAsyncLoadReachesNinetyPercentNextFrameAndActivatesTheFrameAfter) {
@@ -96,10 +96,10 @@ TEST_F(SceneTest, AllowedAsyncLoadReachesNinetyPercentNextFrameAndActivatesTheFr
 	EXPECT_FLOAT_EQ(operation.progress(), 0.0f);
 	m_Loop.Step();
 	EXPECT_FLOAT_EQ(operation.progress(), 0.9f);
-	EXPECT_EQ(Object::FindObjectOfType<Recording>(), nullptr);
+	EXPECT_EQ(Object::FindFirstOfType<Recording>(), nullptr);
 	m_Loop.Step();
 	EXPECT_TRUE(operation.isDone());
-	EXPECT_NE(Object::FindObjectOfType<Recording>(), nullptr);
+	EXPECT_NE(Object::FindFirstOfType<Recording>(), nullptr);
 }
 
 TEST_F(SceneTest, LoadRequestedInsideAFrameWaitsForTheNextFrame) {
@@ -107,12 +107,12 @@ TEST_F(SceneTest, LoadRequestedInsideAFrameWaitsForTheNextFrame) {
 	struct Loader : Behaviour {
 		void Update() override { SceneManager::LoadScene("Game"); }
 	};
-	GameObject::Create("loader").AddComponent<Loader>();
+	SceneObject::Create("loader").AddComponent<Loader>();
 	m_Loop.Step();
 	EXPECT_EQ(SceneManager::GetActiveScene().name(), "Splash");
 	m_Loop.Step();
 	EXPECT_EQ(SceneManager::GetActiveScene().name(), "Game");
-	EXPECT_EQ(Object::FindObjectOfType<Loader>(), nullptr);
+	EXPECT_EQ(Object::FindFirstOfType<Loader>(), nullptr);
 }
 
 TEST_F(SceneTest, UnknownScenesAndNonRootKeepsAreRefusedWithAMessage) {
@@ -125,8 +125,8 @@ TEST_F(SceneTest, UnknownScenesAndNonRootKeepsAreRefusedWithAMessage) {
 
 	Recording& parent = MakeRecording("parent");
 	Recording& child = MakeRecording("child", &parent.transform());
-	Object::DontDestroyOnLoad(&child);
-	EXPECT_EQ(capture.Count(LogType::Warning, "[Object] DontDestroyOnLoad only works for root objects: \"child\""), 1);
+	Object::KeepAcrossSceneLoads(&child);
+	EXPECT_EQ(capture.Count(LogType::Warning, "[Object] KeepAcrossSceneLoads only works for root objects: \"child\""), 1);
 	SceneManager::LoadScene("Game");
-	EXPECT_EQ(Object::FindObjectsOfType<Recording>().size(), 2u);
+	EXPECT_EQ(Object::FindAllOfType<Recording>().size(), 2u);
 }

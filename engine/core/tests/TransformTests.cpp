@@ -17,8 +17,8 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
 class TransformTest : public ::testing::Test {
 protected:
 	TestLoop m_Loop;
-	Transform& m_Parent = GameObject::Create("parent").transform();
-	Transform& m_Child = GameObject::Create("child").transform();
+	Transform& m_Parent = SceneObject::Create("parent").transform();
+	Transform& m_Child = SceneObject::Create("child").transform();
 };
 } // namespace
 
@@ -54,9 +54,9 @@ TEST_F(TransformTest, SetParentKeepsWorldPlacementUnlessAskedNotTo) {
 
 TEST_F(TransformTest, ChildrenKeepTheirOrderAndAreFoundByNameOrPath) {
 	m_Child.SetParent(&m_Parent);
-	Transform& second = GameObject::Create("second").transform();
+	Transform& second = SceneObject::Create("second").transform();
 	second.SetParent(&m_Parent);
-	Transform& leaf = GameObject::Create("leaf").transform();
+	Transform& leaf = SceneObject::Create("leaf").transform();
 	leaf.SetParent(&second);
 	EXPECT_EQ(m_Parent.childCount(), 2);
 	EXPECT_EQ(m_Parent.GetChild(1), &second);
@@ -102,17 +102,17 @@ TEST_F(TransformTest, LookAtRotateAndTranslateMoveInTheExpectedFrames) {
 TEST_F(TransformTest, ComponentLookupsSearchDownOrUpSkippingInactiveObjects) {
 	struct Marker : Behaviour {};
 	m_Child.SetParent(&m_Parent);
-	Marker& onChild = m_Child.gameObject().AddComponent<Marker>();
+	Marker& onChild = m_Child.sceneObject().AddComponent<Marker>();
 	EXPECT_EQ(m_Parent.GetComponentInChildren<Marker>(), &onChild);
 	EXPECT_EQ(m_Parent.GetComponent<Marker>(), nullptr);
 	EXPECT_EQ(m_Child.GetComponentInParent<Transform>(), &m_Child);
-	Marker& onParent = m_Parent.gameObject().AddComponent<Marker>();
+	Marker& onParent = m_Parent.sceneObject().AddComponent<Marker>();
 	EXPECT_EQ(m_Child.GetComponentInParent<Marker>(), &onChild);
-	m_Child.gameObject().SetActive(false);
+	m_Child.sceneObject().SetActive(false);
 	EXPECT_EQ(m_Parent.GetComponentsInChildren<Marker>().size(), 1u);
 	EXPECT_EQ(m_Parent.GetComponentsInChildren<Marker>(true).size(), 2u);
 	EXPECT_EQ(m_Child.GetComponentInParent<Marker>(), &onParent);
-	EXPECT_EQ(m_Parent.gameObject().GetComponents<Component>().size(), 2u);
+	EXPECT_EQ(m_Parent.sceneObject().GetComponents<Component>().size(), 2u);
 }
 
 TEST_F(TransformTest, DerivedTransformReplacesTheTransformKeepingPlacementAndChildren) {
@@ -122,14 +122,14 @@ TEST_F(TransformTest, DerivedTransformReplacesTheTransformKeepingPlacementAndChi
 	};
 	m_Child.SetParent(&m_Parent);
 	m_Parent.SetLocalPosition({1, 2, 3});
-	GameObject& object = m_Parent.gameObject();
+	SceneObject& object = m_Parent.sceneObject();
 	Rectangle& rectangle = object.AddComponent<Rectangle>();
 	EXPECT_EQ(&object.transform(), &rectangle);
 	EXPECT_EQ(object.GetComponent<Rectangle>(), &rectangle);
 	ExpectNear(rectangle.localPosition(), {1, 2, 3});
 	ASSERT_EQ(rectangle.childCount(), 1);
 	EXPECT_EQ(rectangle.GetChild(0)->parent(), &rectangle);
-	rectangle.SetParent(&GameObject::Create("new parent").transform());
+	rectangle.SetParent(&SceneObject::Create("new parent").transform());
 	EXPECT_EQ(rectangle.ParentChanges, 1);
 }
 
@@ -153,16 +153,16 @@ TEST(TransformWorldMatrices, FollowEveryChangeAboveAfterBeingRead) {
 	     {1, 0, 0}},
 	    {"middle moves under another root",
 	     [](Transform&, Transform& middle, Transform&) {
-		     middle.SetParent(&GameObject::Create("other").transform(), false);
+		     middle.SetParent(&SceneObject::Create("other").transform(), false);
 	     },
 	     {1, 2, 0}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
 		TestLoop loop;
-		Transform& root = GameObject::Create("root").transform();
-		Transform& middle = GameObject::Create("middle").transform();
-		Transform& leaf = GameObject::Create("leaf").transform();
+		Transform& root = SceneObject::Create("root").transform();
+		Transform& middle = SceneObject::Create("middle").transform();
+		Transform& leaf = SceneObject::Create("leaf").transform();
 		root.SetLocalPosition({10, 0, 0});
 		middle.SetParent(&root, false);
 		middle.SetLocalPosition({0, 2, 0});

@@ -33,7 +33,7 @@ TEST(InputFrameLoop, EveryFrameSeesItsOwnScriptedEventsThroughTheStaticReads) {
 	script.Move(2, 3, {15, 10});
 	script.Release(4, 3, {15, 10});
 	script.KeyDown(2, KeyCode::Escape);
-	TouchProbe& probe = GameObject::Create("Probe").AddComponent<TouchProbe>();
+	TouchProbe& probe = SceneObject::Create("Probe").AddComponent<TouchProbe>();
 	loop.Step(5);
 	const std::vector<TouchPhase> expected{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary,
 		TouchPhase::Ended};

@@ -1,6 +1,6 @@
 #include "engine/math/Bounds.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 namespace Engine {
 void Bounds::SetMinMax(const Vector3& min, const Vector3& max) {
@@ -40,7 +40,7 @@ bool Bounds::Intersects(const Bounds& other) const {
 Vector3 Bounds::ClosestPoint(const Vector3& point) const {
 	const Vector3 low = min();
 	const Vector3 high = max();
-	return {Mathf::Clamp(point.x, low.x, high.x), Mathf::Clamp(point.y, low.y, high.y),
-	        Mathf::Clamp(point.z, low.z, high.z)};
+	return {Scalar::Clamp(point.x, low.x, high.x), Scalar::Clamp(point.y, low.y, high.y),
+	        Scalar::Clamp(point.z, low.z, high.z)};
 }
 } // namespace Engine

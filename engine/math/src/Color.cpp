@@ -1,6 +1,6 @@
 #include "engine/math/Color.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ const Color Color::grey{0.5f, 0.5f, 0.5f, 1.0f};
 const Color Color::clear{0.0f, 0.0f, 0.0f, 0.0f};
 
 Color Color::Lerp(const Color& a, const Color& b, const float t) {
-	return LerpUnclamped(a, b, Mathf::Clamp01(t));
+	return LerpUnclamped(a, b, Scalar::Clamp01(t));
 }
 
 Color Color::LerpUnclamped(const Color& a, const Color& b, const float t) {
@@ -30,7 +30,7 @@ Color Color::HSVToRGB(const float hue, const float saturation, const float value
 	if (saturation <= 0.0f) {
 		return {value, value, value, 1.0f};
 	}
-	const float sector = Mathf::Repeat(hue, 1.0f) * 6.0f;
+	const float sector = Scalar::Repeat(hue, 1.0f) * 6.0f;
 	const int index = std::min(static_cast<int>(sector), 5);
 	const float fraction = sector - static_cast<float>(index);
 	const float p = value * (1.0f - saturation);
@@ -64,7 +64,7 @@ void Color::RGBToHSV(const Color& color, float& hue, float& saturation, float& v
 	} else {
 		sector = 4.0f + (color.r - color.g) / range;
 	}
-	hue = Mathf::Repeat(sector / 6.0f, 1.0f);
+	hue = Scalar::Repeat(sector / 6.0f, 1.0f);
 }
 
 float Color::maxColorComponent() const {

@@ -1,13 +1,13 @@
 #include "engine/math/Color32.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <cmath>
 
 namespace Engine {
 namespace {
 std::uint8_t ToByte(const float component) {
-	return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(component) * 255.0f));
+	return static_cast<std::uint8_t>(std::lround(Scalar::Clamp01(component) * 255.0f));
 }
 std::uint8_t LerpByte(const std::uint8_t a, const std::uint8_t b, const float t) {
 	return static_cast<std::uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t);
@@ -22,7 +22,7 @@ Color32::operator Color() const {
 }
 
 Color32 Color32::Lerp(const Color32& a, const Color32& b, const float t) {
-	const float clamped = Mathf::Clamp01(t);
+	const float clamped = Scalar::Clamp01(t);
 	return {LerpByte(a.r, b.r, clamped), LerpByte(a.g, b.g, clamped), LerpByte(a.b, b.b, clamped),
 	        LerpByte(a.a, b.a, clamped)};
 }

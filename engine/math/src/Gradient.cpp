@@ -1,6 +1,6 @@
 #include "engine/math/Gradient.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<Grad
 }
 
 Color Gradient::Evaluate(const float time) const {
-	const float t = Mathf::Clamp01(time);
+	const float t = Scalar::Clamp01(time);
 	Color color = Sample(m_ColorKeys, t, m_Mode, [](const GradientColorKey& key) { return key.color; });
 	color.a = Sample(m_AlphaKeys, t, m_Mode, [](const GradientAlphaKey& key) { return key.alpha; });
 	return color;

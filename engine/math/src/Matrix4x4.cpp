@@ -1,6 +1,6 @@
 #include "engine/math/Matrix4x4.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -51,7 +51,7 @@ Matrix4x4 Matrix4x4::Scale(const Vector3& scale) {
 }
 
 Matrix4x4 Matrix4x4::Perspective(const float fieldOfView, const float aspect, const float zNear, const float zFar) {
-	return FromGlm(glm::perspective(fieldOfView * Mathf::Deg2Rad, aspect, zNear, zFar));
+	return FromGlm(glm::perspective(fieldOfView * Scalar::Deg2Rad, aspect, zNear, zFar));
 }
 
 Matrix4x4 Matrix4x4::Ortho(const float left, const float right, const float bottom, const float top, const float zNear,

@@ -1,6 +1,6 @@
 #include "engine/math/Quaternion.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -21,7 +21,7 @@ glm::vec3 ToGlm(const Vector3& v) {
 }
 
 float WrapDegrees(const float angle) {
-	const float wrapped = Mathf::Repeat(angle, 360.0f);
+	const float wrapped = Scalar::Repeat(angle, 360.0f);
 	return wrapped >= 360.0f ? 0.0f : wrapped;
 }
 } // namespace
@@ -38,7 +38,7 @@ Quaternion Quaternion::AngleAxis(const float angle, const Vector3& axis) {
 	if (unit.sqrMagnitude() == 0.0f) {
 		return identity;
 	}
-	return FromGlm(glm::angleAxis(angle * Mathf::Deg2Rad, ToGlm(unit)));
+	return FromGlm(glm::angleAxis(angle * Scalar::Deg2Rad, ToGlm(unit)));
 }
 
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
@@ -75,7 +75,7 @@ Quaternion Quaternion::FromToRotation(const Vector3& fromDirection, const Vector
 }
 
 Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, const float t) {
-	return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+	return SlerpUnclamped(a, b, Scalar::Clamp01(t));
 }
 
 Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, const float t) {
@@ -84,7 +84,7 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
 }
 
 Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, const float t) {
-	return LerpUnclamped(a, b, Mathf::Clamp01(t));
+	return LerpUnclamped(a, b, Scalar::Clamp01(t));
 }
 
 Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, const float t) {
@@ -99,12 +99,12 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
 	if (angle == 0.0f) {
 		return to;
 	}
-	return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
+	return SlerpUnclamped(from, to, Scalar::Min(1.0f, maxDegreesDelta / angle));
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
-	const float dot = Mathf::Min(std::fabs(Dot(Normalize(a), Normalize(b))), 1.0f);
-	return dot > 1.0f - 1e-6f ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
+	const float dot = Scalar::Min(std::fabs(Dot(Normalize(a), Normalize(b))), 1.0f);
+	return dot > 1.0f - 1e-6f ? 0.0f : std::acos(dot) * 2.0f * Scalar::Rad2Deg;
 }
 
 Quaternion Quaternion::Inverse(const Quaternion& rotation) {
@@ -113,7 +113,7 @@ Quaternion Quaternion::Inverse(const Quaternion& rotation) {
 
 Quaternion Quaternion::Normalize(const Quaternion& rotation) {
 	const float length = std::sqrt(Dot(rotation, rotation));
-	if (length < Mathf::Epsilon) {
+	if (length < Scalar::Epsilon) {
 		return identity;
 	}
 	return {rotation.x / length, rotation.y / length, rotation.z / length, rotation.w / length};
@@ -123,7 +123,7 @@ Vector3 Quaternion::eulerAngles() const {
 	// The rotation matrix is Ry * Rx * Rz; its row 1, column 2 holds -sin(x).
 	const glm::mat3 m = glm::mat3_cast(ToGlm(Normalize(*this)));
 	const auto at = [&m](const int row, const int column) { return m[column][row]; };
-	const float sinX = Mathf::Clamp(-at(1, 2), -1.0f, 1.0f);
+	const float sinX = Scalar::Clamp(-at(1, 2), -1.0f, 1.0f);
 	const float angleX = std::asin(sinX);
 	float angleY = 0.0f;
 	float angleZ = 0.0f;
@@ -134,14 +134,14 @@ Vector3 Quaternion::eulerAngles() const {
 		// Gimbal lock: only y - z (or y + z) is defined, so all of it goes to y.
 		angleY = std::atan2(-at(2, 0), at(0, 0));
 	}
-	return {WrapDegrees(angleX * Mathf::Rad2Deg), WrapDegrees(angleY * Mathf::Rad2Deg),
-	        WrapDegrees(angleZ * Mathf::Rad2Deg)};
+	return {WrapDegrees(angleX * Scalar::Rad2Deg), WrapDegrees(angleY * Scalar::Rad2Deg),
+	        WrapDegrees(angleZ * Scalar::Rad2Deg)};
 }
 
 void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
 	const Quaternion unit = Normalize(*this);
-	angle = 2.0f * std::acos(Mathf::Clamp(unit.w, -1.0f, 1.0f)) * Mathf::Rad2Deg;
-	const float sinHalf = std::sqrt(Mathf::Max(0.0f, 1.0f - unit.w * unit.w));
+	angle = 2.0f * std::acos(Scalar::Clamp(unit.w, -1.0f, 1.0f)) * Scalar::Rad2Deg;
+	const float sinHalf = std::sqrt(Scalar::Max(0.0f, 1.0f - unit.w * unit.w));
 	axis = sinHalf < 1e-6f ? Vector3::right : Vector3{unit.x / sinHalf, unit.y / sinHalf, unit.z / sinHalf};
 }
 

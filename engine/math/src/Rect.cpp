@@ -1,6 +1,6 @@
 #include "engine/math/Rect.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 namespace Engine {
 bool Rect::Contains(const Vector2& point) const {
@@ -12,12 +12,12 @@ bool Rect::Overlaps(const Rect& other) const {
 }
 
 Vector2 Rect::PointToNormalized(const Rect& rectangle, const Vector2& point) {
-	return {Mathf::InverseLerp(rectangle.x, rectangle.xMax(), point.x),
-	        Mathf::InverseLerp(rectangle.y, rectangle.yMax(), point.y)};
+	return {Scalar::InverseLerp(rectangle.x, rectangle.xMax(), point.x),
+	        Scalar::InverseLerp(rectangle.y, rectangle.yMax(), point.y)};
 }
 
 Vector2 Rect::NormalizedToPoint(const Rect& rectangle, const Vector2& normalized) {
-	return {Mathf::Lerp(rectangle.x, rectangle.xMax(), normalized.x),
-	        Mathf::Lerp(rectangle.y, rectangle.yMax(), normalized.y)};
+	return {Scalar::Lerp(rectangle.x, rectangle.xMax(), normalized.x),
+	        Scalar::Lerp(rectangle.y, rectangle.yMax(), normalized.y)};
 }
 } // namespace Engine

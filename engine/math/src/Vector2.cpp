@@ -1,6 +1,6 @@
 #include "engine/math/Vector2.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,7 @@ float Vector2::Distance(const Vector2& a, const Vector2& b) {
 	return (a - b).magnitude();
 }
 Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, const float t) {
-	return LerpUnclamped(a, b, Mathf::Clamp01(t));
+	return LerpUnclamped(a, b, Scalar::Clamp01(t));
 }
 Vector2 Vector2::LerpUnclamped(const Vector2& a, const Vector2& b, const float t) {
 	return a + (b - a) * t;

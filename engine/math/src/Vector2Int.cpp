@@ -1,6 +1,6 @@
 #include "engine/math/Vector2Int.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <cmath>
 
@@ -19,13 +19,13 @@ float Vector2Int::Distance(const Vector2Int& a, const Vector2Int& b) {
 	return (a - b).magnitude();
 }
 Vector2Int Vector2Int::FloorToInt(const Vector2& value) {
-	return {Mathf::FloorToInt(value.x), Mathf::FloorToInt(value.y)};
+	return {Scalar::FloorToInt(value.x), Scalar::FloorToInt(value.y)};
 }
 Vector2Int Vector2Int::CeilToInt(const Vector2& value) {
-	return {Mathf::CeilToInt(value.x), Mathf::CeilToInt(value.y)};
+	return {Scalar::CeilToInt(value.x), Scalar::CeilToInt(value.y)};
 }
 Vector2Int Vector2Int::RoundToInt(const Vector2& value) {
-	return {Mathf::RoundToInt(value.x), Mathf::RoundToInt(value.y)};
+	return {Scalar::RoundToInt(value.x), Scalar::RoundToInt(value.y)};
 }
 
 } // namespace Engine

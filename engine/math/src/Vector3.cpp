@@ -1,6 +1,6 @@
 #include "engine/math/Vector3.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +39,7 @@ float Vector3::Distance(const Vector3& a, const Vector3& b) {
 	return (a - b).magnitude();
 }
 Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, const float t) {
-	return LerpUnclamped(a, b, Mathf::Clamp01(t));
+	return LerpUnclamped(a, b, Scalar::Clamp01(t));
 }
 Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, const float t) {
 	return a + (b - a) * t;
@@ -57,7 +57,7 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, cons
 Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
                             const float smoothTime, const float maxSpeed, const float deltaTime) {
 	// The length limit applies to the whole change, so the damping is done on the vector, not per axis.
-	const float clampedTime = Mathf::Max(0.0001f, smoothTime);
+	const float clampedTime = Scalar::Max(0.0001f, smoothTime);
 	const float omega = 2.0f / clampedTime;
 	const float x = omega * deltaTime;
 	const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
@@ -75,7 +75,7 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vecto
 
 Vector3 Vector3::Project(const Vector3& vector, const Vector3& onNormal) {
 	const float sqrLength = onNormal.sqrMagnitude();
-	if (sqrLength < Mathf::Epsilon) {
+	if (sqrLength < Scalar::Epsilon) {
 		return zero;
 	}
 	return onNormal * (Dot(vector, onNormal) / sqrLength);
@@ -94,7 +94,7 @@ float Vector3::Angle(const Vector3& from, const Vector3& to) {
 	if (denominator < 1e-15f) {
 		return 0.0f;
 	}
-	return std::acos(Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+	return std::acos(Scalar::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f)) * Scalar::Rad2Deg;
 }
 
 float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {

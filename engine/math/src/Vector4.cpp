@@ -1,6 +1,6 @@
 #include "engine/math/Vector4.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <cmath>
 
@@ -22,6 +22,6 @@ float Vector4::operator[](const int index) const {
 	return index == 0 ? x : (index == 1 ? y : (index == 2 ? z : w));
 }
 Vector4 Vector4::Lerp(const Vector4& a, const Vector4& b, const float t) {
-	return a + (b - a) * Mathf::Clamp01(t);
+	return a + (b - a) * Scalar::Clamp01(t);
 }
 } // namespace Engine

@@ -1,7 +1,7 @@
 #include "PhysicsWorld.h"
 
 #include "BulletConvert.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -167,8 +167,8 @@ Rigidbody* Collision::rigidbody() const {
 	return m_Collider->attachedRigidbody();
 }
 
-GameObject& Collision::gameObject() const {
-	return m_Collider->gameObject();
+SceneObject& Collision::sceneObject() const {
+	return m_Collider->sceneObject();
 }
 
 Transform& Collision::transform() const {

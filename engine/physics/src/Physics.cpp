@@ -2,7 +2,7 @@
 
 #include "BulletConvert.h"
 #include "PhysicsWorld.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 
@@ -19,7 +19,7 @@ bool IsLayer(const int layer) {
 }
 
 bool Sees(const Collider& collider, const int layerMask, const QueryTriggerInteraction interaction) {
-	const int layer = collider.gameObject().layer();
+	const int layer = collider.sceneObject().layer();
 	if (!IsLayer(layer) || ((static_cast<unsigned>(layerMask) >> layer) & 1u) == 0) {
 		return false;
 	}

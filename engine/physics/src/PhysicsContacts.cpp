@@ -1,7 +1,7 @@
 #include "PhysicsWorld.h"
 
 #include "BulletConvert.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -21,12 +21,12 @@ bool PhysicsWorld::IsLive(const Collider* collider) {
 
 std::vector<Handle<Behaviour>> PhysicsWorld::Receivers(const Collider& collider) {
 	std::vector<Handle<Behaviour>> receivers;
-	for (Behaviour* behaviour : collider.gameObject().GetComponents<Behaviour>()) {
+	for (Behaviour* behaviour : collider.sceneObject().GetComponents<Behaviour>()) {
 		receivers.emplace_back(behaviour);
 	}
 	const Rigidbody* body = collider.m_State->filterBody;
-	if (body != nullptr && &body->gameObject() != &collider.gameObject()) {
-		for (Behaviour* behaviour : body->gameObject().GetComponents<Behaviour>()) {
+	if (body != nullptr && &body->sceneObject() != &collider.sceneObject()) {
+		for (Behaviour* behaviour : body->sceneObject().GetComponents<Behaviour>()) {
 			receivers.emplace_back(behaviour);
 		}
 	}

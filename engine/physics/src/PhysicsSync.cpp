@@ -1,7 +1,7 @@
 #include "PhysicsWorld.h"
 
 #include "BulletConvert.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -21,7 +21,7 @@ btVector3 FreeAxes(const RigidbodyConstraints constraints, const RigidbodyConstr
 } // namespace
 
 void PhysicsWorld::ApplyMoveTargets(Rigidbody& body) {
-	if (!body.gameObject().activeInHierarchy()) {
+	if (!body.sceneObject().activeInHierarchy()) {
 		return;
 	}
 	Transform& transform = body.transform();
@@ -38,7 +38,7 @@ void PhysicsWorld::ApplyMoveTargets(Rigidbody& body) {
 void PhysicsWorld::RefreshColliders() {
 	for (Rigidbody* body : m_Bodies) {
 		body->m_State->children.clear();
-		body->m_State->live = body->gameObject().activeInHierarchy();
+		body->m_State->live = body->sceneObject().activeInHierarchy();
 	}
 	for (Collider* collider : m_Colliders) {
 		RefreshCollider(*collider);
@@ -101,7 +101,7 @@ void PhysicsWorld::PlaceStandalone(Collider& collider, const bool standalone) {
 		}
 		return;
 	}
-	const int layer = collider.gameObject().layer();
+	const int layer = collider.sceneObject().layer();
 	const bool keyChanged = state.filterLayer != layer || state.filterTrigger != collider.isTrigger() ||
 	                        state.filterAttached != state.filterBody;
 	state.filterLayer = layer;
@@ -133,7 +133,7 @@ void PhysicsWorld::RefreshBody(Rigidbody& body, const float deltaTime) {
 		}
 		return;
 	}
-	bool readd = !state.inWorld || state.filterLayer != body.gameObject().layer() ||
+	bool readd = !state.inWorld || state.filterLayer != body.sceneObject().layer() ||
 	             state.filterKinematic != body.isKinematic();
 	if (state.children != state.builtChildren) {
 		RebuildCompound(body);
@@ -152,7 +152,7 @@ void PhysicsWorld::RefreshBody(Rigidbody& body, const float deltaTime) {
 		}
 		m_World->addRigidBody(&backend, ALL_FILTER, ALL_FILTER);
 		state.inWorld = true;
-		state.filterLayer = body.gameObject().layer();
+		state.filterLayer = body.sceneObject().layer();
 		state.filterKinematic = body.isKinematic();
 		state.placed = false;
 	}

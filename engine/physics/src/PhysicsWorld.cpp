@@ -3,7 +3,7 @@
 #include "BulletConvert.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
@@ -23,10 +23,10 @@ constexpr int ALL_FILTER = btBroadphaseProxy::AllFilter;
 PhysicsWorld::PairSide PhysicsWorld::Describe(const btCollisionObject& object) {
 	if (object.getUserIndex() == static_cast<int>(OwnerKind::Body)) {
 		const auto* body = static_cast<const Rigidbody*>(object.getUserPointer());
-		return {body->gameObject().layer(), body, false, !body->isKinematic()};
+		return {body->sceneObject().layer(), body, false, !body->isKinematic()};
 	}
 	const auto* collider = static_cast<const Collider*>(object.getUserPointer());
-	return {collider->gameObject().layer(), collider->m_State ? collider->m_State->filterBody : nullptr,
+	return {collider->sceneObject().layer(), collider->m_State ? collider->m_State->filterBody : nullptr,
 	        collider->isTrigger(), false};
 }
 

@@ -18,7 +18,7 @@ using Testing::MakeBox;
 /// Destroys at once whatever enters its trigger.
 class Killer final : public Behaviour {
 public:
-	void OnTriggerEnter(Collider& other) override { Object::DestroyImmediate(&other.gameObject()); }
+	void OnTriggerEnter(Collider& other) override { Object::DestroyImmediate(&other.sceneObject()); }
 };
 
 /// Steps the loop once per position, moving the body there with MovePosition first.
@@ -34,8 +34,8 @@ TEST(Triggers, AKinematicBodyMovedThroughATriggerEntersOnceStaysWhileInsideAndEx
 	Testing::TestLoop loop;
 	BoxCollider& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, BodyKind::Static, true);
 	BoxCollider& wagon = MakeBox("Wagon", {-5, 0, 0}, {1, 1, 1}, BodyKind::Kinematic);
-	ContactLog& zoneLog = zone.gameObject().AddComponent<ContactLog>();
-	ContactLog& wagonLog = wagon.gameObject().AddComponent<ContactLog>();
+	ContactLog& zoneLog = zone.sceneObject().AddComponent<ContactLog>();
+	ContactLog& wagonLog = wagon.sceneObject().AddComponent<ContactLog>();
 
 	// x = -5 + 0.3 k overlaps the zone (|x| < 1.5) for k = 12 (x -1.4) to k = 21 (x 1.3): frames 12 to 21.
 	MoveThrough(loop, *wagon.attachedRigidbody(), -5.0f, 0.3f, 35);
@@ -58,7 +58,7 @@ TEST(Triggers, ATriggerMovedByItsTransformIsTestedWhereItWasPutAndStaticPairsSta
 	BoxCollider& zone = MakeBox("Zone", {10, 0, 0}, {2, 2, 2}, BodyKind::Static, true);
 	MakeBox("Wagon", {0, 0, 0}, {1, 1, 1}, BodyKind::Kinematic);
 	MakeBox("Rock", {10, 0, 0}, {1, 1, 1});
-	ContactLog& zoneLog = zone.gameObject().AddComponent<ContactLog>();
+	ContactLog& zoneLog = zone.sceneObject().AddComponent<ContactLog>();
 	loop.Step();
 	EXPECT_TRUE(zoneLog.Entries.empty()) << "a static collider inside a static trigger is no contact";
 
@@ -75,17 +75,17 @@ TEST(Triggers, ABodyLeavingWithoutExitGetsNoCallbackAfterwards) {
 		const char* Name;
 		void (*Remove)(BoxCollider& wagon);
 	} cases[] = {
-	    {"destroyed at once", [](BoxCollider& wagon) { Object::DestroyImmediate(&wagon.gameObject()); }},
-	    {"destroyed at the end of the frame", [](BoxCollider& wagon) { Object::Destroy(&wagon.gameObject()); }},
+	    {"destroyed at once", [](BoxCollider& wagon) { Object::DestroyImmediate(&wagon.sceneObject()); }},
+	    {"destroyed at the end of the frame", [](BoxCollider& wagon) { Object::Destroy(&wagon.sceneObject()); }},
 	    {"collider disabled", [](BoxCollider& wagon) { wagon.SetEnabled(false); }},
-	    {"object deactivated", [](BoxCollider& wagon) { wagon.gameObject().SetActive(false); }},
+	    {"object deactivated", [](BoxCollider& wagon) { wagon.sceneObject().SetActive(false); }},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
 		Testing::TestLoop loop;
 		BoxCollider& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, BodyKind::Static, true);
 		BoxCollider& wagon = MakeBox("Wagon", {0, 0, 0}, {1, 1, 1}, BodyKind::Kinematic);
-		ContactLog& zoneLog = zone.gameObject().AddComponent<ContactLog>();
+		ContactLog& zoneLog = zone.sceneObject().AddComponent<ContactLog>();
 		loop.Step(2);
 		ASSERT_EQ(zoneLog.Count("TriggerEnter"), 1);
 		c.Remove(wagon);
@@ -100,10 +100,10 @@ TEST(Triggers, ABodyLeavingWithoutExitGetsNoCallbackAfterwards) {
 TEST(Triggers, AnObjectDestroyedByAnEarlierCallbackNeverHearsItsOwn) {
 	Testing::TestLoop loop;
 	BoxCollider& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, BodyKind::Static, true);
-	zone.gameObject().AddComponent<Killer>();
+	zone.sceneObject().AddComponent<Killer>();
 	BoxCollider& wagon = MakeBox("Wagon", {-5, 0, 0}, {1, 1, 1}, BodyKind::Kinematic);
-	const Handle<ContactLog> wagonLog(wagon.gameObject().AddComponent<ContactLog>());
-	const Handle<GameObject> wagonObject(wagon.gameObject());
+	const Handle<ContactLog> wagonLog(wagon.sceneObject().AddComponent<ContactLog>());
+	const Handle<SceneObject> wagonObject(wagon.sceneObject());
 	wagon.attachedRigidbody()->MovePosition(Vector3::zero);
 	loop.Step(3);
 	EXPECT_FALSE(wagonObject) << "the zone, created first, hears the contact first and destroys the wagon";
@@ -112,11 +112,11 @@ TEST(Triggers, AnObjectDestroyedByAnEarlierCallbackNeverHearsItsOwn) {
 TEST(Collisions, TheRigidBodysObjectHearsContactsOfItsChildColliders) {
 	Testing::TestLoop loop;
 	MakeBox("Ground", {0, 0, 0}, {10, 1, 10});
-	GameObject& train = GameObject::Create("Train");
+	SceneObject& train = SceneObject::Create("Train");
 	train.transform().SetPosition({0, 3, 0});
 	train.AddComponent<Rigidbody>();
 	ContactLog& trainLog = train.AddComponent<ContactLog>();
-	GameObject& wheel = GameObject::Create("Wheel");
+	SceneObject& wheel = SceneObject::Create("Wheel");
 	wheel.transform().SetParent(&train.transform(), false);
 	wheel.transform().SetLocalPosition({0, -1, 0});
 	SphereCollider& sphere = wheel.AddComponent<SphereCollider>();
@@ -141,7 +141,7 @@ TEST(Layers, NamesMasksAndTheCollisionMatrix) {
 	MakeBox("Ground", {0, 0, 0}, {10, 1, 10});
 	BoxCollider& kept = MakeBox("Kept", {-2, 3, 0}, {1, 1, 1}, BodyKind::Dynamic);
 	BoxCollider& ejected = MakeBox("Ejected", {2, 3, 0}, {1, 1, 1}, BodyKind::Dynamic);
-	ejected.gameObject().SetLayer(9);
+	ejected.sceneObject().SetLayer(9);
 	Physics::IgnoreLayerCollision(9, 0);
 	EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 9));
 	loop.Step(60);
@@ -161,7 +161,7 @@ TEST(Layers, ChangingAnObjectsLayerDropsItsContactsAtTheNextStep) {
 	BoxCollider& crate = MakeBox("Crate", {0, 1, 0}, {1, 1, 1}, BodyKind::Dynamic);
 	loop.Step(10);
 	ASSERT_NEAR(crate.transform().position().y, 1.0f, 0.02f);
-	crate.gameObject().SetLayer(LayerMask::NameToLayer("EjectedPassenger"));
+	crate.sceneObject().SetLayer(LayerMask::NameToLayer("EjectedPassenger"));
 	loop.Step(40);
 	EXPECT_LT(crate.transform().position().y, 0.0f);
 }
@@ -170,7 +170,7 @@ TEST(FixedJoints, HoldTheBodyToItsConnectedBodyUntilPulledApart) {
 	Testing::TestLoop loop;
 	Rigidbody& wagon = *MakeBox("Wagon", {0, 0, 0}, {1, 1, 1}, BodyKind::Kinematic).attachedRigidbody();
 	BoxCollider& passenger = MakeBox("Passenger", {0, 2, 0}, {0.5f, 0.5f, 0.5f}, BodyKind::Dynamic);
-	FixedJoint& joint = passenger.gameObject().AddComponent<FixedJoint>();
+	FixedJoint& joint = passenger.sceneObject().AddComponent<FixedJoint>();
 	joint.SetConnectedBody(&wagon);
 	MoveThrough(loop, wagon, 0.0f, 0.05f, 40);
 	EXPECT_NEAR(passenger.transform().position().x, 2.0f, 0.05f);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -53,7 +53,7 @@ enum class BodyKind { Static, Dynamic, Kinematic };
 
 inline BoxCollider& MakeBox(const std::string& name, const Vector3& position, const Vector3& size,
                             const BodyKind kind = BodyKind::Static, const bool trigger = false) {
-	GameObject& object = GameObject::Create(name);
+	SceneObject& object = SceneObject::Create(name);
 	object.transform().SetPosition(position);
 	BoxCollider& box = object.AddComponent<BoxCollider>();
 	box.SetSize(size);

@@ -23,9 +23,9 @@ class RaycastScene : public ::testing::Test {
 protected:
 	void SetUp() override {
 		MakeBox("Trigger", {0, 0, 1}, {1, 1, 1}, BodyKind::Static, true);
-		MakeBox("Near", {0, 0, 3}, {1, 1, 1}).gameObject().SetLayer(NEAR_LAYER);
-		MakeBox("Far", {0, 0, 6}, {1, 1, 1}, BodyKind::Kinematic).gameObject().SetLayer(FAR_LAYER);
-		GameObject& ball = GameObject::Create("Ball");
+		MakeBox("Near", {0, 0, 3}, {1, 1, 1}).sceneObject().SetLayer(NEAR_LAYER);
+		MakeBox("Far", {0, 0, 6}, {1, 1, 1}, BodyKind::Kinematic).sceneObject().SetLayer(FAR_LAYER);
+		SceneObject& ball = SceneObject::Create("Ball");
 		ball.transform().SetPosition({0, 0, 9});
 		ball.AddComponent<SphereCollider>();
 	}
@@ -105,8 +105,8 @@ TEST(OverlapBox, FindsTheCollidersTouchingATurnedBox) {
 	Testing::TestLoop loop;
 	MakeBox("Left", {0, 0, 0}, {1, 1, 1});
 	MakeBox("Right", {3, 0, 0}, {1, 1, 1});
-	MakeBox("Above", {1.5f, 3, 0}, {1, 1, 1}).gameObject().SetLayer(NEAR_LAYER);
-	MeshCollider& mesh = GameObject::Create("Ramp").AddComponent<MeshCollider>();
+	MakeBox("Above", {1.5f, 3, 0}, {1, 1, 1}).sceneObject().SetLayer(NEAR_LAYER);
+	MeshCollider& mesh = SceneObject::Create("Ramp").AddComponent<MeshCollider>();
 	mesh.transform().SetPosition({1.5f, -3, 0});
 	mesh.SetSharedMesh({{{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}}, {0, 1, 2}});
 
@@ -147,7 +147,7 @@ TEST(Colliders, BoundsFollowSizeCentreScaleAndLiveness) {
 TEST(Colliders, AMeshWithIndicesPastItsVerticesWarnsOnceAndTakesNoPart) {
 	Testing::TestLoop loop;
 	Testing::LogCapture capture;
-	MeshCollider& mesh = GameObject::Create("Broken").AddComponent<MeshCollider>();
+	MeshCollider& mesh = SceneObject::Create("Broken").AddComponent<MeshCollider>();
 	mesh.SetSharedMesh({{{0, 0, 0}, {1, 0, 0}}, {0, 1, 7}});
 	loop.Step(3);
 	EXPECT_FALSE(Physics::Raycast({0.2f, 1, 0}, Vector3::down, 10.0f));

@@ -19,7 +19,7 @@ TEST(RigidbodyFall, FallsUnderGravityAndLandsOnTheStaticBox) {
 	Testing::TestLoop loop{STEP};
 	MakeBox("Ground", {0, 0, 0}, {10, 1, 10});
 	BoxCollider& crate = MakeBox("Crate", {0, 5.5f, 0}, {1, 1, 1}, BodyKind::Dynamic);
-	ContactLog& log = crate.gameObject().AddComponent<ContactLog>();
+	ContactLog& log = crate.sceneObject().AddComponent<ContactLog>();
 
 	// Velocity first, then position, per step: after n steps the drop is g dt^2 n(n+1)/2.
 	loop.Step(10);
@@ -38,7 +38,7 @@ TEST(RigidbodyFall, FallsUnderGravityAndLandsOnTheStaticBox) {
 	EXPECT_EQ(log.Count("CollisionExit"), 0);
 
 	const Collision& landing = log.Collisions.front();
-	EXPECT_EQ(landing.gameObject().name(), "Ground");
+	EXPECT_EQ(landing.sceneObject().name(), "Ground");
 	EXPECT_EQ(landing.rigidbody(), nullptr);
 	// It hit at about g * 0.96 s: the ground comes up at it at about 9.4 units per second.
 	EXPECT_NEAR(landing.relativeVelocity().y, 9.4f, 0.3f);

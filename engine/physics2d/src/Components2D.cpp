@@ -1,6 +1,6 @@
 #include "Physics2DWorld.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -20,7 +20,7 @@ public:
 
 	float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, const float fraction) override {
 		auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-		const int layer = collider->gameObject().layer();
+		const int layer = collider->sceneObject().layer();
 		if (layer < 0 || layer >= 32 || ((static_cast<unsigned>(m_LayerMask) >> layer) & 1u) == 0) {
 			return -1.0f;
 		}

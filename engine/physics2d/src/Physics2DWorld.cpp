@@ -2,9 +2,9 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -19,7 +19,7 @@ constexpr int VELOCITY_ITERATIONS = 8;
 constexpr int POSITION_ITERATIONS = 3;
 
 float AngleOf(const Transform& transform) {
-	return transform.eulerAngles().z * Mathf::Deg2Rad;
+	return transform.eulerAngles().z * Scalar::Deg2Rad;
 }
 
 b2Vec2 PositionOf(const Transform& transform) {
@@ -150,7 +150,7 @@ void Physics2DWorld::Step() {
 
 void Physics2DWorld::RefreshBody(Rigidbody2D& body) {
 	Body2DState& state = *body.m_State;
-	state.live = body.gameObject().activeInHierarchy();
+	state.live = body.sceneObject().activeInHierarchy();
 	if (state.body == nullptr) {
 		b2BodyDef definition;
 		definition.position = PositionOf(body.transform());
@@ -273,7 +273,7 @@ void Physics2DWorld::WriteBack() {
 		const Vector3 position = transform.position();
 		const Vector3 angles = transform.eulerAngles();
 		transform.SetPositionAndRotation(Vector3(backend.GetPosition().x, backend.GetPosition().y, position.z),
-		                                 Quaternion::Euler(angles.x, angles.y, backend.GetAngle() * Mathf::Rad2Deg));
+		                                 Quaternion::Euler(angles.x, angles.y, backend.GetAngle() * Scalar::Rad2Deg));
 		state.writtenPosition = PositionOf(transform);
 		state.writtenAngle = AngleOf(transform);
 	}

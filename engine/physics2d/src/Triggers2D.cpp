@@ -1,6 +1,6 @@
 #include "Physics2DWorld.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -8,12 +8,12 @@ namespace Engine::Detail {
 namespace {
 std::vector<Handle<Behaviour>> Receivers(const Collider2D& collider) {
 	std::vector<Handle<Behaviour>> receivers;
-	for (Behaviour* behaviour : collider.gameObject().GetComponents<Behaviour>()) {
+	for (Behaviour* behaviour : collider.sceneObject().GetComponents<Behaviour>()) {
 		receivers.emplace_back(behaviour);
 	}
 	const Rigidbody2D* body = collider.attachedRigidbody();
-	if (body != nullptr && &body->gameObject() != &collider.gameObject()) {
-		for (Behaviour* behaviour : body->gameObject().GetComponents<Behaviour>()) {
+	if (body != nullptr && &body->sceneObject() != &collider.sceneObject()) {
+		for (Behaviour* behaviour : body->sceneObject().GetComponents<Behaviour>()) {
 			receivers.emplace_back(behaviour);
 		}
 	}

@@ -1,5 +1,5 @@
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -28,7 +28,7 @@ public:
 };
 
 Rigidbody2D& MakeBall(const std::string& name, const Vector2& position, const RigidbodyType2D type) {
-	GameObject& object = GameObject::Create(name);
+	SceneObject& object = SceneObject::Create(name);
 	object.transform().SetPosition(position);
 	object.AddComponent<CircleCollider2D>().SetRadius(0.5f);
 	Rigidbody2D& body = object.AddComponent<Rigidbody2D>();
@@ -39,7 +39,7 @@ Rigidbody2D& MakeBall(const std::string& name, const Vector2& position, const Ri
 
 TEST(Physics2DFall, ABodyFallsOntoAnEdgeColliderAndRestsOnIt) {
 	Testing::TestLoop loop{STEP};
-	EdgeCollider2D& ground = GameObject::Create("Ground").AddComponent<EdgeCollider2D>();
+	EdgeCollider2D& ground = SceneObject::Create("Ground").AddComponent<EdgeCollider2D>();
 	ground.SetPoints({{-5, 0}, {0, 0}, {5, 0}});
 	Rigidbody2D& ball = MakeBall("Ball", {0.5f, 3}, RigidbodyType2D::Dynamic);
 
@@ -58,7 +58,7 @@ TEST(Physics2DFall, ABodyFallsOntoAnEdgeColliderAndRestsOnIt) {
 	hit = Physics2D::Raycast({0.5f, 5}, {0, -1}, 10.0f, Physics2D::AllLayers);
 	EXPECT_EQ(hit.collider, ball.GetComponent<Collider2D>()) << "the nearest of the two";
 	EXPECT_NEAR(hit.distance, 4.0f, 0.03f);
-	ball.gameObject().SetLayer(8);
+	ball.sceneObject().SetLayer(8);
 	EXPECT_EQ(Physics2D::Raycast({0.5f, 5}, {0, -1}, 10.0f, 1 << 0).collider, &ground);
 }
 
@@ -77,7 +77,7 @@ TEST(Physics2DForces, ImpulseAndForceChangeVelocityByTheirUnits) {
 
 TEST(Physics2DTriggers, AKinematicBodyThroughATriggerEntersOnceAndExitsOnce) {
 	Testing::TestLoop loop{STEP};
-	GameObject& zoneObject = GameObject::Create("Zone");
+	SceneObject& zoneObject = SceneObject::Create("Zone");
 	BoxCollider2D& zone = zoneObject.AddComponent<BoxCollider2D>();
 	zone.SetSize({2, 2});
 	zone.SetIsTrigger(true);
@@ -86,7 +86,7 @@ TEST(Physics2DTriggers, AKinematicBodyThroughATriggerEntersOnceAndExitsOnce) {
 	TriggerLog2D& zoneLog = zoneObject.AddComponent<TriggerLog2D>();
 	Rigidbody2D& ball = MakeBall("Ball", {-5, 0}, RigidbodyType2D::Dynamic);
 	ball.SetGravityScale(0.0f);
-	TriggerLog2D& ballLog = ball.gameObject().AddComponent<TriggerLog2D>();
+	TriggerLog2D& ballLog = ball.sceneObject().AddComponent<TriggerLog2D>();
 	ball.SetVelocity({15, 0});
 
 	// At 0.3 per step the ball (radius 0.5) overlaps the zone (half size 1) from x -1.4 (step 12) to 1.3 (step 21).

@@ -12,10 +12,10 @@ namespace {
 constexpr int BUSY_TIMEOUT_MS = 250;
 
 void LogError(const std::string& message) {
-	Log::Write(LogType::Error, "[PlayerPrefs] " + message);
+	Log::Write(LogType::Error, "[PreferenceStore] " + message);
 }
 void LogWarning(const std::string& message) {
-	Log::Write(LogType::Warning, "[PlayerPrefs] " + message);
+	Log::Write(LogType::Warning, "[PreferenceStore] " + message);
 }
 
 bool IsDamage(const int code) {

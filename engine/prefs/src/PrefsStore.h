@@ -27,7 +27,7 @@ struct TextHash {
 	std::size_t operator()(const std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-/// One open preference file and the in-memory view of its rows. Not thread-safe: PlayerPrefs serialises calls.
+/// One open preference file and the in-memory view of its rows. Not thread-safe: PreferenceStore serialises calls.
 class PrefsStore {
 public:
 	/// Opens (or creates) the file; a damaged one is moved aside and a fresh one made. When no file can be used at

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Scalar.h"
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 
 namespace Engine {
 Camera* Camera::main() {
-	for (Camera* camera : Object::FindObjectsOfType<Camera>()) {
+	for (Camera* camera : Object::FindAllOfType<Camera>()) {
 		if (camera->isActiveAndEnabled()) {
 			return camera;
 		}
@@ -18,7 +18,7 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-	std::vector<Camera*> cameras = Object::FindObjectsOfType<Camera>();
+	std::vector<Camera*> cameras = Object::FindAllOfType<Camera>();
 	std::erase_if(cameras, [](const Camera* camera) { return !camera->isActiveAndEnabled(); });
 	std::stable_sort(cameras.begin(), cameras.end(),
 	                 [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
@@ -83,7 +83,7 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const {
 	const float ndcY = position.y * 2.0f - 1.0f;
 	float halfHeight = m_OrthographicSize;
 	if (!m_Orthographic) {
-		halfHeight = position.z * std::tan(m_FieldOfView * 0.5f * Mathf::Deg2Rad);
+		halfHeight = position.z * std::tan(m_FieldOfView * 0.5f * Scalar::Deg2Rad);
 	}
 	const Vector3 local{ndcX * halfHeight * aspect(), ndcY * halfHeight, position.z};
 	return transform().position() + transform().rotation() * local;

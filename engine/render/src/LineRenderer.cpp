@@ -1,9 +1,9 @@
 #include "engine/render/LineRenderer.h"
 
 #include "DynamicGeometry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
@@ -111,7 +111,7 @@ void LineRenderer::CollectDraws(const Camera& camera, std::vector<DrawRecord>& d
 		const Vector3& after = i < last ? points[i + 1] : (closed ? points[1] : points[i]);
 		const Vector3 toCamera = camera.orthographic() ? cameraBack : (eye - points[i]).normalized();
 		const float along = length > 0.0f ? distances[i] / length : static_cast<float>(i) / static_cast<float>(last);
-		const float half = 0.5f * m_WidthMultiplier * Mathf::Lerp(m_StartWidth, m_EndWidth, along);
+		const float half = 0.5f * m_WidthMultiplier * Scalar::Lerp(m_StartWidth, m_EndWidth, along);
 		const Vector3 side = Across((after - before).normalized(), toCamera) * half;
 		geometry.Vertices.push_back(points[i] - side);
 		geometry.Vertices.push_back(points[i] + side);

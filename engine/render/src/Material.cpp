@@ -55,7 +55,7 @@ Material::~Material() {
 	std::erase(m_Registry->Materials, this);
 }
 
-std::vector<std::shared_ptr<Material>> Material::FindObjectsOfTypeAll() {
+std::vector<std::shared_ptr<Material>> Material::FindAllLoaded() {
 	const std::shared_ptr<Detail::LiveMaterials>& live = Live();
 	const std::lock_guard lock(live->Mutex);
 	std::vector<std::shared_ptr<Material>> found;

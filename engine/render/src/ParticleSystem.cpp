@@ -1,9 +1,9 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "DynamicGeometry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 #include "engine/random/SharedRandom.h"
 #include "engine/render/Camera.h"
 
@@ -21,8 +21,8 @@ float Random01() {
 
 // A direction inside the cone of half-angle degrees around +Z.
 Vector3 ConeDirection(const float degrees) {
-	const float tilt = std::clamp(degrees, 0.0f, 90.0f) * Mathf::Deg2Rad * Random01();
-	const float turn = 2.0f * Mathf::PI * Random01();
+	const float tilt = std::clamp(degrees, 0.0f, 90.0f) * Scalar::Deg2Rad * Random01();
+	const float turn = 2.0f * Scalar::PI * Random01();
 	return {std::sin(tilt) * std::cos(turn), std::sin(tilt) * std::sin(turn), std::cos(tilt)};
 }
 } // namespace

@@ -1,6 +1,6 @@
 #include "engine/render/PrimitiveMesh.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "DefaultMaterials.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "RenderBackend.h"
 #include "UiDrawing.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -40,7 +40,7 @@ RendererState& State() {
 }
 
 void FindLight(Detail::CameraPass& pass) {
-	for (const Light* light : Object::FindObjectsOfType<Light>()) {
+	for (const Light* light : Object::FindAllOfType<Light>()) {
 		if (light->isActiveAndEnabled() && light->type() == LightType::Directional) {
 			pass.LightDirection = -light->transform().forward();
 			pass.LightColor = light->color() * light->intensity();
@@ -138,7 +138,7 @@ void RenderCamera(Camera& camera, const std::vector<Renderer*>& renderers, Detai
 	pass.ViewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
 	const std::array<Vector4, 6> frustum = FrustumPlanes(pass.ViewProjection);
 	for (Renderer* renderer : renderers) {
-		if (renderer->isActiveAndEnabled() && (camera.cullingMask() & (1 << renderer->gameObject().layer())) != 0 &&
+		if (renderer->isActiveAndEnabled() && (camera.cullingMask() & (1 << renderer->sceneObject().layer())) != 0 &&
 		    !OutsideFrustum(frustum, renderer->bounds())) {
 			const std::size_t first = record.Draws.size();
 			renderer->CollectDraws(camera, record.Draws);
@@ -233,7 +233,7 @@ void SceneRenderer::RenderCameras() {
 	pass.Ambient = RenderSettings::ambientLight();
 	pass.Time = Time::TimeSinceStart();
 	FindLight(pass);
-	const std::vector<Renderer*> renderers = Object::FindObjectsOfType<Renderer>();
+	const std::vector<Renderer*> renderers = Object::FindAllOfType<Renderer>();
 	for (Camera* camera : Camera::allCameras()) {
 		RenderCamera(*camera, renderers, pass, state.Last);
 	}

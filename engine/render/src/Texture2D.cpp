@@ -2,7 +2,7 @@
 
 #include "RenderBackend.h"
 #include "engine/log/Log.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 #include "engine/render/RenderTexture.h"
 
 #include <stb_image.h>

@@ -2,8 +2,8 @@
 
 #include "TextLayout.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Scalar.h"
 #include "engine/render/Font.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Sprite.h"
@@ -60,8 +60,8 @@ Rect Part(const Rect& uv, const Rect& part) {
 
 // Where a ray from centre (fractions of the rectangle) at angle degrees leaves the rectangle.
 Vector2 EdgePoint(const Vector2& centre, const float degrees) {
-	const float x = std::cos(degrees * Mathf::Deg2Rad);
-	const float y = std::sin(degrees * Mathf::Deg2Rad);
+	const float x = std::cos(degrees * Scalar::Deg2Rad);
+	const float y = std::sin(degrees * Scalar::Deg2Rad);
 	float reach = 2.0f;
 	if (std::abs(x) > 1e-6f) {
 		reach = std::min(reach, ((x > 0.0f ? 1.0f : 0.0f) - centre.x) / x);

@@ -68,7 +68,7 @@ TEST(LiveMaterials, AreThoseHeldBySharedPointersInCreationOrder) {
 	const Material onStack(Shader::Find("Unlit/Color"));
 	std::size_t countWithCopy = 0;
 	{
-		const std::vector<std::shared_ptr<Material>> all = Material::FindObjectsOfTypeAll();
+		const std::vector<std::shared_ptr<Material>> all = Material::FindAllLoaded();
 		countWithCopy = all.size();
 		const auto firstAt = std::find(all.begin(), all.end(), first);
 		ASSERT_NE(firstAt, all.end());
@@ -77,7 +77,7 @@ TEST(LiveMaterials, AreThoseHeldBySharedPointersInCreationOrder) {
 		EXPECT_EQ(std::count_if(all.begin(), all.end(), [&](const auto& m) { return m.get() == &onStack; }), 0);
 	}
 	copy.reset();
-	const std::vector<std::shared_ptr<Material>> after = Material::FindObjectsOfTypeAll();
+	const std::vector<std::shared_ptr<Material>> after = Material::FindAllLoaded();
 	EXPECT_EQ(after.size(), countWithCopy - 1);
 	EXPECT_NE(std::find(after.begin(), after.end(), first), after.end());
 }

@@ -12,7 +12,7 @@ protected:
 	static std::vector<std::string> Drawn(const CameraRecord& camera) {
 		std::vector<std::string> names;
 		for (const DrawRecord& draw : camera.Draws) {
-			names.push_back(draw.Source.Get()->gameObject().name());
+			names.push_back(draw.Source.Get()->sceneObject().name());
 		}
 		std::sort(names.begin(), names.end());
 		return names;
@@ -22,13 +22,13 @@ protected:
 TEST_F(FrustumCulling, EachCameraDrawsOnlyWhatReachesItsView) {
 	// The fixture's camera at the origin looks along +Z with 60 degrees of height and an aspect of 64 / 96; at
 	// 10 units its view is 5.77 tall and 3.85 wide either side.
-	AddBox({0, 0, 10}, Color::red).gameObject().SetName("Ahead");
-	AddBox({0, 0, -10}, Color::red).gameObject().SetName("Behind");
-	AddBox({8, 0, 10}, Color::red).gameObject().SetName("Aside");
+	AddBox({0, 0, 10}, Color::red).sceneObject().SetName("Ahead");
+	AddBox({0, 0, -10}, Color::red).sceneObject().SetName("Behind");
+	AddBox({8, 0, 10}, Color::red).sceneObject().SetName("Aside");
 	// Its centre is outside the view, its near face's edge inside.
-	AddBox({4.2f, 0, 10}, Color::red, {1, 1, 1}).gameObject().SetName("Straddling");
-	AddBox({0, 0, 2000}, Color::red).gameObject().SetName("Past the far plane");
-	GameObject& backObject = GameObject::Create("Back camera");
+	AddBox({4.2f, 0, 10}, Color::red, {1, 1, 1}).sceneObject().SetName("Straddling");
+	AddBox({0, 0, 2000}, Color::red).sceneObject().SetName("Past the far plane");
+	SceneObject& backObject = SceneObject::Create("Back camera");
 	backObject.transform().SetEulerAngles({0, 180, 0});
 	Camera& back = backObject.AddComponent<Camera>();
 	back.SetDepth(1);

@@ -56,7 +56,7 @@ TEST_F(LineAndSprite, LineCoversThePixelsBetweenItsPointsAndNoOthers) {
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
-		GameObject& object = GameObject::Create("Line");
+		SceneObject& object = SceneObject::Create("Line");
 		object.transform().SetPosition(c.ObjectAt);
 		LineRenderer& line = object.AddComponent<LineRenderer>();
 		line.SetPositions(c.Points);
@@ -77,7 +77,7 @@ TEST_F(LineAndSprite, LineCoversThePixelsBetweenItsPointsAndNoOthers) {
 }
 
 TEST_F(LineAndSprite, LineWidthAndColourBlendFromStartToEnd) {
-	LineRenderer& line = GameObject::Create("Line").AddComponent<LineRenderer>();
+	LineRenderer& line = SceneObject::Create("Line").AddComponent<LineRenderer>();
 	line.SetPositions({{-3, 0, 8}, {3, 0, 8}});
 	line.SetStartWidth(0.1f);
 	line.SetEndWidth(2.0f);
@@ -127,7 +127,7 @@ TEST_F(LineAndSprite, SpriteLandsWhereWorldToScreenSaysAroundItsPivot) {
 	const std::shared_ptr<Texture2D> texture = HalvesTexture();
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
-		GameObject& object = GameObject::Create("Sprite");
+		SceneObject& object = SceneObject::Create("Sprite");
 		object.transform().SetPosition({1.0f, 0.5f, 6.0f});
 		SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
 		renderer.SetSprite(Sprite::Create(texture, {0, 0, 4, 4}, c.Pivot, 2.0f));
@@ -148,7 +148,7 @@ TEST_F(LineAndSprite, HigherSortingOrderDrawsOverAndColourTints) {
 	white->Apply();
 	const std::shared_ptr<Sprite> sprite = Sprite::Create(white, {0, 0, 2, 2}, {0.5f, 0.5f}, 1.0f);
 	const auto add = [&](const Color& color, const int order, const float z) -> SpriteRenderer& {
-		SpriteRenderer& renderer = GameObject::Create("Sprite").AddComponent<SpriteRenderer>();
+		SpriteRenderer& renderer = SceneObject::Create("Sprite").AddComponent<SpriteRenderer>();
 		renderer.transform().SetPosition({0, 0, z});
 		renderer.SetSprite(sprite);
 		renderer.SetColor(color);

@@ -27,8 +27,8 @@ protected:
 		SharedRandom::SetSeed(7);
 	}
 
-	ParticleSystem& AddSystem(const char* name, GameObject* parent = nullptr) {
-		GameObject& object = GameObject::Create(name);
+	ParticleSystem& AddSystem(const char* name, SceneObject* parent = nullptr) {
+		SceneObject& object = SceneObject::Create(name);
 		if (parent != nullptr) {
 			object.transform().SetParent(&parent->transform());
 		}
@@ -83,7 +83,7 @@ TEST_F(ParticleLifeCycle, StopCallbackArrivesOnceAfterTheLastParticleDies) {
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
 		ParticleSystem& system = AddSystem("Burst");
-		StopRecorder& recorder = system.gameObject().AddComponent<StopRecorder>();
+		StopRecorder& recorder = system.sceneObject().AddComponent<StopRecorder>();
 		system.main().loop = c.Loop;
 		system.main().duration = 0.1f;
 		system.main().rateOverTime = 50.0f;
@@ -111,7 +111,7 @@ TEST_F(ParticleLifeCycle, StopCallbackArrivesOnceAfterTheLastParticleDies) {
 		if (c.Calls > 0) {
 			EXPECT_EQ(recorder.ParticlesAtCall, 0);
 		}
-		Object::DestroyImmediate(&system.gameObject());
+		Object::DestroyImmediate(&system.sceneObject());
 	}
 }
 
@@ -127,7 +127,7 @@ TEST_F(ParticleLifeCycle, StopAndPlayReachChildSystemsOnlyWhenAsked) {
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
 		ParticleSystem& parent = AddSystem("Parent");
-		ParticleSystem& child = AddSystem("Child", &parent.gameObject());
+		ParticleSystem& child = AddSystem("Child", &parent.sceneObject());
 		m_Loop->Step(3);
 		parent.Stop(c.WithChildren);
 		EXPECT_FALSE(parent.isEmitting());
@@ -141,7 +141,7 @@ TEST_F(ParticleLifeCycle, StopAndPlayReachChildSystemsOnlyWhenAsked) {
 		parent.Play(c.WithChildren);
 		EXPECT_TRUE(parent.isEmitting());
 		EXPECT_EQ(child.isEmitting(), c.WithChildren);
-		Object::DestroyImmediate(&parent.gameObject());
+		Object::DestroyImmediate(&parent.sceneObject());
 	}
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
@@ -49,7 +49,7 @@ protected:
 		}
 		m_Loop.emplace(0.02f);
 		SceneRenderer::Attach(*m_Display);
-		GameObject& cameraObject = GameObject::Create("Camera");
+		SceneObject& cameraObject = SceneObject::Create("Camera");
 		m_Camera = &cameraObject.AddComponent<Camera>();
 		m_Camera->SetClearFlags(CameraClearFlags::SolidColor);
 		m_Camera->SetBackgroundColor(Color::black);
@@ -71,7 +71,7 @@ protected:
 
 	/// A box with an unlit colour material, at position.
 	MeshRenderer& AddBox(const Vector3& position, const Color& color, const Vector3& size = Vector3::one) {
-		GameObject& box = GameObject::Create("Box");
+		SceneObject& box = SceneObject::Create("Box");
 		box.transform().SetPosition(position);
 		box.AddComponent<MeshFilter>().SetSharedMesh(PrimitiveMesh::Box(size));
 		MeshRenderer& renderer = box.AddComponent<MeshRenderer>();

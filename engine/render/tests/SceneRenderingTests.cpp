@@ -55,7 +55,7 @@ TEST_F(SceneRendering, SubMeshesDrawWithTheirOwnMaterials) {
 	mesh->SetSubMeshCount(2);
 	mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
 	mesh->SetTriangles({4, 5, 6, 4, 6, 7}, 1);
-	GameObject& object = GameObject::Create("Halves");
+	SceneObject& object = SceneObject::Create("Halves");
 	object.transform().SetPosition({0.0f, 0.0f, 5.0f});
 	object.AddComponent<MeshFilter>().SetSharedMesh(mesh);
 	auto red = std::make_shared<Material>(Shader::Find("Unlit/Color"));
@@ -85,7 +85,7 @@ TEST_F(SceneRendering, LitSurfaceTakesAmbientPlusTheLightItFaces) {
 	RenderSettings::SetAmbientLight({0.25f, 0.25f, 0.25f, 1.0f});
 	MeshRenderer& box = AddBox({0.0f, 0.0f, 4.0f}, Color::white);
 	box.SetSharedMaterial(std::make_shared<Material>(Shader::Find("Standard")));
-	GameObject& lightObject = GameObject::Create("Sun");
+	SceneObject& lightObject = SceneObject::Create("Sun");
 	Light& light = lightObject.AddComponent<Light>();
 	light.SetIntensity(0.5f);
 	for (const Case& c : cases) {
@@ -212,7 +212,7 @@ public:
 };
 
 TEST_F(SceneRendering, ImageHookReplacesWhatTheCameraShows) {
-	m_Camera->gameObject().AddComponent<InvertImage>();
+	m_Camera->sceneObject().AddComponent<InvertImage>();
 	AddBox({0.0f, 0.0f, 3.0f}, Color::red);
 	const RgbaImage frame = RenderFrame();
 	EXPECT_EQ(PixelAt(frame, WIDTH / 2, HEIGHT / 2), (Rgba{0, 255, 255, 255}));
@@ -225,7 +225,7 @@ TEST_F(SceneRendering, SameMeshAndMaterialDrawInOneCall) {
 	}
 	const std::shared_ptr<Mesh> shared = PrimitiveMesh::Box(Vector3::one);
 	const std::shared_ptr<Material> material = std::make_shared<Material>(Shader::Find("Unlit/Color"));
-	for (MeshRenderer* renderer : Object::FindObjectsOfType<MeshRenderer>()) {
+	for (MeshRenderer* renderer : Object::FindAllOfType<MeshRenderer>()) {
 		renderer->GetComponent<MeshFilter>()->SetSharedMesh(shared);
 		renderer->SetSharedMaterial(material);
 	}
@@ -234,7 +234,7 @@ TEST_F(SceneRendering, SameMeshAndMaterialDrawInOneCall) {
 	EXPECT_EQ(SceneRenderer::LastFrame().Cameras.at(0).Draws.size(), 40u);
 
 	// Asking one renderer for its own material takes it out of the batch.
-	Object::FindObjectOfType<MeshRenderer>()->material()->SetColor(Color::green);
+	Object::FindFirstOfType<MeshRenderer>()->material()->SetColor(Color::green);
 	static_cast<void>(RenderFrame());
 	EXPECT_EQ(SceneRenderer::LastFrame().DrawCalls, 2);
 }

@@ -26,12 +26,12 @@ protected:
 			return;
 		}
 		Screen::Device().SetSize(WIDTH, HEIGHT);
-		m_Canvas = &GameObject::Create("Canvas").AddComponent<Canvas>();
+		m_Canvas = &SceneObject::Create("Canvas").AddComponent<Canvas>();
 	}
 
 	// An element of size under the canvas, anchored and pivoted at anchor.
 	template <typename T> T& Element(const Vector2& anchor, const Vector2& size) {
-		GameObject& object = GameObject::Create("Element");
+		SceneObject& object = SceneObject::Create("Element");
 		RectTransform& rect = object.AddComponent<RectTransform>();
 		rect.SetParent(&m_Canvas->transform(), false);
 		rect.SetAnchorMin(anchor);
@@ -160,7 +160,7 @@ TEST_F(Labels, WordsWrapInsideTheRectangle) {
 			EXPECT_GE(ink.Left, (WIDTH - static_cast<int>(c.Width)) / 2);
 			EXPECT_LT(ink.Right, (WIDTH + static_cast<int>(c.Width)) / 2);
 		}
-		Object::DestroyImmediate(&label.gameObject());
+		Object::DestroyImmediate(&label.sceneObject());
 	}
 }
 

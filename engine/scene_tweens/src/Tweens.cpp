@@ -2,10 +2,10 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -235,9 +235,9 @@ Tween Tweens::Fade(Graphic& graphic, float to, float seconds) {
 		});
 }
 
-Tween Tweens::Fade(CanvasGroup& group, float to, float seconds) {
-	return Value<float>(group, to, seconds, [](const CanvasGroup& g) { return g.alpha(); },
-		[](CanvasGroup& g, const float& v) { g.SetAlpha(v); });
+Tween Tweens::Fade(UIGroup& group, float to, float seconds) {
+	return Value<float>(group, to, seconds, [](const UIGroup& g) { return g.alpha(); },
+		[](UIGroup& g, const float& v) { g.SetAlpha(v); });
 }
 
 Tween Tweens::FillAmount(Image& image, float to, float seconds) {

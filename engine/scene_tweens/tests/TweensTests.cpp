@@ -1,11 +1,11 @@
 #include "engine/scene_tweens/Tweens.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/TestLoop.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,7 +25,7 @@ void ExpectVector(const Vector3& actual, const Vector3& expected, const float to
 class SceneTweens : public ::testing::Test {
 protected:
 	Testing::TestLoop m_Loop{0.1f};
-	Transform& m_Cube = GameObject::Create("Cube").transform();
+	Transform& m_Cube = SceneObject::Create("Cube").transform();
 };
 
 TEST_F(SceneTweens, MovesWorldLocalAndSingleAxesWithSnapping) {
@@ -46,11 +46,11 @@ TEST_F(SceneTweens, MovesWorldLocalAndSingleAxesWithSnapping) {
 		{"one local axis, snapped", [](Transform& t) { return Tweens::LocalMoveAxis(t, Axis::Z, 3, 0.4f, true); },
 			[](const Transform& t) { return t.localPosition(); }, {0, 0, 2}},
 	};
-	Transform& parent = GameObject::Create("Parent").transform();
+	Transform& parent = SceneObject::Create("Parent").transform();
 	parent.SetLocalScale({2, 2, 2});
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
-		Transform& cube = GameObject::Create("Cube").transform();
+		Transform& cube = SceneObject::Create("Cube").transform();
 		cube.SetParent(&parent, false);
 		c.Make(cube).SetEase(Ease::Linear);
 		m_Loop.Step(2);
@@ -62,7 +62,7 @@ TEST_F(SceneTweens, ATargetDestroyedMidTweenKillsTheTweenWithoutCallbacks) {
 	bool completed = false;
 	Tween tween = Tweens::Move(m_Cube, {10, 0, 0}, 0.4f).OnComplete([&completed] { completed = true; });
 	m_Loop.Step();
-	Object::Destroy(&m_Cube.gameObject());
+	Object::Destroy(&m_Cube.sceneObject());
 	m_Loop.Step(5);
 	EXPECT_FALSE(tween.IsActive());
 	EXPECT_FALSE(completed);
@@ -70,7 +70,7 @@ TEST_F(SceneTweens, ATargetDestroyedMidTweenKillsTheTweenWithoutCallbacks) {
 }
 
 TEST_F(SceneTweens, KillByTargetEndsOnlyThatObjectsTweensAtOnce) {
-	Transform& other = GameObject::Create("Other").transform();
+	Transform& other = SceneObject::Create("Other").transform();
 	const Tween scale = Tweens::Scale(m_Cube, 3.0f, 0.4f);
 	const Tween move = Tweens::Move(m_Cube, {1, 0, 0}, 0.4f);
 	const Tween kept = Tweens::Move(other, {1, 0, 0}, 0.4f);
@@ -87,7 +87,7 @@ TEST_F(SceneTweens, RotationsTurnTheShortWayUnlessAskedToRunThroughTheAngles) {
 	Tweens::Rotate(m_Cube, {0, 10, 0}, 0.4f).SetEase(Ease::Linear);
 	m_Loop.Step(2);
 	EXPECT_NEAR(Quaternion::Angle(m_Cube.rotation(), Quaternion::identity), 0.0f, 0.05f);
-	Transform& spinner = GameObject::Create("Spinner").transform();
+	Transform& spinner = SceneObject::Create("Spinner").transform();
 	Tweens::LocalRotate(spinner, {0, 360, 0}, 0.4f, RotateMode::FastBeyond360).SetEase(Ease::Linear);
 	m_Loop.Step(2);
 	EXPECT_NEAR(Quaternion::Angle(spinner.localRotation(), Quaternion::Euler(0, 180, 0)), 0.0f, 0.05f);
@@ -109,7 +109,7 @@ TEST_F(SceneTweens, JumpsHopAboveTheLineAndPunchesReturnToTheStart) {
 	ExpectVector(m_Cube.position(), {2, 2.25f, 0});
 	m_Loop.Step(3);
 	ExpectVector(m_Cube.position(), {8, 0, 0});
-	Transform& punched = GameObject::Create("Punched").transform();
+	Transform& punched = SceneObject::Create("Punched").transform();
 	Tweens::PunchScale(punched, {0.5f, 0.5f, 0.5f}, 0.4f, 1);
 	m_Loop.Step(2);
 	// One swing: sin(pi / 2) times the remaining half of the time.
@@ -130,12 +130,12 @@ TEST_F(SceneTweens, PathsPassThroughTheirWaypoints) {
 
 TEST_F(SceneTweens, UiTweensMoveAnchorsAndFadeColoursGroupsAndFills) {
 	Screen::Device().SetSize(1080, 1920);
-	Canvas& canvas = GameObject::Create("Canvas").AddComponent<Canvas>();
-	GameObject& panel = GameObject::Create("Panel");
+	Canvas& canvas = SceneObject::Create("Canvas").AddComponent<Canvas>();
+	SceneObject& panel = SceneObject::Create("Panel");
 	RectTransform& rect = panel.AddComponent<RectTransform>();
 	rect.SetParent(&canvas.transform(), false);
 	Image& image = panel.AddComponent<Image>();
-	CanvasGroup& group = panel.AddComponent<CanvasGroup>();
+	UIGroup& group = panel.AddComponent<UIGroup>();
 	image.SetColor({1, 0, 0, 1});
 	image.SetFillAmount(0.0f);
 	Tweens::AnchorMove(rect, {101, -40}, 0.4f, true).SetEase(Ease::Linear);

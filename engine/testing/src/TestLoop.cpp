@@ -10,11 +10,11 @@ namespace {
 class RoutineHost final : public Behaviour {};
 
 RoutineHost& Host() {
-	if (RoutineHost* host = Object::FindObjectOfType<RoutineHost>()) {
+	if (RoutineHost* host = Object::FindFirstOfType<RoutineHost>()) {
 		return *host;
 	}
-	GameObject& object = GameObject::Create("TestLoopHost");
-	Object::DontDestroyOnLoad(&object);
+	SceneObject& object = SceneObject::Create("TestLoopHost");
+	Object::KeepAcrossSceneLoads(&object);
 	return object.AddComponent<RoutineHost>();
 }
 } // namespace

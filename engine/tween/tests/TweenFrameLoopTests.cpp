@@ -30,7 +30,7 @@ Tween LinearFloat(float& value, const float end, const float seconds) {
 TEST(TweenFrameLoop, AdvancesInTheTweenPhaseFromTheFrameAfterItsCreation) {
 	Testing::TestLoop loop{0.1f};
 	float value = 0.0f;
-	PhaseProbe& probe = GameObject::Create("Probe").AddComponent<PhaseProbe>();
+	PhaseProbe& probe = SceneObject::Create("Probe").AddComponent<PhaseProbe>();
 	probe.Value = &value;
 	const Tween tween = LinearFloat(value, 1.0f, 0.4f);
 	loop.Step(2);

@@ -19,7 +19,7 @@ const std::vector<Handle<Canvas>>& AllCanvases() {
 	const std::uint64_t version = Detail::HierarchyVersion();
 	if (s_Canvases.Version != version) {
 		s_Canvases.Canvases.clear();
-		for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
+		for (Canvas* canvas : Object::FindAllOfType<Canvas>()) {
 			s_Canvases.Canvases.emplace_back(canvas);
 		}
 		s_Canvases.Version = version;
@@ -89,7 +89,7 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-	for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
+	for (Canvas* canvas : Object::FindAllOfType<Canvas>()) {
 		canvas->FitToScreen();
 	}
 }

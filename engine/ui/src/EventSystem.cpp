@@ -21,7 +21,7 @@ Vector3 CanvasPoint(const Canvas& canvas, const Vector2& screenPoint) {
 }
 
 // Handles, not pointers: an enter or exit handler may destroy any part of either chain while it is walked.
-std::vector<Handle<Transform>> AncestorsOf(GameObject* object) {
+std::vector<Handle<Transform>> AncestorsOf(SceneObject* object) {
 	std::vector<Handle<Transform>> chain;
 	for (Transform* node = object != nullptr ? &object->transform() : nullptr; node != nullptr; node = node->parent()) {
 		chain.emplace_back(node);
@@ -35,7 +35,7 @@ bool Contains(const std::vector<Handle<Transform>>& chain, const Handle<Transfor
 }
 
 EventSystem* EventSystem::current() {
-	for (EventSystem* system : Object::FindObjectsOfType<EventSystem>()) {
+	for (EventSystem* system : Object::FindAllOfType<EventSystem>()) {
 		if (system->isActiveAndEnabled()) {
 			return system;
 		}
@@ -66,7 +66,7 @@ void EventSystem::RaycastAll(const Vector2& screenPoint, std::vector<Graphic*>& 
 	}
 }
 
-bool EventSystem::IsPointerOverGameObject(const int pointerId) const {
+bool EventSystem::IsPointerOverSceneObject(const int pointerId) const {
 	const auto found = m_Pointers.find(pointerId);
 	return found != m_Pointers.end() && found->second.pointerCurrentRaycast.Get() != nullptr;
 }
@@ -85,7 +85,7 @@ void EventSystem::Update() {
 		pointer.used = false;
 		RaycastAll(touch.position, m_Hits);
 		// Each step reads the hit again: a handler of the step before may have destroyed it.
-		const Handle<GameObject> hit = m_Hits.empty() ? nullptr : &m_Hits.front()->gameObject();
+		const Handle<SceneObject> hit = m_Hits.empty() ? nullptr : &m_Hits.front()->sceneObject();
 		pointer.pointerCurrentRaycast = hit;
 		switch (touch.phase) {
 		case TouchPhase::Began:
@@ -112,21 +112,21 @@ void EventSystem::OnDisable() {
 	m_Pointers.clear();
 }
 
-void EventSystem::ProcessPress(PointerEventData& pointer, const Handle<GameObject>& hit) {
+void EventSystem::ProcessPress(PointerEventData& pointer, const Handle<SceneObject>& hit) {
 	pointer.pressPosition = pointer.position;
 	pointer.eligibleForClick = true;
 	pointer.dragging = false;
-	GameObject* pressed = Detail::ExecuteHierarchy<IPointerDownHandler>(
+	SceneObject* pressed = Detail::ExecuteHierarchy<IPointerDownHandler>(
 		hit.Get(), [&pointer](IPointerDownHandler& handler) { handler.OnPointerDown(pointer); });
 	// An element that only wants clicks still takes the press, so its click can be matched on release.
-	const Handle<GameObject> pressedHandle = pressed;
+	const Handle<SceneObject> pressedHandle = pressed;
 	pointer.pointerPress =
-		pressedHandle ? pressedHandle : Handle<GameObject>(Detail::GetEventHandler<IPointerClickHandler>(hit.Get()));
+		pressedHandle ? pressedHandle : Handle<SceneObject>(Detail::GetEventHandler<IPointerClickHandler>(hit.Get()));
 	pointer.pointerDrag = Detail::GetEventHandler<IDragHandler>(hit.Get());
 }
 
 void EventSystem::ProcessMove(PointerEventData& pointer) {
-	GameObject* dragged = pointer.pointerDrag.Get();
+	SceneObject* dragged = pointer.pointerDrag.Get();
 	if (dragged == nullptr) {
 		return;
 	}
@@ -137,39 +137,39 @@ void EventSystem::ProcessMove(PointerEventData& pointer) {
 		pointer.dragging = true;
 		Detail::Execute<IBeginDragHandler>(*dragged, [&pointer](IBeginDragHandler& h) { h.OnBeginDrag(pointer); });
 		// A drag taken by another element than the press cancels the press and its click.
-		if (GameObject* pressed = pointer.pointerPress.Get(); pressed != nullptr && pressed != dragged) {
+		if (SceneObject* pressed = pointer.pointerPress.Get(); pressed != nullptr && pressed != dragged) {
 			Detail::Execute<IPointerUpHandler>(*pressed, [&pointer](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
 			pointer.eligibleForClick = false;
 			pointer.pointerPress = nullptr;
 		}
 	}
-	if (GameObject* still = pointer.pointerDrag.Get()) {
+	if (SceneObject* still = pointer.pointerDrag.Get()) {
 		Detail::Execute<IDragHandler>(*still, [&pointer](IDragHandler& h) { h.OnDrag(pointer); });
 	}
 }
 
-void EventSystem::ProcessRelease(PointerEventData& pointer, const Handle<GameObject>& hit, const bool canceled) {
-	if (GameObject* pressed = pointer.pointerPress.Get()) {
+void EventSystem::ProcessRelease(PointerEventData& pointer, const Handle<SceneObject>& hit, const bool canceled) {
+	if (SceneObject* pressed = pointer.pointerPress.Get()) {
 		Detail::Execute<IPointerUpHandler>(*pressed, [&pointer](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
-		GameObject* pressedNow = pointer.pointerPress.Get();
+		SceneObject* pressedNow = pointer.pointerPress.Get();
 		if (!canceled && pointer.eligibleForClick && pressedNow != nullptr &&
 			pressedNow == Detail::GetEventHandler<IPointerClickHandler>(hit.Get())) {
 			Detail::Execute<IPointerClickHandler>(
 				*pressedNow, [&pointer](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
 		}
 	}
-	if (GameObject* dragged = pointer.pointerDrag.Get(); dragged != nullptr && pointer.dragging) {
+	if (SceneObject* dragged = pointer.pointerDrag.Get(); dragged != nullptr && pointer.dragging) {
 		Detail::Execute<IEndDragHandler>(*dragged, [&pointer](IEndDragHandler& h) { h.OnEndDrag(pointer); });
 	}
 	pointer.pointerPress = nullptr;
 	pointer.pointerDrag = nullptr;
 	pointer.dragging = false;
 	// A finger that lifts leaves whatever it was over.
-	ProcessHover(pointer, Handle<GameObject>());
+	ProcessHover(pointer, Handle<SceneObject>());
 }
 
-void EventSystem::ProcessHover(PointerEventData& pointer, const Handle<GameObject>& hit) {
-	GameObject* target = hit.Get();
+void EventSystem::ProcessHover(PointerEventData& pointer, const Handle<SceneObject>& hit) {
+	SceneObject* target = hit.Get();
 	if (pointer.pointerEnter.Get() == target) {
 		return;
 	}
@@ -181,7 +181,7 @@ void EventSystem::ProcessHover(PointerEventData& pointer, const Handle<GameObjec
 		}
 		if (Transform* live = node.Get()) {
 			Detail::Execute<IPointerExitHandler>(
-				live->gameObject(), [&pointer](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
+				live->sceneObject(), [&pointer](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
 		}
 	}
 	pointer.pointerEnter = hit;
@@ -191,7 +191,7 @@ void EventSystem::ProcessHover(PointerEventData& pointer, const Handle<GameObjec
 		}
 		if (Transform* live = node.Get()) {
 			Detail::Execute<IPointerEnterHandler>(
-				live->gameObject(), [&pointer](IPointerEnterHandler& h) { h.OnPointerEnter(pointer); });
+				live->sceneObject(), [&pointer](IPointerEnterHandler& h) { h.OnPointerEnter(pointer); });
 		}
 	}
 }

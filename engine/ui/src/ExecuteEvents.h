@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace Engine::Detail {
@@ -12,7 +12,7 @@ inline bool CanReceive(Component& component) {
 }
 
 /// Calls handle on every component of object that implements Handler; true when there was one.
-template <typename Handler, typename Call> bool Execute(GameObject& object, const Call& handle) {
+template <typename Handler, typename Call> bool Execute(SceneObject& object, const Call& handle) {
 	bool handled = false;
 	for (std::size_t i = 0; i < object.componentCount(); ++i) {
 		Component& component = object.GetComponentAt(i);
@@ -25,9 +25,9 @@ template <typename Handler, typename Call> bool Execute(GameObject& object, cons
 }
 
 /// The object, from start up its ancestors, with the first component that handles Handler, or null.
-template <typename Handler> GameObject* GetEventHandler(GameObject* start) {
+template <typename Handler> SceneObject* GetEventHandler(SceneObject* start) {
 	for (Transform* node = start != nullptr ? &start->transform() : nullptr; node != nullptr; node = node->parent()) {
-		GameObject& object = node->gameObject();
+		SceneObject& object = node->sceneObject();
 		for (std::size_t i = 0; i < object.componentCount(); ++i) {
 			Component& component = object.GetComponentAt(i);
 			if (dynamic_cast<Handler*>(&component) != nullptr && CanReceive(component)) {
@@ -39,8 +39,8 @@ template <typename Handler> GameObject* GetEventHandler(GameObject* start) {
 }
 
 /// Sends the event to the first handler at or above start; returns the object that handled it, or null.
-template <typename Handler, typename Call> GameObject* ExecuteHierarchy(GameObject* start, const Call& handle) {
-	GameObject* target = GetEventHandler<Handler>(start);
+template <typename Handler, typename Call> SceneObject* ExecuteHierarchy(SceneObject* start, const Call& handle) {
+	SceneObject* target = GetEventHandler<Handler>(start);
 	if (target != nullptr) {
 		Execute<Handler>(*target, handle);
 	}

@@ -1,12 +1,12 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
 RectTransform& Graphic::rectTransform() const {
-	if (RectTransform* rect = m_RectTransform.Get(); rect != nullptr && &rect->gameObject() == &gameObject()) {
+	if (RectTransform* rect = m_RectTransform.Get(); rect != nullptr && &rect->sceneObject() == &sceneObject()) {
 		return *rect;
 	}
 	return RectTransform::Of(*this);
@@ -18,7 +18,7 @@ Canvas* Graphic::canvas() const {
 
 Color Graphic::DrawColor() const {
 	Color drawn = m_Color;
-	drawn.a *= CanvasGroup::EffectAt(transform()).Alpha;
+	drawn.a *= UIGroup::EffectAt(transform()).Alpha;
 	return drawn;
 }
 
@@ -30,7 +30,7 @@ bool Graphic::Raycast(const Vector3& worldPoint) const {
 	if (!rect.rect().Contains(Vector2(rect.InverseTransformPoint(worldPoint)))) {
 		return false;
 	}
-	return CanvasGroup::EffectAt(rect).BlocksRaycasts;
+	return UIGroup::EffectAt(rect).BlocksRaycasts;
 }
 
 void Graphic::Awake() {

@@ -22,7 +22,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
 	const Transform& self = transform();
 	for (int i = 0; i < self.childCount(); ++i) {
 		auto* child = dynamic_cast<RectTransform*>(self.GetChild(i));
-		if (child == nullptr || !child->gameObject().activeSelf()) {
+		if (child == nullptr || !child->sceneObject().activeSelf()) {
 			continue;
 		}
 		const LayoutElement* element = child->GetComponent<LayoutElement>();
@@ -132,7 +132,7 @@ void GridLayoutGroup::SetLayout() {
 	}
 }
 
-void ContentSizeFitter::SetLayout() {
+void ContentFitter::SetLayout() {
 	auto* rect = dynamic_cast<RectTransform*>(&transform());
 	if (rect == nullptr) {
 		return;
@@ -156,16 +156,16 @@ void ContentSizeFitter::SetLayout() {
 	rect->SetSizeDelta(sizeDelta);
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+void LayoutRebuilder::RebuildLayoutNow(RectTransform& rect) {
 	for (int i = 0; i < rect.childCount(); ++i) {
 		if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) {
-			ForceRebuildLayoutImmediate(*child);
+			RebuildLayoutNow(*child);
 		}
 	}
 	for (LayoutGroup* group : rect.GetComponents<LayoutGroup>()) {
 		group->SetLayout();
 	}
-	for (ContentSizeFitter* fitter : rect.GetComponents<ContentSizeFitter>()) {
+	for (ContentFitter* fitter : rect.GetComponents<ContentFitter>()) {
 		fitter->SetLayout();
 	}
 	// A fitted size moves the children of a group aligned to anything but the top-left.

@@ -47,7 +47,7 @@ RectTransform& RectTransform::Of(const Component& component) {
 	if (auto* rect = dynamic_cast<RectTransform*>(&component.transform())) {
 		return *rect;
 	}
-	return component.gameObject().AddComponent<RectTransform>();
+	return component.sceneObject().AddComponent<RectTransform>();
 }
 
 void RectTransform::SetAnchorMin(const Vector2& anchor) {

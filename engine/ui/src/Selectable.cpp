@@ -1,9 +1,9 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIGroup.h"
 
 namespace Engine {
 bool Selectable::IsInteractable() const {
-	return m_Interactable && isActiveAndEnabled() && CanvasGroup::EffectAt(transform()).Interactable;
+	return m_Interactable && isActiveAndEnabled() && UIGroup::EffectAt(transform()).Interactable;
 }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -17,7 +17,7 @@ namespace Engine::Testing {
 namespace {
 class UiControls : public UiFixture {
 protected:
-	GameObject& m_Object = Element("Control", {}).gameObject();
+	SceneObject& m_Object = Element("Control", {}).sceneObject();
 };
 
 TEST_F(UiControls, ASliderClampsAndRoundsAndReportsOnlyRealChanges) {
@@ -60,7 +60,7 @@ TEST_F(UiControls, ASliderClampsAndRoundsAndReportsOnlyRealChanges) {
 
 TEST_F(UiControls, ATapFlipsAnInteractableToggleOnly) {
 	ScriptedInput& script = Input::Device().AddSource(std::make_unique<ScriptedInput>());
-	GameObject::Create("EventSystem").AddComponent<EventSystem>();
+	SceneObject::Create("EventSystem").AddComponent<EventSystem>();
 	Toggle& toggle = m_Object.AddComponent<Toggle>();
 	std::vector<bool> reported;
 	toggle.onValueChanged.AddListener([&reported](const bool isOn) { reported.push_back(isOn); });
@@ -77,7 +77,7 @@ TEST_F(UiControls, ATapFlipsAnInteractableToggleOnly) {
 	toggle.SetInteractable(false);
 	tap();
 	toggle.SetInteractable(true);
-	m_Object.AddComponent<CanvasGroup>().SetInteractable(false);
+	m_Object.AddComponent<UIGroup>().SetInteractable(false);
 	tap();
 	EXPECT_TRUE(toggle.isOn());
 	toggle.SetIsOn(true);

@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 
@@ -19,12 +19,12 @@ protected:
 		  m_Panel(Element("Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 600}, {0, 0}})),
 		  m_Button(Element("Button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}}, &m_Panel)),
 		  m_Label(Element("Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}}, &m_Button)) {
-		GameObject::Create("EventSystem").AddComponent<EventSystem>();
-		m_Button.gameObject().AddComponent<Button>().onClick.AddListener([this] { ++m_Clicks; });
+		SceneObject::Create("EventSystem").AddComponent<EventSystem>();
+		m_Button.sceneObject().AddComponent<Button>().onClick.AddListener([this] { ++m_Clicks; });
 	}
 
 	/// Records every event the trigger on object gets, as "<object> <event>".
-	void Record(GameObject& object) {
+	void Record(SceneObject& object) {
 		EventTrigger& trigger = object.AddComponent<EventTrigger>();
 		const struct Kind { EventTriggerType Type; const char* Name; } kinds[] = {
 			{EventTriggerType::PointerEnter, "enter"}, {EventTriggerType::PointerExit, "exit"},
@@ -62,7 +62,7 @@ TEST_F(UiEvents, AButtonClicksOnlyWhenPressedAndReleasedOverItWhileInteractable)
 		{"group not interactable", {540, 960}, false, true, 0},
 		{"button not interactable", {540, 960}, true, false, 0},
 	};
-	CanvasGroup& group = m_Panel.gameObject().AddComponent<CanvasGroup>();
+	UIGroup& group = m_Panel.sceneObject().AddComponent<UIGroup>();
 	int frame = 1;
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -79,9 +79,9 @@ TEST_F(UiEvents, AButtonClicksOnlyWhenPressedAndReleasedOverItWhileInteractable)
 }
 
 TEST_F(UiEvents, EventsGoUpTheHierarchyAndEnterExitFollowThePointer) {
-	Record(m_Panel.gameObject());
-	m_Button.gameObject().SetActive(false);
-	GameObject& label = m_Label.gameObject();
+	Record(m_Panel.sceneObject());
+	m_Button.sceneObject().SetActive(false);
+	SceneObject& label = m_Label.sceneObject();
 	label.transform().SetParent(&m_Panel, false);
 	m_Script.Press(1, 4, {540, 960});
 	m_Script.Move(2, 4, {545, 960});
@@ -92,17 +92,17 @@ TEST_F(UiEvents, EventsGoUpTheHierarchyAndEnterExitFollowThePointer) {
 	const std::vector<std::string> expected{"Panel enter", "Panel down", "Panel exit", "Panel begin drag", "Panel drag",
 		"Panel drag", "Panel up", "Panel end drag"};
 	EXPECT_EQ(m_Log, expected);
-	EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject(4));
+	EXPECT_FALSE(EventSystem::current()->IsPointerOverSceneObject(4));
 }
 
 TEST_F(UiEvents, ATapWithoutMovementClicksTheFirstClickHandlerAbove) {
-	Record(m_Panel.gameObject());
-	m_Button.gameObject().SetActive(false);
+	Record(m_Panel.sceneObject());
+	m_Button.sceneObject().SetActive(false);
 	m_Label.transform().SetParent(&m_Panel, false);
 	m_Script.Press(1, 0, {540, 960});
 	m_Script.Release(2, 0, {540, 960});
 	m_Loop.Step(1);
-	EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(0));
+	EXPECT_TRUE(EventSystem::current()->IsPointerOverSceneObject(0));
 	m_Loop.Step(1);
 	const std::vector<std::string> expected{"Panel enter", "Panel down", "Panel up", "Panel click", "Panel exit"};
 	EXPECT_EQ(m_Log, expected);
@@ -112,16 +112,16 @@ TEST_F(UiEvents, ATapWithoutMovementClicksTheFirstClickHandlerAbove) {
 class HoverProbe : public Component, public IPointerEnterHandler, public IPointerExitHandler {
 public:
 	std::vector<std::string>* Log = nullptr;
-	Handle<GameObject> DestroyOnEnter;
-	Handle<GameObject> DestroyOnExit;
+	Handle<SceneObject> DestroyOnEnter;
+	Handle<SceneObject> DestroyOnExit;
 
 	void OnPointerEnter(PointerEventData&) override { Note("enter", DestroyOnEnter); }
 	void OnPointerExit(PointerEventData&) override { Note("exit", DestroyOnExit); }
 
 private:
-	void Note(const std::string& what, const Handle<GameObject>& victim) {
+	void Note(const std::string& what, const Handle<SceneObject>& victim) {
 		Log->push_back(name() + " " + what);
-		if (GameObject* object = victim.Get()) {
+		if (SceneObject* object = victim.Get()) {
 			Object::DestroyImmediate(object);
 		}
 	}
@@ -139,17 +139,17 @@ TEST_F(UiEvents, AHandlerDestroyingObjectsDuringEnterOrExitSpareOnlyTheLiveOnes)
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
 		m_Log.clear();
-		GameObject& panel = Element("Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 600}, {0, 0}}).gameObject();
+		SceneObject& panel = Element("Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 600}, {0, 0}}).sceneObject();
 		RectTransform& button = Element("Button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}},
 			&panel.transform());
-		GameObject& label = Element("Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}}, &button)
-								.gameObject();
-		for (GameObject* object : {&label, &button.gameObject(), &panel}) {
+		SceneObject& label = Element("Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}}, &button)
+								.sceneObject();
+		for (SceneObject* object : {&label, &button.sceneObject(), &panel}) {
 			object->AddComponent<HoverProbe>().Log = &m_Log;
 		}
 		// The label's handler takes down the button, and with it the label itself.
 		HoverProbe& labelProbe = *label.GetComponent<HoverProbe>();
-		(c.DestroyOnEnter ? labelProbe.DestroyOnEnter : labelProbe.DestroyOnExit) = &button.gameObject();
+		(c.DestroyOnEnter ? labelProbe.DestroyOnEnter : labelProbe.DestroyOnExit) = &button.sceneObject();
 		const int frame = m_Loop.Frame() + 1;
 		m_Script.Press(frame, 7, {540, 960});
 		m_Script.Move(frame + 1, 7, {540, 1500});

@@ -21,17 +21,17 @@ protected:
 };
 
 TEST_F(UiLayout, AVerticalGroupStacksItsChildrenAndAFitterTakesItsSize) {
-	VerticalLayoutGroup& group = m_List.gameObject().AddComponent<VerticalLayoutGroup>();
+	VerticalLayoutGroup& group = m_List.sceneObject().AddComponent<VerticalLayoutGroup>();
 	group.padding = {10, 0, 15, 5};
 	group.spacing = 5;
-	ContentSizeFitter& fitter = m_List.gameObject().AddComponent<ContentSizeFitter>();
-	fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+	ContentFitter& fitter = m_List.sceneObject().AddComponent<ContentFitter>();
+	fitter.verticalFit = ContentFitter::FitMode::PreferredSize;
 	group.SetEnabled(false);
 	fitter.SetEnabled(false);
 	m_Loop.Step();
 	// Switched off: nothing moved yet.
 	ExpectPoint(m_Items[0]->GetWorldCorners()[0], 100 + 150 - 50, 1300 - 25);
-	LayoutRebuilder::ForceRebuildLayoutImmediate(m_List);
+	LayoutRebuilder::RebuildLayoutNow(m_List);
 	// Tops at 15, 70 and 105 below the list's top; height 15 + 50 + 5 + 30 + 5 + 20 + 5.
 	ExpectPoint(m_Items[0]->GetWorldCorners()[1], 110, 1500 - 15);
 	ExpectPoint(m_Items[1]->GetWorldCorners()[1], 110, 1500 - 70);
@@ -41,10 +41,10 @@ TEST_F(UiLayout, AVerticalGroupStacksItsChildrenAndAFitterTakesItsSize) {
 }
 
 TEST_F(UiLayout, AHorizontalGroupCentresItsRowAndSkipsInactiveChildren) {
-	HorizontalLayoutGroup& group = m_List.gameObject().AddComponent<HorizontalLayoutGroup>();
+	HorizontalLayoutGroup& group = m_List.sceneObject().AddComponent<HorizontalLayoutGroup>();
 	group.spacing = 10;
 	group.childAlignment = TextAnchor::MiddleCenter;
-	m_Items[1]->gameObject().SetActive(false);
+	m_Items[1]->sceneObject().SetActive(false);
 	m_Loop.Step();
 	// Row of 100 + 10 + 140 = 250 in 300: starts 25 in; the tallest child (50) is centred in 400.
 	ExpectPoint(m_Items[0]->GetWorldCorners()[1], 125, 1500 - 175);
@@ -52,12 +52,12 @@ TEST_F(UiLayout, AHorizontalGroupCentresItsRowAndSkipsInactiveChildren) {
 }
 
 TEST_F(UiLayout, AGridFillsRowsOfFixedColumnsWithItsCellSize) {
-	GridLayoutGroup& grid = m_List.gameObject().AddComponent<GridLayoutGroup>();
+	GridLayoutGroup& grid = m_List.sceneObject().AddComponent<GridLayoutGroup>();
 	grid.cellSize = {80, 60};
 	grid.spacing = {4, 6};
 	grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
 	grid.constraintCount = 2;
-	LayoutRebuilder::ForceRebuildLayoutImmediate(m_List);
+	LayoutRebuilder::RebuildLayoutNow(m_List);
 	ExpectPoint(m_Items[1]->GetWorldCorners()[1], 100 + 84, 1500);
 	ExpectPoint(m_Items[2]->GetWorldCorners()[1], 100, 1500 - 66);
 	EXPECT_FLOAT_EQ(m_Items[2]->rect().width, 80);

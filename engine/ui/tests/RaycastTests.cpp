@@ -1,6 +1,6 @@
 #include "UiFixture.h"
 
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
@@ -22,7 +22,7 @@ protected:
 	std::vector<std::string> HitNames(const Vector2& point) const {
 		std::vector<std::string> names;
 		for (const Graphic* graphic : EventSystem::RaycastAll(point)) {
-			names.push_back(graphic->gameObject().name());
+			names.push_back(graphic->sceneObject().name());
 		}
 		return names;
 	}
@@ -42,12 +42,12 @@ TEST_F(UiRaycast, HitsFrontMostFirstAndOnlyInsideRectangles) {
 	EXPECT_EQ(HitNames({540, 960}), (std::vector<std::string>{"Back", "Front"}));
 }
 
-TEST_F(UiRaycast, CanvasGroupsBlockingNoRaycastsHideTheirSubtree) {
-	CanvasGroup& group = m_Group.gameObject().AddComponent<CanvasGroup>();
+TEST_F(UiRaycast, UIGroupsBlockingNoRaycastsHideTheirSubtree) {
+	UIGroup& group = m_Group.sceneObject().AddComponent<UIGroup>();
 	group.SetBlocksRaycasts(false);
 	EXPECT_EQ(HitNames({540, 960}), (std::vector<std::string>{"Back"}));
 	// A group that ignores its parents decides for itself again.
-	CanvasGroup& inner = m_Front.gameObject().AddComponent<CanvasGroup>();
+	UIGroup& inner = m_Front.sceneObject().AddComponent<UIGroup>();
 	inner.SetIgnoreParentGroups(true);
 	EXPECT_EQ(HitNames({540, 960}), (std::vector<std::string>{"Front", "Back"}));
 	inner.SetIgnoreParentGroups(false);
@@ -64,14 +64,14 @@ TEST_F(UiRaycast, InactiveDisabledAndNonTargetGraphicsAreNotHit) {
 	m_Front.GetComponent<Image>()->SetRaycastTarget(false);
 	EXPECT_EQ(HitNames({540, 960}), (std::vector<std::string>{"Back"}));
 	m_Front.GetComponent<Image>()->SetRaycastTarget(true);
-	m_Group.gameObject().SetActive(false);
+	m_Group.sceneObject().SetActive(false);
 	EXPECT_EQ(HitNames({540, 960}), (std::vector<std::string>{"Back"}));
 	m_Back.GetComponent<Image>()->SetEnabled(false);
 	EXPECT_TRUE(HitNames({540, 960}).empty());
 }
 
 TEST_F(UiRaycast, HigherSortingOrderCanvasesAreHitFirstAndScaleFactorsMapPixels) {
-	Canvas& top = GameObject::Create("Top").AddComponent<Canvas>();
+	Canvas& top = SceneObject::Create("Top").AddComponent<Canvas>();
 	top.SetScaleFactor(2.0f);
 	Element("Popup", {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {10, 10}}, &top.transform());
 	// The popup covers pixels 20..220 on both axes at scale 2.
@@ -86,7 +86,7 @@ TEST_F(UiRaycast, HigherSortingOrderCanvasesAreHitFirstAndScaleFactorsMapPixels)
 std::vector<std::string> Names(const std::vector<Graphic*>& graphics) {
 	std::vector<std::string> names;
 	for (const Graphic* graphic : graphics) {
-		names.push_back(graphic->gameObject().name());
+		names.push_back(graphic->sceneObject().name());
 	}
 	return names;
 }
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, UiRaycastAfterChanges,
 			},
 			{"Item", "Wide", "Back"}},
 		ChangeCase{"the back is destroyed",
-			[](UiRaycastAfterChanges& test) { Object::DestroyImmediate(&test.m_Back.gameObject()); }, {}}),
+			[](UiRaycastAfterChanges& test) { Object::DestroyImmediate(&test.m_Back.sceneObject()); }, {}}),
 	[](const ::testing::TestParamInfo<ChangeCase>& info) { return "Case" + std::to_string(info.index); });
 }
 }

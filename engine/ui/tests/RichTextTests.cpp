@@ -60,7 +60,7 @@ TEST(RichText, ParsesTheTagsLabelsUse) {
 using TextLabel = Testing::UiFixture;
 
 TEST_F(TextLabel, RunsFollowTheLabelsStyleAndRichTextSwitch) {
-	Text& label = GameObject::Create("Label").AddComponent<Text>();
+	Text& label = SceneObject::Create("Label").AddComponent<Text>();
 	label.SetFontSize(30);
 	label.SetColor(Color::blue);
 	label.SetText("<b>x</b>2");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/TestLoop.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +17,7 @@ class UiFixture : public ::testing::Test {
 protected:
 	explicit UiFixture(const int width = 1080, const int height = 1920) {
 		Screen::Device().SetSize(width, height);
-		m_Canvas = &GameObject::Create("Canvas").AddComponent<Canvas>();
+		m_Canvas = &SceneObject::Create("Canvas").AddComponent<Canvas>();
 	}
 
 	struct Placement {
@@ -29,7 +29,7 @@ protected:
 	};
 	/// An image element placed under parent (the canvas when null).
 	RectTransform& Element(const std::string& name, const Placement& placement, Transform* parent = nullptr) {
-		GameObject& object = GameObject::Create(name);
+		SceneObject& object = SceneObject::Create(name);
 		RectTransform& rect = object.AddComponent<RectTransform>();
 		rect.SetParent(parent != nullptr ? parent : &m_Canvas->transform(), false);
 		rect.SetAnchorMin(placement.AnchorMin);

@@ -1,6 +1,6 @@
 #include "ShapeSegments.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <algorithm>
 #include <array>
@@ -39,7 +39,7 @@ void AddArc(ShapeSegments& out, const Vector3& centre, const Vector3& u, const V
 	const int steps =
 	    std::max(1, static_cast<int>(std::lround(std::abs(toDegrees - fromDegrees) / 360.0f * CIRCLE_STEPS)));
 	const auto pointAt = [&](const float degrees) {
-		const float t = degrees * Engine::Mathf::Deg2Rad;
+		const float t = degrees * Engine::Scalar::Deg2Rad;
 		return centre + (u * std::cos(t) + v * std::sin(t)) * radius;
 	};
 	Vector3 previous = pointAt(fromDegrees);
@@ -132,7 +132,7 @@ ShapeSegments CylinderSegments(const Vector3& start, const Vector3& end, const f
 ShapeSegments ConeSegments(const Vector3& position, const Vector3& direction, const float angle) {
 	// The slant lines keep the direction's length, so the cone stays finite at any angle.
 	const float length = direction.magnitude();
-	const float radians = angle * Engine::Mathf::Deg2Rad;
+	const float radians = angle * Engine::Scalar::Deg2Rad;
 	const AxisFrame frame = FrameAround(direction);
 	const Vector3 baseCentre = position + frame.Axis * (length * std::cos(radians));
 	const float baseRadius = length * std::sin(radians);

@@ -1,8 +1,8 @@
 #include "foundations/core/DebugExtensions.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/debug_draw/DebugLines.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 #include "engine/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +138,7 @@ TEST(DebugExtensionsBox, BoundsDrawTheTwelveEdgesOfTheBox) {
 TEST(DebugExtensionsBox, LocalCubeFollowsTheTransformAndTheMatrix) {
 	TestLoop loop;
 	// Turned a quarter about Y and doubled: local size (1, 2, 3) spans 6 x 4 x 2 in the world, either way round.
-	Engine::Transform& transform = Engine::GameObject::Create().transform();
+	Engine::Transform& transform = Engine::SceneObject::Create().transform();
 	transform.SetPosition({0, 0, 5});
 	transform.SetEulerAngles({0, 90, 0});
 	transform.SetLocalScale({2, 2, 2});
@@ -279,7 +279,7 @@ TEST(DebugExtensionsCone, SlantLinesKeepTheDirectionLengthAtTheAngle) {
 		const std::vector<DebugLine> lines = Drawn();
 		const std::vector<DebugLine> slants = Where(lines, [](const DebugLine& l) { return l.Start == Vector3::zero; });
 		ASSERT_EQ(slants.size(), 4u);
-		const float radians = c.Angle * Engine::Mathf::Deg2Rad;
+		const float radians = c.Angle * Engine::Scalar::Deg2Rad;
 		const float baseDistance = c.SlantLength * std::cos(radians);
 		const float baseRadius = c.SlantLength * std::sin(radians);
 		for (const DebugLine& slant : slants) {
@@ -395,7 +395,7 @@ TEST(DebugExtensionsDraw, DrawsTheSameShapesInTheGizmoColourForOneFrame) {
 		     DebugExtensions::DebugLocalCube(Engine::Matrix4x4::Translate({0, 3, 0}), {1, 1, 2}, Vector3{0, 0, 1});
 	     },
 	     [] {
-		     Engine::Transform& transform = Engine::GameObject::Create().transform();
+		     Engine::Transform& transform = Engine::SceneObject::Create().transform();
 		     transform.SetPosition({0, 3, 0});
 		     DebugExtensions::DrawLocalCube(transform, {1, 1, 2}, {0, 0, 1});
 	     }},

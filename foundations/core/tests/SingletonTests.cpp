@@ -33,7 +33,7 @@ public:
 } // namespace Tarvo::Testing
 
 using namespace Tarvo::Testing;
-using Engine::GameObject;
+using Engine::SceneObject;
 using Engine::LogType;
 using Engine::Testing::LogCapture;
 using Engine::Testing::TestLoop;
@@ -43,7 +43,7 @@ const std::string DUPLICATE_WARNING = "[Singleton] Something went really wrong w
                                       "should never be more than 1 singleton! Reopening the scene might fix it.";
 
 template <typename T> T& AddManager(const char* name) {
-	return GameObject::Create(name).AddComponent<T>();
+	return SceneObject::Create(name).AddComponent<T>();
 }
 
 class SingletonComponentTest : public ::testing::Test {
@@ -75,7 +75,7 @@ TEST_F(SingletonComponentTest, DestroyedHeldObjectIsLookedUpAgainAndMayWarnAgain
 	SoundDesk& second = AddManager<SoundDesk>("second");
 	SoundDesk& third = AddManager<SoundDesk>("third");
 	EXPECT_EQ(SoundDesk::Instance(), &first);
-	Engine::Object::Destroy(&first.gameObject());
+	Engine::Object::Destroy(&first.sceneObject());
 	m_Loop.Step();
 	EXPECT_EQ(SoundDesk::Instance(), &second);
 	EXPECT_EQ(m_Log.Count(LogType::Warning, DUPLICATE_WARNING), 2);
@@ -95,13 +95,13 @@ TEST_F(SingletonComponentTest, IsCreatedTestsTheHeldInstanceAndSearchReplacesIt)
 	EXPECT_TRUE(SoundDesk::IsCreated(true));
 	EXPECT_EQ(SoundDesk::Instance(), &first);
 	EXPECT_TRUE(m_Log.Entries().empty());
-	first.gameObject().SetActive(false);
-	second.gameObject().SetActive(false);
+	first.sceneObject().SetActive(false);
+	second.sceneObject().SetActive(false);
 	EXPECT_FALSE(SoundDesk::IsCreated(true));
 }
 
 TEST_F(SingletonComponentTest, InactiveObjectsAreNeverFound) {
-	GameObject& parent = GameObject::Create("parent");
+	SceneObject& parent = SceneObject::Create("parent");
 	SoundDesk& desk = AddManager<SoundDesk>("desk");
 	desk.transform().SetParent(&parent.transform());
 	parent.SetActive(false);

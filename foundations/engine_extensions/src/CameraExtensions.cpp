@@ -1,7 +1,7 @@
 #include "foundations/engine_extensions/CameraExtensions.h"
 
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 
@@ -34,8 +34,8 @@ Engine::Vector2 CameraExtensions::GetNormalizedScreenPosition(const Engine::Came
 }
 
 void CameraExtensions::SetHorizontalFOV(Engine::Camera& camera, const float fov) {
-	const float halfWidth = std::tan(fov * Engine::Mathf::Deg2Rad / 2.0f);
-	camera.SetFieldOfView(2.0f * std::atan(halfWidth / camera.aspect()) * Engine::Mathf::Rad2Deg);
+	const float halfWidth = std::tan(fov * Engine::Scalar::Deg2Rad / 2.0f);
+	camera.SetFieldOfView(2.0f * std::atan(halfWidth / camera.aspect()) * Engine::Scalar::Rad2Deg);
 }
 
 void CameraExtensions::SetHorizontalOrthographicSize(Engine::Camera& camera, const float size) {

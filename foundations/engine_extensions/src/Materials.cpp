@@ -18,7 +18,7 @@ std::shared_ptr<Engine::Material> Materials::FindOriginalMaterial(const std::sha
 		return m;
 	}
 	const std::string_view cut = std::string_view(name).substr(0, name.size() - removeName.size());
-	for (const std::shared_ptr<Engine::Material>& loaded : Engine::Material::FindObjectsOfTypeAll()) {
+	for (const std::shared_ptr<Engine::Material>& loaded : Engine::Material::FindAllLoaded()) {
 		if (loaded->name() == cut) {
 			return loaded;
 		}

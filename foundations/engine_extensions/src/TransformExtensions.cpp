@@ -1,6 +1,6 @@
 #include "foundations/engine_extensions/TransformExtensions.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
 #include <stdexcept>
@@ -31,7 +31,7 @@ void SetScaleComponent(Engine::Transform& t, const int index, const float scale)
 
 void TransformExtensions::ClearChildren(Engine::Transform& t, const bool isImmediate) {
 	for (int i = t.childCount() - 1; i >= 0; --i) {
-		Engine::GameObject* child = &t.GetChild(i)->gameObject();
+		Engine::SceneObject* child = &t.GetChild(i)->sceneObject();
 		isImmediate ? Engine::Object::DestroyImmediate(child) : Engine::Object::Destroy(child);
 	}
 }
@@ -56,12 +56,12 @@ void TransformExtensions::Reparent(Engine::Transform& t, const std::span<Engine:
 }
 
 std::string TransformExtensions::GetPath(const Engine::Transform& current) {
-	const std::string own = "/" + current.gameObject().name();
+	const std::string own = "/" + current.sceneObject().name();
 	return current.parent() == nullptr ? own : GetPath(*current.parent()) + own;
 }
 
 void TransformExtensions::SetLayer(Engine::Transform& t, const int layer) {
-	t.gameObject().SetLayer(layer);
+	t.sceneObject().SetLayer(layer);
 	for (int i = 0; i < t.childCount(); ++i) {
 		SetLayer(*t.GetChild(i), layer);
 	}

@@ -1,6 +1,6 @@
 #include "foundations/engine_extensions/UIExtensions.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -76,7 +76,7 @@ void UIExtensions::RemoveAllListeners(Engine::EventTrigger& trigger, const Engin
 	}
 }
 
-void UIExtensions::SetAllGraphicsEnabled(const Engine::GameObject& o, const bool enabled) {
+void UIExtensions::SetAllGraphicsEnabled(const Engine::SceneObject& o, const bool enabled) {
 	for (Engine::Graphic* graphic : o.GetComponentsInChildren<Engine::Graphic>(true)) {
 		graphic->SetEnabled(enabled);
 	}

@@ -1,7 +1,7 @@
 #include "foundations/engine_extensions/ValueExtensions.h"
 
 #include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <cmath>
 #include <limits>
@@ -38,7 +38,7 @@ Engine::Quaternion QuaternionExtensions::SmoothDamp(const Engine::Quaternion& ro
 	float* velocity[4] = {&deriv.x, &deriv.y, &deriv.z, &deriv.w};
 	float r[4];
 	for (int i = 0; i < 4; ++i) {
-		r[i] = Engine::Mathf::SmoothDamp(current[i], goal[i], *velocity[i], time,
+		r[i] = Engine::Scalar::SmoothDamp(current[i], goal[i], *velocity[i], time,
 			std::numeric_limits<float>::infinity(), deltaTime);
 	}
 	const float length = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2] + r[3] * r[3]);

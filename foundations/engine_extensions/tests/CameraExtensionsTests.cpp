@@ -1,6 +1,6 @@
 #include "foundations/engine_extensions/CameraExtensions.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestLoop.h"
@@ -18,7 +18,7 @@ protected:
 	CameraExtensionsTest() { m_Camera.SetTargetTexture(std::make_shared<Engine::RenderTexture>(200, 100)); }
 
 	Engine::Testing::TestLoop m_Loop;
-	Engine::Camera& m_Camera = Engine::GameObject::Create("Camera").AddComponent<Engine::Camera>();
+	Engine::Camera& m_Camera = Engine::SceneObject::Create("Camera").AddComponent<Engine::Camera>();
 };
 
 TEST_F(CameraExtensionsTest, HorizontalLocksUseTheAspect) {

@@ -2,7 +2,7 @@
 #include "foundations/engine_extensions/TransformExtensions.h"
 #include "foundations/engine_extensions/ValueExtensions.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/TestLoop.h"
 #include "engine/ui/Canvas.h"
@@ -15,18 +15,18 @@
 
 namespace Tarvo::EngineExtensions {
 namespace {
-using Engine::GameObject;
+using Engine::SceneObject;
 using Engine::Transform;
 
 class TransformExtensionsTest : public ::testing::Test {
 protected:
 	Transform& Child(const char* name, Transform& parent) {
-		Transform& child = GameObject::Create(name).transform();
+		Transform& child = SceneObject::Create(name).transform();
 		child.SetParent(&parent, false);
 		return child;
 	}
 	Engine::Testing::TestLoop m_Loop;
-	Transform& m_Root = GameObject::Create("A").transform();
+	Transform& m_Root = SceneObject::Create("A").transform();
 };
 
 TEST_F(TransformExtensionsTest, PathsLayersAndChildren) {
@@ -35,14 +35,14 @@ TEST_F(TransformExtensionsTest, PathsLayersAndChildren) {
 	EXPECT_EQ(TransformExtensions::GetPath(m_Root), "/A");
 	EXPECT_EQ(TransformExtensions::GetPath(c), "/A/B/C");
 	TransformExtensions::SetLayer(m_Root, 5);
-	EXPECT_EQ(c.gameObject().layer(), 5);
+	EXPECT_EQ(c.sceneObject().layer(), 5);
 	Transform& d = Child("D", m_Root);
 	const std::vector<Transform*> former = TransformExtensions::DeparentChildren(m_Root);
 	EXPECT_EQ(former, (std::vector<Transform*>{&b, &d}));
 	EXPECT_EQ(b.parent(), nullptr);
 	TransformExtensions::Reparent(m_Root, former);
 	EXPECT_EQ(m_Root.GetChild(1), &d);
-	const Engine::Handle<GameObject> kept(b.gameObject());
+	const Engine::Handle<SceneObject> kept(b.sceneObject());
 	TransformExtensions::ClearChildren(m_Root, false);
 	EXPECT_EQ(m_Root.childCount(), 2);
 	m_Loop.Step();
@@ -70,8 +70,8 @@ TEST_F(TransformExtensionsTest, ScalesAndSingleAxisPositions) {
 
 TEST_F(TransformExtensionsTest, RectOffsetsAndPivotsKeepTheRectangleInPlace) {
 	Engine::Screen::Device().SetSize(1080, 1920);
-	Engine::Canvas& canvas = GameObject::Create("Canvas").AddComponent<Engine::Canvas>();
-	Engine::RectTransform& rect = GameObject::Create("Safe").AddComponent<Engine::RectTransform>();
+	Engine::Canvas& canvas = SceneObject::Create("Canvas").AddComponent<Engine::Canvas>();
+	Engine::RectTransform& rect = SceneObject::Create("Safe").AddComponent<Engine::RectTransform>();
 	rect.SetParent(&canvas.transform(), false);
 	rect.SetAnchorMin({0, 0});
 	rect.SetAnchorMax({1, 1});
@@ -82,7 +82,7 @@ TEST_F(TransformExtensionsTest, RectOffsetsAndPivotsKeepTheRectangleInPlace) {
 	EXPECT_FLOAT_EQ(rect.GetWorldCorners()[2].y, 1920 - 80);
 	EXPECT_FLOAT_EQ(rect.GetWorldCorners()[0].x, 20);
 	EXPECT_FLOAT_EQ(rect.GetWorldCorners()[2].x, 1080 - 10);
-	Engine::RectTransform& badge = GameObject::Create("Badge").AddComponent<Engine::RectTransform>();
+	Engine::RectTransform& badge = SceneObject::Create("Badge").AddComponent<Engine::RectTransform>();
 	badge.SetParent(&canvas.transform(), false);
 	badge.SetSizeDelta({200, 100});
 	badge.SetLocalScale({2, 2, 1});
@@ -147,8 +147,8 @@ TEST(ValueExtensions, ReversedCurvesMirrorTimeAndTangents) {
 namespace {
 using Tarvo::EngineExtensions::AnimationExtensions;
 
-class IdleState : public Engine::StateMachineBehaviour {};
-class RunState : public Engine::StateMachineBehaviour {};
+class IdleState : public Engine::AnimatorStateBehaviour {};
+class RunState : public Engine::AnimatorStateBehaviour {};
 class FastRunState : public RunState {};
 }
 
@@ -171,7 +171,7 @@ TEST(AnimationExtensions, ResetPutsParametersOfTheKindBackToTheirDefaults) {
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
 		Engine::Testing::TestLoop loop;
-		Engine::Animator& animator = Engine::GameObject::Create("Body").AddComponent<Engine::Animator>();
+		Engine::Animator& animator = Engine::SceneObject::Create("Body").AddComponent<Engine::Animator>();
 		animator.AddParameter({"Speed", Type::Float, 0.5f});
 		animator.AddParameter({"Lane", Type::Int, 0.0f, 2});
 		animator.AddParameter({"Falling", Type::Bool, 0.0f, 0, true});
@@ -193,12 +193,12 @@ TEST(AnimationExtensions, ResetPutsParametersOfTheKindBackToTheirDefaults) {
 
 TEST(AnimationExtensions, GetBehaviourTakesTheExactTypeOnly) {
 	Engine::Testing::TestLoop loop;
-	Engine::Animator& animator = Engine::GameObject::Create("Body").AddComponent<Engine::Animator>();
+	Engine::Animator& animator = Engine::SceneObject::Create("Body").AddComponent<Engine::Animator>();
 	animator.AddBehaviour<IdleState>();
 	FastRunState& fast = animator.AddBehaviour<FastRunState>();
 	RunState& run = animator.AddBehaviour<RunState>();
 	EXPECT_EQ(&AnimationExtensions::GetBehaviour<RunState>(animator), &run) << "the subclass before it is skipped";
 	EXPECT_EQ(&AnimationExtensions::GetBehaviour<FastRunState>(animator), &fast);
-	Engine::Animator& empty = Engine::GameObject::Create("Other").AddComponent<Engine::Animator>();
+	Engine::Animator& empty = Engine::SceneObject::Create("Other").AddComponent<Engine::Animator>();
 	EXPECT_THROW((void)AnimationExtensions::GetBehaviour<IdleState>(empty), std::logic_error);
 }

@@ -1,6 +1,6 @@
 #include "foundations/engine_extensions/UIExtensions.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/TestLoop.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -16,12 +16,12 @@
 
 namespace Tarvo::EngineExtensions {
 namespace {
-using Engine::GameObject;
+using Engine::SceneObject;
 
 class UIExtensionsTest : public ::testing::Test {
 protected:
 	Engine::Testing::TestLoop m_Loop;
-	GameObject& m_Object = GameObject::Create("Control");
+	SceneObject& m_Object = SceneObject::Create("Control");
 	int m_Notified = 0;
 };
 
@@ -93,7 +93,7 @@ TEST_F(UIExtensionsTest, TriggerListenersAreAddedAndRemovedByKind) {
 }
 
 TEST_F(UIExtensionsTest, GraphicsOfTheWholeSubtreeAreSwitchedInactiveOnesIncluded) {
-	GameObject& child = GameObject::Create("Child");
+	SceneObject& child = SceneObject::Create("Child");
 	child.transform().SetParent(&m_Object.transform(), false);
 	child.SetActive(false);
 	Engine::Image& own = m_Object.AddComponent<Engine::Image>();

@@ -18,7 +18,7 @@ void ObjectPool::Initialize() {
 	StartPopulation();
 }
 
-void ObjectPool::SetPoolData(Engine::GameObject* pooledObject, const int initialCount,
+void ObjectPool::SetPoolData(Engine::SceneObject* pooledObject, const int initialCount,
 	const ExtensionMethod extensionMethod) {
 	m_PooledObject = pooledObject;
 	m_InitialCount = initialCount;
@@ -50,7 +50,7 @@ Engine::Routine ObjectPool::Populate() {
 }
 
 void ObjectPool::AddToPool() {
-	const Engine::GameObject* original = m_PooledObject.Get();
+	const Engine::SceneObject* original = m_PooledObject.Get();
 	if (original == nullptr) {
 		if (!m_LoggedMissingTemplate) {
 			Debug::LogError("[ObjectPool] No object to pool on " + name());
@@ -58,15 +58,15 @@ void ObjectPool::AddToPool() {
 		}
 		return;
 	}
-	Engine::GameObject& copy = Engine::Object::Instantiate(*original, &transform());
+	Engine::SceneObject& copy = Engine::Object::Instantiate(*original, &transform());
 	copy.SetActive(false);
 	m_Pool.push_back(copy);
 	OnObjectAdded.Raise(copy);
 }
 
-Engine::GameObject* ObjectPool::PoolTake() {
+Engine::SceneObject* ObjectPool::PoolTake() {
 	// Copies destroyed from outside leave dead handles behind; they are skipped.
-	std::erase_if(m_Pool, [](const Engine::Handle<Engine::GameObject>& copy) { return !copy; });
+	std::erase_if(m_Pool, [](const Engine::Handle<Engine::SceneObject>& copy) { return !copy; });
 	if (m_Pool.empty()) {
 		Debug::LogWarning("Instanciating at runtime, you might want to increase initial count");
 		const int count = m_ExtensionMethod == ExtensionMethod::Double ? m_InitialCount : 1;
@@ -78,18 +78,18 @@ Engine::GameObject* ObjectPool::PoolTake() {
 		Debug::LogError("[ObjectPool] Queue empty on " + name());
 		return nullptr;
 	}
-	Engine::GameObject* copy = m_Pool.front().Get();
+	Engine::SceneObject* copy = m_Pool.front().Get();
 	m_Pool.pop_front();
 	copy->SetActive(true);
 	m_TakenObjects.emplace_back(copy);
 	return copy;
 }
 
-void ObjectPool::PoolReturn(Engine::GameObject* object) {
+void ObjectPool::PoolReturn(Engine::SceneObject* object) {
 	if (object == nullptr) {
 		return;
 	}
-	const Engine::Handle<Engine::GameObject> handle(object);
+	const Engine::Handle<Engine::SceneObject> handle(object);
 	if (const auto taken = std::find(m_TakenObjects.begin(), m_TakenObjects.end(), handle);
 		taken != m_TakenObjects.end()) {
 		m_TakenObjects.erase(taken);
@@ -100,7 +100,7 @@ void ObjectPool::PoolReturn(Engine::GameObject* object) {
 
 void ObjectPool::Clear() {
 	for (int i = static_cast<int>(m_TakenObjects.size()) - 1; i >= 0; --i) {
-		if (Engine::GameObject* copy = m_TakenObjects[static_cast<std::size_t>(i)].Get()) {
+		if (Engine::SceneObject* copy = m_TakenObjects[static_cast<std::size_t>(i)].Get()) {
 			PoolReturn(copy);
 		} else {
 			m_TakenObjects.erase(m_TakenObjects.begin() + i);
@@ -118,7 +118,7 @@ void ObjectPool::HardClear() {
 
 void PooledParticle::OnParticleSystemStopped() {
 	if (ObjectPool* pool = GetComponentInParent<ObjectPool>()) {
-		pool->PoolReturn(&gameObject());
+		pool->PoolReturn(&sceneObject());
 		return;
 	}
 	Debug::LogError("[PooledParticle] No pool above " + name());

@@ -1,6 +1,6 @@
 #include "foundations/pooling/ObjectPool.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
 
@@ -11,7 +11,7 @@
 
 namespace Tarvo::Pooling {
 namespace {
-using Engine::GameObject;
+using Engine::SceneObject;
 using Engine::LogType;
 
 class ObjectPoolTest : public ::testing::Test {
@@ -19,7 +19,7 @@ protected:
 	/// A pool of the given settings, woken once they are set.
 	ObjectPool& MakePool(const int initialCount, const int perFrame,
 		const ObjectPool::ExtensionMethod method = ObjectPool::ExtensionMethod::Add) {
-		GameObject& object = GameObject::Create("Pool");
+		SceneObject& object = SceneObject::Create("Pool");
 		object.SetActive(false);
 		ObjectPool& pool = object.AddComponent<ObjectPool>();
 		pool.m_PooledObject = m_Template;
@@ -33,13 +33,13 @@ protected:
 	int InactiveChildren(const ObjectPool& pool) const {
 		int count = 0;
 		for (int i = 0; i < pool.transform().childCount(); ++i) {
-			count += pool.transform().GetChild(i)->gameObject().activeSelf() ? 0 : 1;
+			count += pool.transform().GetChild(i)->sceneObject().activeSelf() ? 0 : 1;
 		}
 		return count;
 	}
 
 	Engine::Testing::TestLoop m_Loop;
-	GameObject& m_Template = GameObject::Create("Coin");
+	SceneObject& m_Template = SceneObject::Create("Coin");
 };
 
 TEST_F(ObjectPoolTest, PopulatesAtOnceOrSpreadOverFrames) {
@@ -78,7 +78,7 @@ TEST_F(ObjectPoolTest, AnEmptyPoolGrowsByOneOrByItsInitialCountWithAWarning) {
 		ObjectPool& pool = MakePool(0, 0, c.Method);
 		pool.m_InitialCount = c.InitialCount;
 		Engine::Testing::LogCapture log;
-		const GameObject* copy = pool.PoolTake();
+		const SceneObject* copy = pool.PoolTake();
 		ASSERT_NE(copy, nullptr);
 		EXPECT_TRUE(copy->activeSelf());
 		EXPECT_EQ(copy->transform().parent(), &pool.transform());
@@ -95,16 +95,16 @@ TEST_F(ObjectPoolTest, AnEmptyPoolGrowsByOneOrByItsInitialCountWithAWarning) {
 
 TEST_F(ObjectPoolTest, ClearQueuesTheLastTakenFirstAndHardClearDestroysEverything) {
 	ObjectPool& pool = MakePool(3, 0);
-	GameObject* a = pool.PoolTake();
-	GameObject* b = pool.PoolTake();
-	GameObject* c = pool.PoolTake();
+	SceneObject* a = pool.PoolTake();
+	SceneObject* b = pool.PoolTake();
+	SceneObject* c = pool.PoolTake();
 	pool.Clear();
 	ASSERT_EQ(pool.AvailableCount(), 3);
 	EXPECT_EQ(pool.Pool()[0].Get(), c);
 	EXPECT_EQ(pool.Pool()[1].Get(), b);
 	EXPECT_EQ(pool.Pool()[2].Get(), a);
 	EXPECT_FALSE(a->activeSelf());
-	const Engine::Handle<GameObject> kept(a);
+	const Engine::Handle<SceneObject> kept(a);
 	pool.HardClear();
 	EXPECT_EQ(pool.AvailableCount(), 0);
 	m_Loop.Step();
@@ -116,16 +116,16 @@ TEST_F(ObjectPoolTest, SetPoolDataWhileFillingReplacesTheFillInsteadOfAddingASec
 	ObjectPool& pool = MakePool(6, 2);
 	m_Loop.Step();
 	ASSERT_EQ(pool.AvailableCount(), 3);
-	GameObject* taken = pool.PoolTake();
-	const Engine::Handle<GameObject> old(taken);
-	GameObject& gem = GameObject::Create("Gem");
+	SceneObject* taken = pool.PoolTake();
+	const Engine::Handle<SceneObject> old(taken);
+	SceneObject& gem = SceneObject::Create("Gem");
 	pool.SetPoolData(&gem, 4, ObjectPool::ExtensionMethod::Add);
 	m_Loop.Step(5);
 	EXPECT_FALSE(old);
 	EXPECT_EQ(pool.AvailableCount(), 4);
 	EXPECT_EQ(pool.BusyCount(), 0);
 	EXPECT_EQ(pool.transform().childCount(), 4);
-	for (const Engine::Handle<GameObject>& copy : pool.Pool()) {
+	for (const Engine::Handle<SceneObject>& copy : pool.Pool()) {
 		EXPECT_EQ(copy.Get()->name(), "Gem");
 	}
 }
@@ -133,7 +133,7 @@ TEST_F(ObjectPoolTest, SetPoolDataWhileFillingReplacesTheFillInsteadOfAddingASec
 TEST_F(ObjectPoolTest, AStoppedParticleGoesBackToThePoolAbove) {
 	m_Template.AddComponent<PooledParticle>();
 	ObjectPool& pool = MakePool(1, 0);
-	GameObject* burst = pool.PoolTake();
+	SceneObject* burst = pool.PoolTake();
 	ASSERT_NE(burst, nullptr);
 	ASSERT_NE(burst->GetComponent<PooledParticle>(), nullptr);
 	burst->GetComponent<PooledParticle>()->OnParticleSystemStopped();

@@ -3,7 +3,7 @@
 #include "foundations/core/Debug.h"
 #include "foundations/extensions/StringExtensions.h"
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace Tarvo::PrefsFields {
 namespace {
@@ -13,14 +13,14 @@ constexpr std::string_view NULL_FIELD = "#NULL#";
 std::string PrefsStore::Key(const std::string_view fieldName) { return StringExtensions::Binarise(std::string(fieldName)); }
 
 std::string PrefsStore::Read(const std::string_view fieldName) {
-	return Engine::PlayerPrefs::GetString(Key(fieldName), NULL_FIELD);
+	return Engine::PreferenceStore::GetString(Key(fieldName), NULL_FIELD);
 }
 
 void PrefsStore::Write(const std::string_view fieldName, const Engine::NrbfValue& value) {
-	Engine::PlayerPrefs::SetString(Key(fieldName), StringExtensions::Binarise(value));
+	Engine::PreferenceStore::SetString(Key(fieldName), StringExtensions::Binarise(value));
 }
 
-void PrefsStore::Flush() { Engine::PlayerPrefs::Save(); }
+void PrefsStore::Flush() { Engine::PreferenceStore::Save(); }
 
 void PrefsStore::LogLoadFailure(const std::string_view fieldName, const std::string_view reason) {
 	Debug::LogError("Loading of " + std::string(fieldName) + " failed. Resetting to default values");
@@ -32,7 +32,7 @@ void PrefsStore::MigrateValue(const std::string_view fieldName, const std::strin
 	if (text == NULL_FIELD) {
 		return;
 	}
-	Engine::PlayerPrefs::SetString(Key(newFieldName), text);
-	Engine::PlayerPrefs::DeleteKey(Key(fieldName));
+	Engine::PreferenceStore::SetString(Key(newFieldName), text);
+	Engine::PreferenceStore::DeleteKey(Key(fieldName));
 }
 }

@@ -6,7 +6,7 @@
 #include "foundations/prefs_fields/IntPrefsField.h"
 #include "foundations/prefs_fields/StringPrefsField.h"
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/serialization/Base64.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/ScopedEnvironment.h"
@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 using Engine::LogType;
-using Engine::PlayerPrefs;
+using Engine::PreferenceStore;
 using Engine::Testing::LogCapture;
 using namespace Tarvo::PrefsFields;
 
@@ -41,14 +41,14 @@ class PrefsFieldStore : public testing::Test {
 protected:
 	void SetUp() override {
 		m_Environment.Set("BRENK_DATA_DIR", m_Folder.Path().string());
-		PlayerPrefs::ReloadForTests();
+		PreferenceStore::ReloadForTests();
 	}
-	void TearDown() override { PlayerPrefs::ReloadForTests(); }
+	void TearDown() override { PreferenceStore::ReloadForTests(); }
 
-	static std::string Stored(const std::string_view name) { return PlayerPrefs::GetString(PrefsStore::Key(name), "#NULL#"); }
+	static std::string Stored(const std::string_view name) { return PreferenceStore::GetString(PrefsStore::Key(name), "#NULL#"); }
 	static Bytes StoredBytes(const std::string_view name) { return Engine::Base64::Decode(Stored(name)).value(); }
 	static void Store(const std::string_view name, const std::string_view text) {
-		PlayerPrefs::SetString(PrefsStore::Key(name), text);
+		PreferenceStore::SetString(PrefsStore::Key(name), text);
 	}
 
 private:
@@ -64,7 +64,7 @@ Engine::Decimal Dec(const char* text) { return Engine::Decimal::TryParse(text).v
 TEST_F(PrefsFieldStore, StoresKeysAndValuesInTheDocumentedEncoding) {
 	const BoolPrefsField consent("AdsConsent", true);
 	EXPECT_EQ(consent.GetNameForCloud(), "AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50Cw==");
-	EXPECT_EQ(PlayerPrefs::GetString("AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50Cw=="),
+	EXPECT_EQ(PreferenceStore::GetString("AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50Cw=="),
 		"AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs=");
 
 	const IntPrefsField seen("AdsInterSeen", 7);
@@ -104,7 +104,7 @@ TEST_F(PrefsFieldStore, ReadsAStoredValueWithoutWritingIt) {
 	const DoublePrefsField reread("RegisteredForAttributionTS", 9.0);
 	EXPECT_EQ(reread.GetValue(), 1234.5);
 	EXPECT_EQ(Stored("RegisteredForAttributionTS"), storedText);
-	PlayerPrefs::ReloadForTests();
+	PreferenceStore::ReloadForTests();
 	EXPECT_EQ(DoublePrefsField("RegisteredForAttributionTS", 9.0).GetValue(), 1234.5) << "the store kept it";
 }
 

@@ -2,7 +2,7 @@
 
 #include "foundations/core/Debug.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Tarvo::QuickAccess {
@@ -10,7 +10,7 @@ QuickTransformPosition QuickAccess::position(const Engine::Component& c) {
 	return QuickTransformPosition(c.transform());
 }
 
-QuickTransformPosition QuickAccess::position(const Engine::GameObject& o) {
+QuickTransformPosition QuickAccess::position(const Engine::SceneObject& o) {
 	return QuickTransformPosition(o.transform());
 }
 
@@ -18,7 +18,7 @@ QuickTransformLocalPosition QuickAccess::localPosition(const Engine::Component& 
 	return QuickTransformLocalPosition(c.transform());
 }
 
-QuickTransformLocalPosition QuickAccess::localPosition(const Engine::GameObject& o) {
+QuickTransformLocalPosition QuickAccess::localPosition(const Engine::SceneObject& o) {
 	return QuickTransformLocalPosition(o.transform());
 }
 
@@ -26,7 +26,7 @@ QuickTransformLocalRotation QuickAccess::localRotation(const Engine::Component& 
 	return QuickTransformLocalRotation(c.transform());
 }
 
-QuickTransformLocalRotation QuickAccess::localRotation(const Engine::GameObject& o) {
+QuickTransformLocalRotation QuickAccess::localRotation(const Engine::SceneObject& o) {
 	return QuickTransformLocalRotation(o.transform());
 }
 
@@ -34,7 +34,7 @@ QuickTransformRotation QuickAccess::rotation(const Engine::Component& c) {
 	return QuickTransformRotation(c.transform());
 }
 
-QuickTransformRotation QuickAccess::rotation(const Engine::GameObject& o) {
+QuickTransformRotation QuickAccess::rotation(const Engine::SceneObject& o) {
 	return QuickTransformRotation(o.transform());
 }
 
@@ -42,15 +42,15 @@ QuickTransformLocalScale QuickAccess::localScale(const Engine::Component& c) {
 	return QuickTransformLocalScale(c.transform());
 }
 
-QuickTransformLocalScale QuickAccess::localScale(const Engine::GameObject& o) {
+QuickTransformLocalScale QuickAccess::localScale(const Engine::SceneObject& o) {
 	return QuickTransformLocalScale(o.transform());
 }
 
 std::optional<QuickTransformAnchoredPosition> QuickAccess::anchoredPosition(const Engine::Component& c) {
-	return anchoredPosition(c.gameObject());
+	return anchoredPosition(c.sceneObject());
 }
 
-std::optional<QuickTransformAnchoredPosition> QuickAccess::anchoredPosition(const Engine::GameObject& o) {
+std::optional<QuickTransformAnchoredPosition> QuickAccess::anchoredPosition(const Engine::SceneObject& o) {
 	auto* rect = dynamic_cast<Engine::RectTransform*>(&o.transform());
 	if (rect == nullptr) {
 		Debug::LogWarning("[QuickAccess] " + o.name() + " has no UI rectangle");

@@ -1,6 +1,6 @@
 #include "foundations/quick_access/QuickAccess.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
@@ -13,7 +13,7 @@
 
 namespace Tarvo::QuickAccess {
 namespace {
-using Engine::GameObject;
+using Engine::SceneObject;
 using Engine::Transform;
 using Engine::Vector3;
 
@@ -40,8 +40,8 @@ protected:
 		m_Child.SetLocalScale({4, 5, 6});
 	}
 	Engine::Testing::TestLoop m_Loop;
-	Transform& m_Parent = GameObject::Create("Parent").transform();
-	Transform& m_Child = GameObject::Create("Child").transform();
+	Transform& m_Parent = SceneObject::Create("Parent").transform();
+	Transform& m_Child = SceneObject::Create("Child").transform();
 };
 
 TEST_F(QuickAccessTest, EachCoordinateSetKeepsTheOthers) {
@@ -50,7 +50,7 @@ TEST_F(QuickAccessTest, EachCoordinateSetKeepsTheOthers) {
 	ExpectVector(m_Child.localPosition(), {5, 2, 3});
 
 	// World (10 + 2 * 5, 2 * 2, 2 * 3) = (20, 4, 6); replacing y with 7 gives local y 3.5.
-	QuickTransformPosition world = QuickAccess::position(m_Child.gameObject());
+	QuickTransformPosition world = QuickAccess::position(m_Child.sceneObject());
 	EXPECT_FLOAT_EQ(world.x(), 20.0f);
 	world.SetY(7);
 	ExpectVector(m_Child.position(), {20, 7, 6});
@@ -80,7 +80,7 @@ TEST_F(QuickAccessTest, RotationsAreRebuiltFromTheirEulerAngles) {
 }
 
 TEST_F(QuickAccessTest, ColourChannelsAreSetOneByOne) {
-	Engine::Image& image = m_Child.gameObject().AddComponent<Engine::Image>();
+	Engine::Image& image = m_Child.sceneObject().AddComponent<Engine::Image>();
 	image.SetColor({0.1f, 0.2f, 0.3f, 0.4f});
 	QuickImageColor imageColor = QuickAccess::color(image);
 	imageColor.SetR(0.9f);
@@ -95,14 +95,14 @@ TEST_F(QuickAccessTest, ColourChannelsAreSetOneByOne) {
 	ExpectColor(material->GetColor("_Tint"), {0.5f, 1.0f, 0.7f, 0.25f});
 	ExpectColor(material->color(), Engine::Color::white);
 
-	Engine::SpriteRenderer& sprite = m_Parent.gameObject().AddComponent<Engine::SpriteRenderer>();
+	Engine::SpriteRenderer& sprite = m_Parent.sceneObject().AddComponent<Engine::SpriteRenderer>();
 	QuickSpriteRendererColor spriteColor = QuickAccess::color(sprite);
 	spriteColor.SetG(0.5f);
 	ExpectColor(sprite.color(), {1.0f, 0.5f, 1.0f, 1.0f});
 }
 
 TEST_F(QuickAccessTest, AnchoredPositionNeedsAUiRectangle) {
-	Engine::RectTransform& rect = GameObject::Create("Panel").AddComponent<Engine::RectTransform>();
+	Engine::RectTransform& rect = SceneObject::Create("Panel").AddComponent<Engine::RectTransform>();
 	rect.SetAnchoredPosition({3, 4});
 	std::optional<QuickTransformAnchoredPosition> anchored = QuickAccess::anchoredPosition(rect);
 	ASSERT_TRUE(anchored.has_value());
@@ -117,10 +117,10 @@ TEST_F(QuickAccessTest, AnchoredPositionNeedsAUiRectangle) {
 
 TEST_F(QuickAccessTest, AccessorsOfDestroyedTargetsReadZeroAndChangeNothing) {
 	QuickTransformLocalPosition local = QuickAccess::localPosition(m_Child);
-	Engine::Image& image = m_Parent.gameObject().AddComponent<Engine::Image>();
+	Engine::Image& image = m_Parent.sceneObject().AddComponent<Engine::Image>();
 	QuickImageColor color = QuickAccess::color(image);
-	Engine::Object::DestroyImmediate(&m_Child.gameObject());
-	Engine::Object::DestroyImmediate(&m_Parent.gameObject());
+	Engine::Object::DestroyImmediate(&m_Child.sceneObject());
+	Engine::Object::DestroyImmediate(&m_Parent.sceneObject());
 	local.SetX(5);
 	EXPECT_EQ(local.x(), 0.0f);
 	color.SetR(1.0f);

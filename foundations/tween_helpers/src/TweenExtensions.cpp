@@ -1,6 +1,6 @@
 #include "foundations/tween_helpers/TweenExtensions.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Handle.h"
 #include "engine/scene_tweens/Tweens.h"
 #include "engine/tween/TweenManager.h"
@@ -22,7 +22,7 @@ using Engine::Vector3;
 std::function<void()> Activate(const Handle<RectTransform>& handle) {
 	return [handle] {
 		if (RectTransform* rect = handle.Get()) {
-			rect->gameObject().SetActive(true);
+			rect->sceneObject().SetActive(true);
 		}
 	};
 }
@@ -56,7 +56,7 @@ Vector3 TweenExtensions::GetOutOfScreenAnchoredPosition(const RectTransform& rec
 	const TweenScreenDirection direction) {
 	const Engine::Canvas* canvas = rect.GetComponentInParent<Engine::Canvas>(true);
 	if (canvas == nullptr) {
-		throw std::invalid_argument("[TweenExtensions] No canvas at or above " + rect.gameObject().name());
+		throw std::invalid_argument("[TweenExtensions] No canvas at or above " + rect.sceneObject().name());
 	}
 	const RectTransform& canvasRect = canvas->rectTransform();
 	const Vector3 canvasScale = canvasRect.lossyScale();
@@ -95,7 +95,7 @@ Engine::Tween TweenExtensions::MoveOutOfScreen(RectTransform& rect, const TweenS
 	Engine::Tween tween = Engine::Tweens::AnchorMove(rect, Vector2(target), duration, snapping);
 	tween.OnStart(Activate(handle)).OnComplete([handle, onScreen] {
 		if (RectTransform* live = handle.Get()) {
-			live->gameObject().SetActive(false);
+			live->sceneObject().SetActive(false);
 			live->SetPosition(onScreen);
 		}
 	});

@@ -1,6 +1,6 @@
 #include "foundations/tween_helpers/TweenPresets.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Handle.h"
 #include "engine/scene_tweens/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -40,7 +40,7 @@ Engine::Tween TweenPresets::Preset_ScaleDown_InBack(Engine::RectTransform& rect)
 	Engine::Tween tween = Engine::Tweens::Scale(rect, 0.0f, SCALE_DOWN_SECONDS);
 	tween.SetEase(Engine::Ease::InBack).OnComplete([handle] {
 		if (Engine::RectTransform* live = handle.Get()) {
-			live->gameObject().SetActive(false);
+			live->sceneObject().SetActive(false);
 		}
 	});
 	return tween;
@@ -56,7 +56,7 @@ Engine::Tween TweenPresets::Preset_ScaleUp_Elastic(Engine::RectTransform& rect) 
 	tween.ChangeStartValue(Engine::Vector3{}).SetEase(Engine::Ease::OutElastic, spring).OnStart([handle] {
 		if (Engine::RectTransform* live = handle.Get()) {
 			live->SetLocalScale(Engine::Vector3{});
-			live->gameObject().SetActive(true);
+			live->sceneObject().SetActive(true);
 		}
 	});
 	return tween;

@@ -1,7 +1,7 @@
 #include "foundations/tween_helpers/TweenExtensions.h"
 #include "foundations/tween_helpers/TweenPresets.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/TestLoop.h"
 #include "engine/tween/TweenManager.h"
@@ -16,7 +16,7 @@
 
 namespace Tarvo::TweenHelpers {
 namespace {
-using Engine::GameObject;
+using Engine::SceneObject;
 using Engine::RectTransform;
 using Engine::Vector2;
 using Engine::Vector3;
@@ -26,8 +26,8 @@ class TweenHelpersTest : public ::testing::Test {
 protected:
 	TweenHelpersTest() {
 		Engine::Screen::Device().SetSize(1080, 1920);
-		m_Canvas = &GameObject::Create("Canvas").AddComponent<Engine::Canvas>();
-		GameObject& panel = GameObject::Create("Panel");
+		m_Canvas = &SceneObject::Create("Canvas").AddComponent<Engine::Canvas>();
+		SceneObject& panel = SceneObject::Create("Panel");
 		m_Panel = &panel.AddComponent<RectTransform>();
 		m_Panel->SetParent(&m_Canvas->transform(), false);
 		m_Panel->SetSizeDelta({200, 100});
@@ -66,7 +66,7 @@ TEST_F(TweenHelpersTest, OffScreenPlacesTouchTheCanvasEdges) {
 }
 
 TEST_F(TweenHelpersTest, ACameraCanvasCentresOnItsWorldPosition) {
-	GameObject& camera = GameObject::Create("Camera");
+	SceneObject& camera = SceneObject::Create("Camera");
 	m_Canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
 	m_Canvas->SetWorldCamera(&camera.transform());
 	m_Canvas->transform().SetPosition({3, 2, 0});
@@ -77,7 +77,7 @@ TEST_F(TweenHelpersTest, ACameraCanvasCentresOnItsWorldPosition) {
 }
 
 TEST_F(TweenHelpersTest, WithoutACanvasNothingMoves) {
-	GameObject& loose = GameObject::Create("Loose");
+	SceneObject& loose = SceneObject::Create("Loose");
 	RectTransform& rect = loose.AddComponent<RectTransform>();
 	EXPECT_THROW(TweenExtensions::MoveOutOfScreen(rect, TweenScreenDirection::Up, 1.0f), std::invalid_argument);
 	EXPECT_EQ(Engine::TweenManager::Default().ActiveCount(), 0);
@@ -90,12 +90,12 @@ TEST_F(TweenHelpersTest, OutThenInEndsWhereItStartedAndActive) {
 	EXPECT_GT(m_Panel->anchoredPosition().x, 30);
 	m_Loop.Step(1);
 	// Hidden, but resting at its on-screen place.
-	EXPECT_FALSE(m_Panel->gameObject().activeSelf());
+	EXPECT_FALSE(m_Panel->sceneObject().activeSelf());
 	EXPECT_NEAR(m_Panel->anchoredPosition().x, 30, 1e-3f);
 	TweenExtensions::MoveInScreen(*m_Panel, TweenScreenDirection::Right, 0.2f).SetEase(Engine::Ease::Linear);
 	EXPECT_NEAR(m_Panel->anchoredPosition().x, 30, 1e-3f);
 	m_Loop.Step(1);
-	EXPECT_TRUE(m_Panel->gameObject().activeSelf());
+	EXPECT_TRUE(m_Panel->sceneObject().activeSelf());
 	// Half-way from the off-screen place (pivot at 1180, anchored 640, wherever the panel was) back to 30.
 	EXPECT_NEAR(m_Panel->anchoredPosition().x, (640 + 30) / 2.0f, 1e-2f);
 	m_Loop.Step(1);
@@ -107,7 +107,7 @@ TEST_F(TweenHelpersTest, NoDirectionStillHidesAndRestores) {
 	m_Panel->SetAnchoredPosition({10, 10});
 	TweenExtensions::MoveOutOfScreen(*m_Panel, static_cast<TweenScreenDirection>(7), 0.2f);
 	m_Loop.Step(2);
-	EXPECT_FALSE(m_Panel->gameObject().activeSelf());
+	EXPECT_FALSE(m_Panel->sceneObject().activeSelf());
 	EXPECT_NEAR(m_Panel->anchoredPosition().x, 10, 1e-3f);
 }
 
@@ -125,11 +125,11 @@ TEST_F(TweenHelpersTest, TheSequenceTakesItsOffScreenPlaceWhenItStarts) {
 }
 
 TEST_F(TweenHelpersTest, GradientAndShadowColoursFollowTheirFractions) {
-	Engine::Image& image = m_Panel->gameObject().AddComponent<Engine::Image>();
+	Engine::Image& image = m_Panel->sceneObject().AddComponent<Engine::Image>();
 	Engine::Gradient gradient;
 	gradient.SetKeys({{Engine::Color::red, 0.0f}, {Engine::Color::blue, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
 	TweenExtensions::GradientTween(image, gradient, 0.4f).SetEase(Engine::Ease::Linear);
-	Engine::Shadow& shadow = m_Panel->gameObject().AddComponent<Engine::Shadow>();
+	Engine::Shadow& shadow = m_Panel->sceneObject().AddComponent<Engine::Shadow>();
 	shadow.SetEffectColor({0, 0, 0, 1});
 	TweenExtensions::ShadowColorTween(shadow, {1, 1, 1, 1}, 0.4f).SetEase(Engine::Ease::OutBack);
 	shadow.SetEffectColor({0, 1, 0, 1});
@@ -154,10 +154,10 @@ TEST_F(TweenHelpersTest, AnchorPathDropsZAndTakesAtLeastOneSample) {
 }
 
 TEST_F(TweenHelpersTest, ScalePresetsShowAndHideThePanel) {
-	m_Panel->gameObject().SetActive(false);
+	m_Panel->sceneObject().SetActive(false);
 	TweenPresets::Preset_ScaleUp_Elastic(*m_Panel);
 	m_Loop.Step(1);
-	EXPECT_TRUE(m_Panel->gameObject().activeSelf());
+	EXPECT_TRUE(m_Panel->sceneObject().activeSelf());
 	EXPECT_GT(m_Panel->localScale().x, 0.0f);
 	m_Loop.Step(5);
 	EXPECT_NEAR(m_Panel->localScale().x, 1.0f, 1e-5f);
@@ -167,7 +167,7 @@ TEST_F(TweenHelpersTest, ScalePresetsShowAndHideThePanel) {
 	EXPECT_GT(m_Panel->localScale().x, 1.0f);
 	m_Loop.Step(2);
 	EXPECT_NEAR(m_Panel->localScale().x, 0.0f, 1e-5f);
-	EXPECT_FALSE(m_Panel->gameObject().activeSelf());
+	EXPECT_FALSE(m_Panel->sceneObject().activeSelf());
 }
 }
 }

@@ -2,7 +2,7 @@
 
 #include "toolkit/bezier/BezierPath.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/LineRenderer.h"
 #include "foundations/core/Debug.h"
 
@@ -26,7 +26,7 @@ void BezierRenderer::UpdateRenderer() {
 		Debug::LogWarning("[BezierRenderer] The path is gone, no line to update");
 		return;
 	}
-	Engine::GameObject& object = path->gameObject();
+	Engine::SceneObject& object = path->sceneObject();
 	for (Engine::LineRenderer* line : object.GetComponents<Engine::LineRenderer>()) {
 		Engine::Object::DestroyImmediate(line);
 	}

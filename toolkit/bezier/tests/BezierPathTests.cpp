@@ -2,7 +2,7 @@
 
 #include "BezierTestSupport.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/testing/TestLoop.h"
 
@@ -16,7 +16,7 @@ class BezierPathTest : public ::testing::Test {
 protected:
 	// Moved by (10, 0, 0), turned 90 degrees about Y (local +x becomes world -z), scaled by 2.
 	BezierPath& MakePath(const bool useWorldSpace) {
-		Engine::GameObject& object = Engine::GameObject::Create("Path");
+		Engine::SceneObject& object = Engine::SceneObject::Create("Path");
 		object.transform().SetPosition(Vector3(10, 0, 0));
 		object.transform().SetRotation(Engine::Quaternion::Euler(0, 90, 0));
 		object.transform().SetLocalScale(Vector3(2, 2, 2));
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(BezierPathTest, NewPathHoldsTheDefaultCurveInWorldSpace) {
-	BezierPath& path = Engine::GameObject::Create().AddComponent<BezierPath>();
+	BezierPath& path = Engine::SceneObject::Create().AddComponent<BezierPath>();
 	EXPECT_TRUE(path.UseWorldSpace());
 	ExpectPoints(path.Curve().Points(),
 	             {Vector3(-1, 0, 0), Vector3(-0.5f, 0.5f, 0), Vector3(0.5f, -0.5f, 0), Vector3(1, 0, 0)});

@@ -3,7 +3,7 @@
 #include "BezierTestSupport.h"
 #include "toolkit/bezier/BezierPath.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/LineRenderer.h"
@@ -40,7 +40,7 @@ protected:
 		ASSERT_NE(m_Display, nullptr);
 		m_Loop.emplace();
 		Engine::SceneRenderer::Attach(*m_Display);
-		Engine::GameObject::Create("Camera").AddComponent<Engine::Camera>();
+		Engine::SceneObject::Create("Camera").AddComponent<Engine::Camera>();
 	}
 
 	void TearDown() override {
@@ -51,7 +51,7 @@ protected:
 
 	// A straight open segment along x from the origin to (end, 0, 0), its parameter running at even speed.
 	static BezierPath& MakeStraightPath(const float end, const Vector3& objectPosition = Vector3::zero) {
-		Engine::GameObject& object = Engine::GameObject::Create("Path");
+		Engine::SceneObject& object = Engine::SceneObject::Create("Path");
 		object.transform().SetPosition(objectPosition);
 		BezierPath& path = object.AddComponent<BezierPath>();
 		const float third = end / 3.0f;
@@ -61,7 +61,7 @@ protected:
 	}
 
 	static std::vector<LineRenderer*> Lines(const BezierPath& path) {
-		return path.gameObject().GetComponents<LineRenderer>();
+		return path.sceneObject().GetComponents<LineRenderer>();
 	}
 
 	std::unique_ptr<Engine::Display> m_Display;
@@ -88,7 +88,7 @@ TEST_F(BezierRendererTest, NewPathHasAHiddenPreviewBoundToItWithPointDistanceOne
 TEST_F(BezierRendererTest, LineExistsOnlyWhileShownAndIsReplacedAtOnce) {
 	BezierPath& path = MakeStraightPath(3.0f);
 	// A line someone else put on the object goes too: the preview owns every line of its object.
-	const Handle<LineRenderer> foreign = path.gameObject().AddComponent<LineRenderer>();
+	const Handle<LineRenderer> foreign = path.sceneObject().AddComponent<LineRenderer>();
 	BezierRenderer& renderer = path.Renderer();
 
 	renderer.SetShowRenderer(true);
@@ -181,7 +181,7 @@ TEST_F(BezierRendererTest, LineEndsAtTheLastAnchorWhenOpenAndTheFirstWhenClosed)
 TEST_F(BezierRendererTest, UpdatePointsWithoutALineOnlySamples) {
 	BezierPath& path = MakeStraightPath(3.0f, Vector3(0, 5, 0));
 	path.SetUseWorldSpace(false);
-	LineRenderer& foreign = path.gameObject().AddComponent<LineRenderer>();
+	LineRenderer& foreign = path.sceneObject().AddComponent<LineRenderer>();
 	BezierRenderer& renderer = path.Renderer();
 	renderer.SetRendererPointDistance(1.4f);
 
@@ -204,7 +204,7 @@ TEST_F(BezierRendererTest, CopiedPathDrawsItsOwnLine) {
 	original.Renderer().SetRendererPointDistance(0.8f);
 	original.Renderer().SetShowRenderer(true);
 
-	Engine::GameObject& copyObject = Engine::Object::Instantiate(original.gameObject());
+	Engine::SceneObject& copyObject = Engine::Object::Instantiate(original.sceneObject());
 	BezierPath& copy = *copyObject.GetComponent<BezierPath>();
 	EXPECT_EQ(copy.Renderer().GetPath(), Handle<BezierPath>(copy));
 	EXPECT_TRUE(copy.Renderer().ShowRenderer());

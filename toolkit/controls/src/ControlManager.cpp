@@ -5,7 +5,7 @@
 
 #include "foundations/core/Debug.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -101,7 +101,7 @@ void ControlManager::ReleaseLock(const std::string_view name) {
 }
 
 void ControlManager::SetMainUIBlocksRaycasts(const bool blocksRaycasts) const {
-	if (Engine::CanvasGroup* group = m_MainUICanvasGroup.Get()) {
+	if (Engine::UIGroup* group = m_MainUICanvasGroup.Get()) {
 		group->SetBlocksRaycasts(blocksRaycasts);
 	}
 }
@@ -134,9 +134,9 @@ void ControlManager::SetDevice(Engine::InputDevice* device, const Engine::Screen
 	}
 }
 
-void ControlManager::SetMainUIObject(Engine::GameObject& mainUIObject) {
-	Engine::CanvasGroup* group = mainUIObject.GetComponent<Engine::CanvasGroup>();
-	m_MainUICanvasGroup = group != nullptr ? group : &mainUIObject.AddComponent<Engine::CanvasGroup>();
+void ControlManager::SetMainUIObject(Engine::SceneObject& mainUIObject) {
+	Engine::UIGroup* group = mainUIObject.GetComponent<Engine::UIGroup>();
+	m_MainUICanvasGroup = group != nullptr ? group : &mainUIObject.AddComponent<Engine::UIGroup>();
 }
 
 // Pressed, held, moved and released walk the live list by index: a receiver added meanwhile gets the same event.
@@ -190,13 +190,13 @@ void ControlManager::NotifyAttitudeChanged(const Engine::Quaternion orientation,
 	}
 }
 
-Engine::GameObject* ControlManager::GetCurrentUIObject(const Vector2 point) {
+Engine::SceneObject* ControlManager::GetCurrentUIObject(const Vector2 point) {
 	if (Engine::EventSystem::current() == nullptr) {
 		return nullptr;
 	}
 	std::vector<Engine::Graphic*>& hits = Instance().m_UIHits;
 	Engine::EventSystem::RaycastAll(point, hits);
-	return hits.empty() ? nullptr : &hits.front()->gameObject();
+	return hits.empty() ? nullptr : &hits.front()->sceneObject();
 }
 
 bool ControlManager::IsPointerOverUIObject(const Vector2 point) {

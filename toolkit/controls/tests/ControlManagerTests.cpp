@@ -7,7 +7,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIGroup.h"
 
 #include <memory>
 #include <stdexcept>
@@ -111,7 +111,7 @@ TEST_F(ControlsTest, LocksAreNamedNotCountedAndTheFirstResetsEveryone) {
 	int resets = 0;
 	const Engine::Subscription onReset = SimpleGameControls::OnReset.Subscribe([&resets] { ++resets; });
 	Hub().SetExclusiveControllable(controls);
-	Hub().SetMainUIObject(m_Canvas->gameObject());
+	Hub().SetMainUIObject(m_Canvas->sceneObject());
 	const Vector2 overStrip(20, 300);
 	resets = 0;
 
@@ -131,19 +131,19 @@ TEST_F(ControlsTest, LocksAreNamedNotCountedAndTheFirstResetsEveryone) {
 	Hub().RemoveControllable(controls);
 }
 
-TEST_F(ControlsTest, MainUIObjectKeepsItsOwnCanvasGroupOrGetsOne) {
-	Engine::GameObject& canvasObject = m_Canvas->gameObject();
-	Engine::CanvasGroup& own = m_Strip->gameObject().AddComponent<Engine::CanvasGroup>();
-	Hub().SetMainUIObject(m_Strip->gameObject());
-	EXPECT_EQ(m_Strip->GetComponents<Engine::CanvasGroup>().size(), 1u);
+TEST_F(ControlsTest, MainUIObjectKeepsItsOwnUIGroupOrGetsOne) {
+	Engine::SceneObject& canvasObject = m_Canvas->sceneObject();
+	Engine::UIGroup& own = m_Strip->sceneObject().AddComponent<Engine::UIGroup>();
+	Hub().SetMainUIObject(m_Strip->sceneObject());
+	EXPECT_EQ(m_Strip->GetComponents<Engine::UIGroup>().size(), 1u);
 	Hub().AddLock("A");
 	EXPECT_FALSE(own.blocksRaycasts());
 	Hub().ReleaseLock("A");
 	EXPECT_TRUE(own.blocksRaycasts());
 
-	ASSERT_EQ(canvasObject.GetComponent<Engine::CanvasGroup>(), nullptr);
+	ASSERT_EQ(canvasObject.GetComponent<Engine::UIGroup>(), nullptr);
 	Hub().SetMainUIObject(canvasObject);
-	const Engine::CanvasGroup* added = canvasObject.GetComponent<Engine::CanvasGroup>();
+	const Engine::UIGroup* added = canvasObject.GetComponent<Engine::UIGroup>();
 	ASSERT_NE(added, nullptr);
 	Hub().AddLock("A");
 	EXPECT_FALSE(added->blocksRaycasts());
@@ -164,11 +164,11 @@ TEST_F(ControlsTest, CurrentUIObjectIsTheFrontMostHitOfTheEventSystem) {
 	const struct Case {
 		const char* Name;
 		Vector2 Point;
-		const Engine::GameObject* Expected;
+		const Engine::SceneObject* Expected;
 	} cases[] = {
-	    {"button over the strip", Vector2(20, 20), &button.gameObject()},
-	    {"button beside the strip", Vector2(70, 20), &button.gameObject()},
-	    {"strip alone", Vector2(20, 500), &m_Strip->gameObject()},
+	    {"button over the strip", Vector2(20, 20), &button.sceneObject()},
+	    {"button beside the strip", Vector2(70, 20), &button.sceneObject()},
+	    {"strip alone", Vector2(20, 500), &m_Strip->sceneObject()},
 	    {"no UI", Vector2(500, 500), nullptr},
 	};
 	for (const Case& c : cases) {

@@ -3,7 +3,7 @@
 #include "toolkit/controls/ControlManager.h"
 #include "toolkit/controls/Controllable.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/TestLoop.h"
 #include "engine/ui/Canvas.h"
@@ -56,8 +56,8 @@ protected:
 		Engine::Screen::Device().SetSize(1000, 2000);
 		Engine::Screen::Device().SetDpi(100.0f);
 		Hub().SetDevice(nullptr, &Engine::Screen::Device());
-		Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
-		m_Canvas = &Engine::GameObject::Create("Canvas").AddComponent<Engine::Canvas>();
+		Engine::SceneObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
+		m_Canvas = &Engine::SceneObject::Create("Canvas").AddComponent<Engine::Canvas>();
 		m_Strip = &Element("Strip", Engine::Vector2(0, 0), Engine::Vector2(0, 1), Engine::Vector2(50, 0));
 	}
 	static ControlManager& Hub() { return ControlManager::Instance(); }
@@ -65,7 +65,7 @@ protected:
 	/// An image element under the canvas, stretched between its anchors and grown by size (pixels).
 	Engine::RectTransform& Element(const std::string& name, const Engine::Vector2 anchorMin,
 	                               const Engine::Vector2 anchorMax, const Engine::Vector2 size) {
-		Engine::GameObject& object = Engine::GameObject::Create(name);
+		Engine::SceneObject& object = Engine::SceneObject::Create(name);
 		Engine::RectTransform& rect = object.AddComponent<Engine::RectTransform>();
 		rect.SetParent(&m_Canvas->transform(), false);
 		rect.SetAnchorMin(anchorMin);

@@ -1,6 +1,6 @@
 #include "toolkit/localization/LocalizationTools.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "toolkit/localization/LocalizedRichText.h"
 
 namespace Tarvo::Localization {
@@ -8,7 +8,7 @@ void LocalizationTools::Localize(Engine::Text& label, const std::string& textID,
                                  const std::vector<std::string>& variables) {
 	LocalizedRichText* localized = label.GetComponent<LocalizedRichText>();
 	if (localized == nullptr) {
-		localized = &label.gameObject().AddComponent<LocalizedRichText>();
+		localized = &label.sceneObject().AddComponent<LocalizedRichText>();
 	}
 	localized->SetTextID(textID);
 	localized->SetVariables(variables);

@@ -2,7 +2,7 @@
 
 #include "ShownLanguage.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -27,7 +27,7 @@ void LocalizedRichText::RefreshText() {
 	label->SetText(LocalizationEngine::GetText(m_TextID, m_Case, m_Variables));
 	if (const Engine::LayoutGroup* group = GetComponentInParent<Engine::LayoutGroup>()) {
 		if (auto* rect = dynamic_cast<Engine::RectTransform*>(&group->transform())) {
-			Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+			Engine::LayoutRebuilder::RebuildLayoutNow(*rect);
 		}
 	}
 }
@@ -42,10 +42,10 @@ void LocalizedRichText::RefreshTextIfNeeded(const LocalizationEngine::Language l
 	}
 }
 
-std::string LocalizedRichText::GetObjectPath(const Engine::GameObject& object) {
+std::string LocalizedRichText::GetObjectPath(const Engine::SceneObject& object) {
 	std::string path = "/" + object.name();
 	for (const Engine::Transform* parent = object.transform().parent(); parent != nullptr; parent = parent->parent()) {
-		path = "/" + parent->gameObject().name() + path;
+		path = "/" + parent->sceneObject().name() + path;
 	}
 	return path;
 }

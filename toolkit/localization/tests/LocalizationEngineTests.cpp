@@ -4,7 +4,7 @@
 #include "toolkit/localization/LocalizedUIImage.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/ScopedEnvironment.h"
@@ -53,7 +53,7 @@ protected:
 
 	static LocalizationEngine& CreateEngine(const std::string& table = "Localization", const bool force = false,
 	                                        const Language forced = Language::ENG) {
-		Engine::GameObject& object = Engine::GameObject::Create("Localization");
+		Engine::SceneObject& object = Engine::SceneObject::Create("Localization");
 		object.SetActive(false);
 		auto& engine = object.AddComponent<LocalizationEngine>();
 		engine.m_LocalizationCSV = table;
@@ -210,8 +210,8 @@ TEST(LocalizationCaseTest, CasesConvertAccentedLettersToo) {
 
 TEST_F(LocalizationTest, BoundLabelFollowsLanguageChangesOnce) {
 	CreateEngine();
-	Engine::GameObject& canvas = Engine::GameObject::Create("Canvas");
-	Engine::GameObject& title = Engine::GameObject::Create("Title");
+	Engine::SceneObject& canvas = Engine::SceneObject::Create("Canvas");
+	Engine::SceneObject& title = Engine::SceneObject::Create("Title");
 	title.transform().SetParent(&canvas.transform());
 	auto& label = title.AddComponent<Engine::Text>();
 	LocalizationTools::Localize(label, "Generic/Summer", Case::UpperCase, {});
@@ -235,7 +235,7 @@ TEST_F(LocalizationTest, BoundLabelFollowsLanguageChangesOnce) {
 }
 TEST_F(LocalizationTest, LocalizedImageSwapsSpritesAndKeepsItsOwnForOtherLanguages) {
 	CreateEngine();
-	Engine::GameObject& object = Engine::GameObject::Create("Logo");
+	Engine::SceneObject& object = Engine::SceneObject::Create("Logo");
 	object.SetActive(false);
 	auto& image = object.AddComponent<Engine::Image>();
 	image.SetSprite("LogoDefault");

@@ -3,10 +3,10 @@
 #include "foundations/core/Debug.h"
 
 #include "engine/core/CloneMap.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -110,7 +110,7 @@ void PathFollower::InitializePath() {
 			m_PathLength += length;
 		}
 	} catch (const std::out_of_range&) {
-		Debug::LogErrorCat("[PathFollower] Cannot sample the paths of ", gameObject().name(),
+		Debug::LogErrorCat("[PathFollower] Cannot sample the paths of ", sceneObject().name(),
 		                   ": a path is missing or has no points");
 		ClearSamples();
 		return;
@@ -155,7 +155,7 @@ std::vector<std::vector<Vector3>> PathFollower::GetPathsPoints() {
 			points.push_back(GetPathPoints(i)->Points);
 		}
 	} catch (const std::out_of_range&) {
-		Debug::LogErrorCat("[PathFollower] Cannot sample the paths of ", gameObject().name(),
+		Debug::LogErrorCat("[PathFollower] Cannot sample the paths of ", sceneObject().name(),
 		                   ": a path is missing or has no points");
 	}
 	return points;
@@ -199,7 +199,7 @@ bool PathFollower::IsSampled() {
 	}
 	if (!m_ReportedUnsampled) {
 		m_ReportedUnsampled = true;
-		Debug::LogErrorCat("[PathFollower] ", gameObject().name(),
+		Debug::LogErrorCat("[PathFollower] ", sceneObject().name(),
 		                   " has no sampled path: call Initialization or SetPaths with initialize first");
 	}
 	return false;
@@ -219,7 +219,7 @@ void PathFollower::UpdateTransform(const float deltaTime) {
 	m_TargetRotation = GetRotationAtDistance(m_DistanceTravelled, m_TargetRotation);
 	Engine::Transform& placement = transform();
 	const bool turns = !IsUnset(m_TargetRotation);
-	const float turn = Engine::Mathf::Clamp01(m_Settings.RotationSpeed * deltaTime);
+	const float turn = Engine::Scalar::Clamp01(m_Settings.RotationSpeed * deltaTime);
 	const Quaternion rotation = turns ? Quaternion::Slerp(placement.rotation(), m_TargetRotation, turn) : Quaternion();
 	if (Engine::Rigidbody* body = m_Rigidbody.Get()) {
 		if (turns) {

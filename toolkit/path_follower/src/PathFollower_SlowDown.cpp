@@ -1,6 +1,6 @@
 #include "toolkit/path_follower/PathFollower.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@ constexpr const char* DECREASE_SPEED_TWEEN_PREFIX = "PathFollower_DecreaseForwar
 }
 
 std::string PathFollower::DecreaseSpeedTweenId() const {
-	return DECREASE_SPEED_TWEEN_PREFIX + std::to_string(gameObject().GetInstanceID());
+	return DECREASE_SPEED_TWEEN_PREFIX + std::to_string(sceneObject().GetInstanceID());
 }
 
 void PathFollower::DecreaseForwardSpeed(const float value, const bool /*instant*/) {

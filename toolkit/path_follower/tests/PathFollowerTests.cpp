@@ -1,6 +1,6 @@
 #include "toolkit/path_follower/PathFollower.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -47,7 +47,7 @@ class PathFollowerTest : public ::testing::Test {
 protected:
 	/// A straight path from start to end, parameter at even speed, normals straight up.
 	static Handle<BezierPath> StraightPath(const Vector3& start, const Vector3& end, const bool useWorldSpace = true) {
-		BezierPath& path = Engine::GameObject::Create("Path").AddComponent<BezierPath>();
+		BezierPath& path = Engine::SceneObject::Create("Path").AddComponent<BezierPath>();
 		const Vector3 third = (end - start) / 3.0f;
 		path.Curve().Points() = {start, start + third, start + 2.0f * third, end};
 		path.Curve().SetNormals({Vector3::up, Vector3::up});
@@ -57,7 +57,7 @@ protected:
 
 	static PathFollower& MakeFollower(const std::vector<Handle<BezierPath>>& paths,
 	                                  const UpdateType update = UpdateType::ManualUpdate) {
-		PathFollower& follower = Engine::GameObject::Create("Follower").AddComponent<PathFollower>();
+		PathFollower& follower = Engine::SceneObject::Create("Follower").AddComponent<PathFollower>();
 		PathFollower::Settings settings;
 		settings.ActiveAtStart = false;
 		settings.PointSpace = SPACING;
@@ -260,14 +260,14 @@ TEST_F(PathFollowerTest, SlowDownsRestartInsteadOfAddingUp) {
 TEST_F(PathFollowerTest, SlowDownTweenDiesWithItsFollower) {
 	PathFollower& follower = MakeFollower({StraightPath(Vector3::zero, Vector3(10, 0, 0))});
 	follower.DecreaseForwardSpeed(3.0f, false);
-	Engine::Object::Destroy(&follower.gameObject());
+	Engine::Object::Destroy(&follower.sceneObject());
 	m_Loop.Step(150);
 	EXPECT_EQ(Engine::TweenManager::Default().ActiveCount(), 0);
 }
 
 TEST_F(PathFollowerTest, UnsampledOrBrokenChainIsReportedOnceAndNothingMoves) {
 	Engine::Testing::LogCapture log;
-	PathFollower& unsampled = Engine::GameObject::Create("Unsampled").AddComponent<PathFollower>();
+	PathFollower& unsampled = Engine::SceneObject::Create("Unsampled").AddComponent<PathFollower>();
 	PathFollower::Settings settings;
 	settings.ActiveAtStart = false;
 	settings.Update = UpdateType::ManualUpdate;
@@ -281,7 +281,7 @@ TEST_F(PathFollowerTest, UnsampledOrBrokenChainIsReportedOnceAndNothingMoves) {
 	EXPECT_EQ(log.CountContaining(Engine::LogType::Error, "[PathFollower] Unsampled has no sampled path"), 1);
 
 	const Handle<BezierPath> gone = StraightPath(Vector3::zero, Vector3(10, 0, 0));
-	Engine::Object::DestroyImmediate(&gone.Get()->gameObject());
+	Engine::Object::DestroyImmediate(&gone.Get()->sceneObject());
 	PathFollower& broken = MakeFollower({StraightPath(Vector3::zero, Vector3(10, 0, 0)), gone});
 	EXPECT_EQ(log.CountContaining(Engine::LogType::Error, "[PathFollower] Cannot sample the paths of Follower"), 1);
 	broken.Active();
@@ -334,7 +334,7 @@ TEST_F(PathFollowerTest, CopiedSpeedsLeaveDistanceBonusAndActivity) {
 }
 
 TEST_F(PathFollowerTest, AKinematicBodyOnThePathEntersATriggerOnTheTrackOnceAndLeavesOnce) {
-	Engine::GameObject& zoneObject = Engine::GameObject::Create("Zone");
+	Engine::SceneObject& zoneObject = Engine::SceneObject::Create("Zone");
 	zoneObject.transform().SetPosition(Vector3(10, 0, 0));
 	Engine::BoxCollider& zone = zoneObject.AddComponent<Engine::BoxCollider>();
 	zone.SetSize(Vector3(2, 2, 2));
@@ -342,10 +342,10 @@ TEST_F(PathFollowerTest, AKinematicBodyOnThePathEntersATriggerOnTheTrackOnceAndL
 	const TriggerLog& zoneLog = zoneObject.AddComponent<TriggerLog>();
 
 	PathFollower& follower = MakeFollower({StraightPath(Vector3::zero, Vector3(20, 0, 0))}, UpdateType::PerPhysicsStep);
-	follower.gameObject().AddComponent<Engine::BoxCollider>();
-	Engine::Rigidbody& body = follower.gameObject().AddComponent<Engine::Rigidbody>();
+	follower.sceneObject().AddComponent<Engine::BoxCollider>();
+	Engine::Rigidbody& body = follower.sceneObject().AddComponent<Engine::Rigidbody>();
 	body.SetIsKinematic(true);
-	const TriggerLog& wagonLog = follower.gameObject().AddComponent<TriggerLog>();
+	const TriggerLog& wagonLog = follower.sceneObject().AddComponent<TriggerLog>();
 	follower.SetRigidbody(&body);
 	follower.Initialization();
 	follower.SetPositionAndRotation();
@@ -364,7 +364,7 @@ TEST_F(PathFollowerTest, AKinematicBodyOnThePathEntersATriggerOnTheTrackOnceAndL
 
 TEST_F(PathFollowerTest, WithABodyTheMoveWaitsForThePhysicsStepAndACopyMovesItsOwnBody) {
 	PathFollower& follower = MakeFollower({StraightPath(Vector3::zero, Vector3(100, 0, 0))});
-	Engine::Rigidbody& body = follower.gameObject().AddComponent<Engine::Rigidbody>();
+	Engine::Rigidbody& body = follower.sceneObject().AddComponent<Engine::Rigidbody>();
 	body.SetIsKinematic(true);
 	follower.SetRigidbody(&body);
 	follower.Initialization();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimatorControllerParameter.h"
-#include "engine/animation/StateMachineBehaviour.h"
+#include "engine/animation/AnimatorStateBehaviour.h"
 #include "engine/core/Behaviour.h"
 
 #include <memory>
@@ -42,7 +42,7 @@ public:
 		return static_cast<T&>(*m_Behaviours.back());
 	}
 	/// The state behaviours in the order they were added.
-	[[nodiscard]] std::vector<StateMachineBehaviour*> GetBehaviours() const;
+	[[nodiscard]] std::vector<AnimatorStateBehaviour*> GetBehaviours() const;
 
 	[[nodiscard]] std::unique_ptr<Component> Clone() const override;
 
@@ -60,7 +60,7 @@ private:
 	std::vector<AnimatorControllerParameter> m_Parameters;
 	std::vector<Value> m_Values;
 	// Shared by the copies Instantiate makes, as the controller asset that holds them is in the original engine.
-	std::vector<std::shared_ptr<StateMachineBehaviour>> m_Behaviours;
+	std::vector<std::shared_ptr<AnimatorStateBehaviour>> m_Behaviours;
 	mutable std::vector<std::string> m_WarnedNames;
 	float m_Speed = 1.0f;
 };

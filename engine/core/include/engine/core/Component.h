@@ -10,10 +10,10 @@
 namespace Engine {
 class CloneMap;
 
-/// Something attached to a game object; the object owns it. The templated lookups need engine/core/GameObject.h.
+/// Something attached to a scene object; the object owns it. The templated lookups need engine/core/SceneObject.h.
 class Component : public Object {
 public:
-	[[nodiscard]] GameObject& gameObject() const { return *m_GameObject; }
+	[[nodiscard]] SceneObject& sceneObject() const { return *m_SceneObject; }
 	[[nodiscard]] Transform& transform() const;
 	/// A component is named after its object.
 	[[nodiscard]] const std::string& name() const override;
@@ -40,10 +40,10 @@ protected:
 	}
 
 private:
-	friend class GameObject;
+	friend class SceneObject;
 	friend class Detail::World;
 
-	GameObject* m_GameObject = nullptr;
+	SceneObject* m_SceneObject = nullptr;
 	std::size_t m_WorldIndex = 0;
 };
 } // namespace Engine

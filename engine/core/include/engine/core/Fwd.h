@@ -2,7 +2,7 @@
 
 namespace Engine {
 class Object;
-class GameObject;
+class SceneObject;
 class Component;
 class Transform;
 class Behaviour;

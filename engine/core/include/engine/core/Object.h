@@ -26,33 +26,33 @@ public:
 	[[nodiscard]] std::uint32_t HandleSlot() const { return m_Slot; }
 	[[nodiscard]] std::uint32_t HandleGeneration() const { return m_Generation; }
 
-	/// Destroys the object (a game object with its children and components) at the end of the frame, or in the first
+	/// Destroys the object (a scene object with its children and components) at the end of the frame, or in the first
 	/// end of frame after delay seconds of scaled time; null is ignored.
 	static void Destroy(Object* object, float delay = 0.0f);
 	/// Destroys at once: OnDisable then OnDestroy, children first; every handle to it reads null from now on.
 	static void DestroyImmediate(Object* object);
-	/// Keeps a root game object (or a component's root object) alive across scene loads.
-	static void DontDestroyOnLoad(Object* object);
+	/// Keeps a root scene object (or a component's root object) alive across scene loads.
+	static void KeepAcrossSceneLoads(Object* object);
 
 	/// The first component of type T (or derived) on an object active in the hierarchy, enabled or not, in creation
-	/// order; nullptr when there is none. Needs engine/core/GameObject.h.
+	/// order; nullptr when there is none. Needs engine/core/SceneObject.h.
 	template <typename T>
 	requires std::derived_from<T, Component>
-	[[nodiscard]] static T* FindObjectOfType(bool includeInactive = false);
-	/// All such components, in creation order. Needs engine/core/GameObject.h.
+	[[nodiscard]] static T* FindFirstOfType(bool includeInactive = false);
+	/// All such components, in creation order. Needs engine/core/SceneObject.h.
 	template <typename T>
 	requires std::derived_from<T, Component>
-	[[nodiscard]] static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+	[[nodiscard]] static std::vector<T*> FindAllOfType(bool includeInactive = false);
 
 	/// Builds the template registered under templateName under parent (local placement kept); nullptr with an error
 	/// logged when no such template is registered.
-	static GameObject* Instantiate(std::string_view templateName, Transform* parent = nullptr);
+	static SceneObject* Instantiate(std::string_view templateName, Transform* parent = nullptr);
 	/// Copies the object tree under parent (a root of the active scene when null). Components are copied through
 	/// their Clone hook; handles inside the tree are pointed at the copies. Awake and OnEnable run once the copy is
 	/// placed.
-	static GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+	static SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
 	/// Copies original's object tree and returns the copy of original, nullptr when its type has no copy hook.
-	/// Needs engine/core/GameObject.h.
+	/// Needs engine/core/SceneObject.h.
 	template <typename T>
 	requires std::derived_from<T, Component>
 	static T* Instantiate(const T& original, Transform* parent = nullptr);

@@ -17,7 +17,7 @@ struct Scene {
 	[[nodiscard]] int buildIndex() const;
 	[[nodiscard]] bool isLoaded() const;
 	/// The root objects of the scene in creation order.
-	[[nodiscard]] std::vector<GameObject*> GetRootGameObjects() const;
+	[[nodiscard]] std::vector<SceneObject*> GetRootSceneObjects() const;
 	bool operator==(const Scene&) const = default;
 };
 } // namespace Engine

@@ -22,7 +22,7 @@ public:
 	[[nodiscard]] static int sceneCountInBuildSettings();
 
 	/// Loads at once when called outside a frame, else at the start of the next frame. Single mode unloads every
-	/// loaded scene except the objects kept by DontDestroyOnLoad. An unknown scene logs an error and loads nothing.
+	/// loaded scene except the objects kept by KeepAcrossSceneLoads. An unknown scene logs an error and loads nothing.
 	static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
 	static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
 	/// Starts a load that reaches 0.9 on the next frame and activates on a later frame once activation is allowed

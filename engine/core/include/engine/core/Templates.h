@@ -11,7 +11,7 @@ namespace Engine {
 class Templates {
 public:
 	/// Builds the template's root object (with its children and components) and returns it.
-	using Factory = std::function<GameObject&()>;
+	using Factory = std::function<SceneObject&()>;
 
 	/// Registers factory under name, replacing an earlier one.
 	static void Register(std::string name, Factory factory);

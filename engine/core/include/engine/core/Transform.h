@@ -11,8 +11,8 @@
 namespace Engine {
 enum class Space { World = 0, Self = 1 };
 
-/// Placement of a game object: local position, rotation and scale relative to its parent, and its children in order.
-/// Every game object has exactly one, its first component.
+/// Placement of a scene object: local position, rotation and scale relative to its parent, and its children in order.
+/// Every scene object has exactly one, its first component.
 class Transform : public Component {
 public:
 	Transform() = default;
@@ -89,7 +89,7 @@ protected:
 	virtual void OnParentChanged() {}
 
 private:
-	friend class GameObject;
+	friend class SceneObject;
 	friend class Detail::World;
 
 	void DetachFromParent();

@@ -29,7 +29,7 @@ public:
 	[[nodiscard]] Collider& collider() const { return *m_Collider; }
 	/// The other collider's rigid body, or nullptr for a static collider.
 	[[nodiscard]] Rigidbody* rigidbody() const;
-	[[nodiscard]] GameObject& gameObject() const;
+	[[nodiscard]] SceneObject& sceneObject() const;
 	[[nodiscard]] Transform& transform() const;
 	/// Velocity of the other body relative to this one at the start of the step.
 	[[nodiscard]] const Vector3& relativeVelocity() const { return m_RelativeVelocity; }

@@ -54,7 +54,7 @@ public:
 	/// Lower depths draw first.
 	[[nodiscard]] float depth() const { return m_Depth; }
 	void SetDepth(const float depth) { m_Depth = depth; }
-	/// Layers drawn, one bit per game object layer.
+	/// Layers drawn, one bit per scene object layer.
 	[[nodiscard]] int cullingMask() const { return m_CullingMask; }
 	void SetCullingMask(const int mask) { m_CullingMask = mask; }
 	/// Where the camera draws; null draws to the screen.

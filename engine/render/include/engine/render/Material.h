@@ -36,7 +36,7 @@ public:
 	~Material() override;
 
 	/// Every live material held through a std::shared_ptr, whoever holds it, in creation order.
-	[[nodiscard]] static std::vector<std::shared_ptr<Material>> FindObjectsOfTypeAll();
+	[[nodiscard]] static std::vector<std::shared_ptr<Material>> FindAllLoaded();
 
 	[[nodiscard]] const std::shared_ptr<Shader>& shader() const { return m_Shader; }
 	/// Keeps the property values; null is ignored with a warning.

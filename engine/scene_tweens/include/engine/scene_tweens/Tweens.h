@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace Engine {
-class CanvasGroup;
+class UIGroup;
 class Graphic;
 class Image;
 class Object;
@@ -52,7 +52,7 @@ public:
 	static Tween Color(Graphic& graphic, const Engine::Color& to, float seconds);
 	/// Tweens the alpha alone.
 	static Tween Fade(Graphic& graphic, float to, float seconds);
-	static Tween Fade(CanvasGroup& group, float to, float seconds);
+	static Tween Fade(UIGroup& group, float to, float seconds);
 	static Tween FillAmount(Image& image, float to, float seconds);
 	static Tween ShadowColor(Shadow& shadow, const Engine::Color& to, float seconds);
 

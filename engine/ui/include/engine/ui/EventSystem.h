@@ -24,7 +24,7 @@ public:
 	/// As RaycastAll, into results (cleared first), so a caller polling every frame reuses its storage.
 	static void RaycastAll(const Vector2& screenPoint, std::vector<Graphic*>& results);
 	/// Whether the pointer with this id was over a UI element when this system last processed it.
-	[[nodiscard]] bool IsPointerOverGameObject(int pointerId) const;
+	[[nodiscard]] bool IsPointerOverSceneObject(int pointerId) const;
 	[[nodiscard]] float pixelDragThreshold() const { return m_DragThreshold; }
 	void SetPixelDragThreshold(const float pixels) { m_DragThreshold = pixels; }
 
@@ -35,10 +35,10 @@ protected:
 	void OnDisable() override;
 
 private:
-	void ProcessPress(PointerEventData& pointer, const Handle<GameObject>& hit);
+	void ProcessPress(PointerEventData& pointer, const Handle<SceneObject>& hit);
 	void ProcessMove(PointerEventData& pointer);
-	void ProcessRelease(PointerEventData& pointer, const Handle<GameObject>& hit, bool canceled);
-	void ProcessHover(PointerEventData& pointer, const Handle<GameObject>& hit);
+	void ProcessRelease(PointerEventData& pointer, const Handle<SceneObject>& hit, bool canceled);
+	void ProcessHover(PointerEventData& pointer, const Handle<SceneObject>& hit);
 
 	std::map<int, PointerEventData> m_Pointers;
 	std::vector<Graphic*> m_Hits;

@@ -99,7 +99,7 @@ private:
 };
 
 /// Resizes its rectangle to what its layout group (or layout element) prefers, every LateUpdate while enabled.
-class ContentSizeFitter : public Behaviour {
+class ContentFitter : public Behaviour {
 public:
 	enum class FitMode { Unconstrained = 0, PreferredSize = 2 };
 	FitMode horizontalFit = FitMode::Unconstrained;
@@ -117,6 +117,6 @@ class LayoutRebuilder {
 public:
 	/// Lays out the subtree of rect at once, children before their parents, whether its groups and fitters are
 	/// enabled or not.
-	static void ForceRebuildLayoutImmediate(RectTransform& rect);
+	static void RebuildLayoutNow(RectTransform& rect);
 };
 }

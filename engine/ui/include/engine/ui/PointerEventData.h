@@ -4,7 +4,7 @@
 #include "engine/math/Vector2.h"
 
 namespace Engine {
-class GameObject;
+class SceneObject;
 
 /// One pointer (a finger or the mouse) as the event system tracks it across frames.
 struct PointerEventData {
@@ -14,13 +14,13 @@ struct PointerEventData {
 	Vector2 delta;
 	Vector2 pressPosition;
 	/// The front-most element under the pointer in this frame.
-	Handle<GameObject> pointerCurrentRaycast;
+	Handle<SceneObject> pointerCurrentRaycast;
 	/// The element the pointer is over (it received the enter event).
-	Handle<GameObject> pointerEnter;
+	Handle<SceneObject> pointerEnter;
 	/// The element that took the press (its down handler), kept until release.
-	Handle<GameObject> pointerPress;
+	Handle<SceneObject> pointerPress;
 	/// The element being dragged.
-	Handle<GameObject> pointerDrag;
+	Handle<SceneObject> pointerDrag;
 	bool eligibleForClick = false;
 	bool dragging = false;
 	/// Set by a handler that wants the event to stop at it; the event system ignores it otherwise.

@@ -18,8 +18,8 @@ public:
 		if (T* live = held.Get()) {
 			return live;
 		}
-		held = Engine::Handle<T>(Engine::Object::FindObjectOfType<T>());
-		if (Engine::Object::FindObjectsOfType<T>().size() >= 2) {
+		held = Engine::Handle<T>(Engine::Object::FindFirstOfType<T>());
+		if (Engine::Object::FindAllOfType<T>().size() >= 2) {
 			Debug::LogWarning("[Singleton] Something went really wrong with " + Engine::TypeName<T>() +
 			                  " - there should never be more than 1 singleton! Reopening the scene might fix it.");
 		}
@@ -30,7 +30,7 @@ public:
 	/// warning.
 	static bool IsCreated(Engine::Handle<T>& held, const bool search) {
 		if (search) {
-			held = Engine::Handle<T>(Engine::Object::FindObjectOfType<T>());
+			held = Engine::Handle<T>(Engine::Object::FindFirstOfType<T>());
 		}
 		return static_cast<bool>(held);
 	}

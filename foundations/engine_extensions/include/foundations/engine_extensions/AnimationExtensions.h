@@ -22,7 +22,7 @@ public:
 	/// The first state behaviour whose exact type is T (subclasses are skipped); throws std::logic_error
 	/// "Sequence contains no matching element" when there is none.
 	template <typename T> [[nodiscard]] static T& GetBehaviour(const Engine::Animator& animator) {
-		for (Engine::StateMachineBehaviour* behaviour : animator.GetBehaviours()) {
+		for (Engine::AnimatorStateBehaviour* behaviour : animator.GetBehaviours()) {
 			if (typeid(*behaviour) == typeid(T)) {
 				return static_cast<T&>(*behaviour);
 			}

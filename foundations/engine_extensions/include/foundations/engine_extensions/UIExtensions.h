@@ -8,7 +8,7 @@
 
 namespace Engine {
 class Dropdown;
-class GameObject;
+class SceneObject;
 class InputField;
 class Slider;
 class Toggle;
@@ -37,8 +37,8 @@ public:
 	static void RemoveAllListeners(Engine::EventTrigger& trigger, Engine::EventTriggerType eventType);
 
 	/// Sets the enabled flag of every graphic on o and its descendants, inactive ones included.
-	static void SetAllGraphicsEnabled(const Engine::GameObject& o, bool enabled);
-	static void EnableAllGraphics(const Engine::GameObject& o) { SetAllGraphicsEnabled(o, true); }
-	static void DisableAllGraphics(const Engine::GameObject& o) { SetAllGraphicsEnabled(o, false); }
+	static void SetAllGraphicsEnabled(const Engine::SceneObject& o, bool enabled);
+	static void EnableAllGraphics(const Engine::SceneObject& o) { SetAllGraphicsEnabled(o, true); }
+	static void DisableAllGraphics(const Engine::SceneObject& o) { SetAllGraphicsEnabled(o, false); }
 };
 }

@@ -9,7 +9,7 @@
 
 namespace Engine {
 class Component;
-class GameObject;
+class SceneObject;
 }
 
 namespace Tarvo::QuickAccess {
@@ -17,18 +17,18 @@ namespace Tarvo::QuickAccess {
 class QuickAccess {
 public:
 	[[nodiscard]] static QuickTransformPosition position(const Engine::Component& c);
-	[[nodiscard]] static QuickTransformPosition position(const Engine::GameObject& o);
+	[[nodiscard]] static QuickTransformPosition position(const Engine::SceneObject& o);
 	[[nodiscard]] static QuickTransformLocalPosition localPosition(const Engine::Component& c);
-	[[nodiscard]] static QuickTransformLocalPosition localPosition(const Engine::GameObject& o);
+	[[nodiscard]] static QuickTransformLocalPosition localPosition(const Engine::SceneObject& o);
 	[[nodiscard]] static QuickTransformLocalRotation localRotation(const Engine::Component& c);
-	[[nodiscard]] static QuickTransformLocalRotation localRotation(const Engine::GameObject& o);
+	[[nodiscard]] static QuickTransformLocalRotation localRotation(const Engine::SceneObject& o);
 	[[nodiscard]] static QuickTransformRotation rotation(const Engine::Component& c);
-	[[nodiscard]] static QuickTransformRotation rotation(const Engine::GameObject& o);
+	[[nodiscard]] static QuickTransformRotation rotation(const Engine::SceneObject& o);
 	[[nodiscard]] static QuickTransformLocalScale localScale(const Engine::Component& c);
-	[[nodiscard]] static QuickTransformLocalScale localScale(const Engine::GameObject& o);
+	[[nodiscard]] static QuickTransformLocalScale localScale(const Engine::SceneObject& o);
 	/// None, with a warning, when the object's transform is not a UI rectangle.
 	[[nodiscard]] static std::optional<QuickTransformAnchoredPosition> anchoredPosition(const Engine::Component& c);
-	[[nodiscard]] static std::optional<QuickTransformAnchoredPosition> anchoredPosition(const Engine::GameObject& o);
+	[[nodiscard]] static std::optional<QuickTransformAnchoredPosition> anchoredPosition(const Engine::SceneObject& o);
 	[[nodiscard]] static QuickImageColor color(Engine::Image& image);
 	[[nodiscard]] static QuickSpriteRendererColor color(Engine::SpriteRenderer& spriteRenderer);
 	[[nodiscard]] static QuickMaterialColor color(std::shared_ptr<Engine::Material> material, std::string_view colorName);

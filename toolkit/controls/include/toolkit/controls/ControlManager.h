@@ -10,7 +10,7 @@
 #include "engine/input/ScreenDevice.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIGroup.h"
 
 #include <memory>
 #include <set>
@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace Engine {
-class GameObject;
+class SceneObject;
 class Graphic;
 } // namespace Engine
 
@@ -69,7 +69,7 @@ public:
 	/// belong to the caller and must outlive their use here (null: no touches, and a screen of unknown density).
 	void SetDevice(Engine::InputDevice* device, const Engine::ScreenDevice* screen);
 	/// Names the main UI object: the locks switch its canvas group's pointer hits (a group is added when it has none).
-	void SetMainUIObject(Engine::GameObject& mainUIObject);
+	void SetMainUIObject(Engine::SceneObject& mainUIObject);
 
 	void NotifyInputPressed(int inputId, Engine::Vector2 position, float timeStamp);
 	void NotifyInputMoved(int inputId, Engine::Vector2 position, Engine::Vector2 delta, float timeStamp);
@@ -80,7 +80,7 @@ public:
 
 	/// The front-most UI element under the pixel point, as the current event system ray-casts it; null when nothing
 	/// is hit or there is no event system.
-	[[nodiscard]] static Engine::GameObject* GetCurrentUIObject(Engine::Vector2 point);
+	[[nodiscard]] static Engine::SceneObject* GetCurrentUIObject(Engine::Vector2 point);
 	/// Whether a UI element lies under the pixel point.
 	[[nodiscard]] static bool IsPointerOverUIObject(Engine::Vector2 point);
 	/// (x / width, y / height) of the screen; 0 on an axis of unknown size.
@@ -108,7 +108,7 @@ private:
 	bool m_Initialized = false;
 	void SetMainUIBlocksRaycasts(bool blocksRaycasts) const;
 
-	Engine::Handle<Engine::CanvasGroup> m_MainUICanvasGroup;
+	Engine::Handle<Engine::UIGroup> m_MainUICanvasGroup;
 	// Kept between hit tests so a press does not allocate.
 	std::vector<Engine::Graphic*> m_UIHits;
 	std::set<std::string, std::less<>> m_Locks;

@@ -29,7 +29,7 @@ public:
 	void RefreshTextIfNeeded(LocalizationEngine::Language language);
 
 	/// "/Canvas/Panel/Title" for Title under Panel under the root Canvas.
-	[[nodiscard]] static std::string GetObjectPath(const Engine::GameObject& object);
+	[[nodiscard]] static std::string GetObjectPath(const Engine::SceneObject& object);
 
 	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
 

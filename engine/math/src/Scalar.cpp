@@ -1,4 +1,4 @@
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,23 +21,23 @@ int SaturatedInt(const float whole) {
 }
 } // namespace
 
-float Mathf::Clamp(const float value, const float min, const float max) {
+float Scalar::Clamp(const float value, const float min, const float max) {
 	return value < min ? min : (value > max ? max : value);
 }
-int Mathf::Clamp(const int value, const int min, const int max) {
+int Scalar::Clamp(const int value, const int min, const int max) {
 	return value < min ? min : (value > max ? max : value);
 }
-float Mathf::Clamp01(const float value) {
+float Scalar::Clamp01(const float value) {
 	return Clamp(value, 0.0f, 1.0f);
 }
-float Mathf::Lerp(const float a, const float b, const float t) {
+float Scalar::Lerp(const float a, const float b, const float t) {
 	return a + (b - a) * Clamp01(t);
 }
-float Mathf::LerpUnclamped(const float a, const float b, const float t) {
+float Scalar::LerpUnclamped(const float a, const float b, const float t) {
 	return a + (b - a) * t;
 }
 
-float Mathf::LerpAngle(const float a, const float b, const float t) {
+float Scalar::LerpAngle(const float a, const float b, const float t) {
 	float delta = Repeat(b - a, 360.0f);
 	if (delta > 180.0f) {
 		delta -= 360.0f;
@@ -45,21 +45,21 @@ float Mathf::LerpAngle(const float a, const float b, const float t) {
 	return a + delta * Clamp01(t);
 }
 
-float Mathf::InverseLerp(const float a, const float b, const float value) {
+float Scalar::InverseLerp(const float a, const float b, const float value) {
 	if (a == b) {
 		return 0.0f;
 	}
 	return Clamp01((value - a) / (b - a));
 }
 
-float Mathf::MoveTowards(const float current, const float target, const float maxDelta) {
+float Scalar::MoveTowards(const float current, const float target, const float maxDelta) {
 	if (std::fabs(target - current) <= maxDelta) {
 		return target;
 	}
 	return current + Sign(target - current) * maxDelta;
 }
 
-float Mathf::SmoothDamp(const float current, float target, float& currentVelocity, float smoothTime,
+float Scalar::SmoothDamp(const float current, float target, float& currentVelocity, float smoothTime,
                         const float maxSpeed, const float deltaTime) {
 	// The spring is solved with a Taylor approximation of exp(-omega dt), stable for any step.
 	smoothTime = Max(0.0001f, smoothTime);
@@ -81,26 +81,26 @@ float Mathf::SmoothDamp(const float current, float target, float& currentVelocit
 	return output;
 }
 
-float Mathf::SmoothStep(const float from, const float to, float t) {
+float Scalar::SmoothStep(const float from, const float to, float t) {
 	t = Clamp01(t);
 	t = -2.0f * t * t * t + 3.0f * t * t;
 	return to * t + from * (1.0f - t);
 }
 
-float Mathf::Repeat(const float t, const float length) {
+float Scalar::Repeat(const float t, const float length) {
 	return Clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
 
-float Mathf::PingPong(float t, const float length) {
+float Scalar::PingPong(float t, const float length) {
 	t = Repeat(t, length * 2.0f);
 	return length - std::fabs(t - length);
 }
 
-bool Mathf::Approximately(const float a, const float b) {
+bool Scalar::Approximately(const float a, const float b) {
 	return std::fabs(b - a) < Max(1e-6f * Max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 
-float Mathf::DeltaAngle(const float current, const float target) {
+float Scalar::DeltaAngle(const float current, const float target) {
 	float delta = Repeat(target - current, 360.0f);
 	if (delta > 180.0f) {
 		delta -= 360.0f;
@@ -108,76 +108,76 @@ float Mathf::DeltaAngle(const float current, const float target) {
 	return delta;
 }
 
-float Mathf::Sign(const float value) {
+float Scalar::Sign(const float value) {
 	return value >= 0.0f ? 1.0f : -1.0f;
 }
-float Mathf::Abs(const float value) {
+float Scalar::Abs(const float value) {
 	return std::fabs(value);
 }
-float Mathf::Min(const float a, const float b) {
+float Scalar::Min(const float a, const float b) {
 	return a < b ? a : b;
 }
-float Mathf::Max(const float a, const float b) {
+float Scalar::Max(const float a, const float b) {
 	return a > b ? a : b;
 }
-int Mathf::Min(const int a, const int b) {
+int Scalar::Min(const int a, const int b) {
 	return std::min(a, b);
 }
-int Mathf::Max(const int a, const int b) {
+int Scalar::Max(const int a, const int b) {
 	return std::max(a, b);
 }
-float Mathf::Sqrt(const float value) {
+float Scalar::Sqrt(const float value) {
 	return std::sqrt(value);
 }
-float Mathf::Pow(const float value, const float power) {
+float Scalar::Pow(const float value, const float power) {
 	return std::pow(value, power);
 }
-float Mathf::Sin(const float radians) {
+float Scalar::Sin(const float radians) {
 	return std::sin(radians);
 }
-float Mathf::Cos(const float radians) {
+float Scalar::Cos(const float radians) {
 	return std::cos(radians);
 }
-float Mathf::Tan(const float radians) {
+float Scalar::Tan(const float radians) {
 	return std::tan(radians);
 }
-float Mathf::Asin(const float value) {
+float Scalar::Asin(const float value) {
 	return std::asin(value);
 }
-float Mathf::Acos(const float value) {
+float Scalar::Acos(const float value) {
 	return std::acos(value);
 }
-float Mathf::Atan(const float value) {
+float Scalar::Atan(const float value) {
 	return std::atan(value);
 }
-float Mathf::Atan2(const float y, const float x) {
+float Scalar::Atan2(const float y, const float x) {
 	return std::atan2(y, x);
 }
-float Mathf::Exp(const float power) {
+float Scalar::Exp(const float power) {
 	return std::exp(power);
 }
-float Mathf::Log(const float value) {
+float Scalar::Log(const float value) {
 	return std::log(value);
 }
-float Mathf::Log10(const float value) {
+float Scalar::Log10(const float value) {
 	return std::log10(value);
 }
-float Mathf::Floor(const float value) {
+float Scalar::Floor(const float value) {
 	return std::floor(value);
 }
-float Mathf::Ceil(const float value) {
+float Scalar::Ceil(const float value) {
 	return std::ceil(value);
 }
-float Mathf::Round(const float value) {
+float Scalar::Round(const float value) {
 	return std::nearbyint(value);
 }
-int Mathf::FloorToInt(const float value) {
+int Scalar::FloorToInt(const float value) {
 	return SaturatedInt(std::floor(value));
 }
-int Mathf::CeilToInt(const float value) {
+int Scalar::CeilToInt(const float value) {
 	return SaturatedInt(std::ceil(value));
 }
-int Mathf::RoundToInt(const float value) {
+int Scalar::RoundToInt(const float value) {
 	return SaturatedInt(std::nearbyint(value));
 }
 } // namespace Engine

@@ -4,8 +4,8 @@ namespace Engine {
 class Animator;
 
 /// Script attached to an animator's states; the animator owns it.
-class StateMachineBehaviour {
+class AnimatorStateBehaviour {
 public:
-	virtual ~StateMachineBehaviour() = default;
+	virtual ~AnimatorStateBehaviour() = default;
 };
 }

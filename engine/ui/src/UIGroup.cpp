@@ -1,19 +1,19 @@
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIGroup.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Engine {
-void CanvasGroup::SetAlpha(const float alpha) {
+void UIGroup::SetAlpha(const float alpha) {
 	m_Alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f;
 }
 
-CanvasGroup::Effect CanvasGroup::EffectAt(const Transform& transform) {
+UIGroup::Effect UIGroup::EffectAt(const Transform& transform) {
 	Effect effect;
 	for (const Transform* node = &transform; node != nullptr; node = node->parent()) {
-		const GameObject& object = node->gameObject();
+		const SceneObject& object = node->sceneObject();
 		for (std::size_t i = 0; i < object.componentCount(); ++i) {
-			const auto* group = dynamic_cast<const CanvasGroup*>(&object.GetComponentAt(i));
+			const auto* group = dynamic_cast<const UIGroup*>(&object.GetComponentAt(i));
 			if (group == nullptr || !group->enabled()) {
 				continue;
 			}

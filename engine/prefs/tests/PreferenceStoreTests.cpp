@@ -1,4 +1,4 @@
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceStore.h"
 
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/ScopedEnvironment.h"
@@ -17,15 +17,15 @@
 
 namespace {
 using Engine::LogType;
-using Engine::PlayerPrefs;
+using Engine::PreferenceStore;
 
-class PlayerPrefsFile : public testing::Test {
+class PreferenceStoreFile : public testing::Test {
 protected:
 	void SetUp() override {
 		m_Environment.Set("BRENK_DATA_DIR", m_Folder.Path().string());
-		PlayerPrefs::ReloadForTests();
+		PreferenceStore::ReloadForTests();
 	}
-	void TearDown() override { PlayerPrefs::ReloadForTests(); }
+	void TearDown() override { PreferenceStore::ReloadForTests(); }
 
 	[[nodiscard]] std::filesystem::path File() const { return m_Folder.Path() / "prefs.sqlite"; }
 
@@ -70,7 +70,7 @@ protected:
 	Engine::Testing::ScopedEnvironment m_Environment;
 };
 
-TEST_F(PlayerPrefsFile, OutsideTextRoundTripsThroughTheFileUnchanged) {
+TEST_F(PreferenceStoreFile, OutsideTextRoundTripsThroughTheFileUnchanged) {
 	const struct Case {
 		std::string Key;
 		std::string Value;
@@ -87,45 +87,45 @@ TEST_F(PlayerPrefsFile, OutsideTextRoundTripsThroughTheFileUnchanged) {
 	     "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs="},
 	};
 	for (const Case& c : cases) {
-		PlayerPrefs::SetString(c.Key, c.Value);
+		PreferenceStore::SetString(c.Key, c.Value);
 	}
-	PlayerPrefs::ReloadForTests();
+	PreferenceStore::ReloadForTests();
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Key);
-		EXPECT_TRUE(PlayerPrefs::HasKey(c.Key));
-		EXPECT_EQ(PlayerPrefs::GetString(c.Key, "<default>"), c.Value);
+		EXPECT_TRUE(PreferenceStore::HasKey(c.Key));
+		EXPECT_EQ(PreferenceStore::GetString(c.Key, "<default>"), c.Value);
 	}
 }
 
-TEST_F(PlayerPrefsFile, OverwritesAndDeletesLastAcrossReopening) {
-	PlayerPrefs::SetString("kept", "1");
-	PlayerPrefs::SetString("kept", "2");
-	PlayerPrefs::SetString("deleted", "x");
-	PlayerPrefs::DeleteKey("deleted");
-	PlayerPrefs::DeleteKey("never stored");
-	EXPECT_FALSE(PlayerPrefs::HasKey("deleted"));
-	PlayerPrefs::ReloadForTests();
-	EXPECT_EQ(PlayerPrefs::GetString("kept"), "2");
-	EXPECT_FALSE(PlayerPrefs::HasKey("deleted"));
-	EXPECT_EQ(PlayerPrefs::GetString("deleted", "fallback"), "fallback");
+TEST_F(PreferenceStoreFile, OverwritesAndDeletesLastAcrossReopening) {
+	PreferenceStore::SetString("kept", "1");
+	PreferenceStore::SetString("kept", "2");
+	PreferenceStore::SetString("deleted", "x");
+	PreferenceStore::DeleteKey("deleted");
+	PreferenceStore::DeleteKey("never stored");
+	EXPECT_FALSE(PreferenceStore::HasKey("deleted"));
+	PreferenceStore::ReloadForTests();
+	EXPECT_EQ(PreferenceStore::GetString("kept"), "2");
+	EXPECT_FALSE(PreferenceStore::HasKey("deleted"));
+	EXPECT_EQ(PreferenceStore::GetString("deleted", "fallback"), "fallback");
 
-	PlayerPrefs::DeleteAll();
-	EXPECT_FALSE(PlayerPrefs::HasKey("kept"));
-	PlayerPrefs::ReloadForTests();
-	EXPECT_FALSE(PlayerPrefs::HasKey("kept"));
-	PlayerPrefs::SetString("after", "all");
-	PlayerPrefs::ReloadForTests();
-	EXPECT_EQ(PlayerPrefs::GetString("after"), "all");
+	PreferenceStore::DeleteAll();
+	EXPECT_FALSE(PreferenceStore::HasKey("kept"));
+	PreferenceStore::ReloadForTests();
+	EXPECT_FALSE(PreferenceStore::HasKey("kept"));
+	PreferenceStore::SetString("after", "all");
+	PreferenceStore::ReloadForTests();
+	EXPECT_EQ(PreferenceStore::GetString("after"), "all");
 }
 
-TEST_F(PlayerPrefsFile, AProcessKilledRightAfterASetLosesNothing) {
+TEST_F(PreferenceStoreFile, AProcessKilledRightAfterASetLosesNothing) {
 	const pid_t child = fork();
 	ASSERT_NE(child, -1);
 	if (child == 0) {
-		PlayerPrefs::SetString("first", "one");
-		PlayerPrefs::SetString("gone", "soon");
-		PlayerPrefs::DeleteKey("gone");
-		PlayerPrefs::SetString("last", "written just before the kill");
+		PreferenceStore::SetString("first", "one");
+		PreferenceStore::SetString("gone", "soon");
+		PreferenceStore::DeleteKey("gone");
+		PreferenceStore::SetString("last", "written just before the kill");
 		raise(SIGKILL);
 	}
 	int status = 0;
@@ -134,46 +134,46 @@ TEST_F(PlayerPrefsFile, AProcessKilledRightAfterASetLosesNothing) {
 	ASSERT_EQ(WTERMSIG(status), SIGKILL);
 
 	const Engine::Testing::LogCapture log;
-	EXPECT_EQ(PlayerPrefs::GetString("first"), "one");
-	EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
-	EXPECT_EQ(PlayerPrefs::GetString("last"), "written just before the kill");
+	EXPECT_EQ(PreferenceStore::GetString("first"), "one");
+	EXPECT_FALSE(PreferenceStore::HasKey("gone"));
+	EXPECT_EQ(PreferenceStore::GetString("last"), "written just before the kill");
 	EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST_F(PlayerPrefsFile, SaveWritesEverythingIntoTheMainFile) {
-	PlayerPrefs::SetString("flushed", "yes");
-	PlayerPrefs::Save();
+TEST_F(PreferenceStoreFile, SaveWritesEverythingIntoTheMainFile) {
+	PreferenceStore::SetString("flushed", "yes");
+	PreferenceStore::Save();
 	// The main file alone, without its write-ahead log, must now hold the value.
 	const std::filesystem::path copy = m_Folder.Path() / "copy.sqlite";
 	std::filesystem::copy_file(File(), copy);
 	EXPECT_EQ(ReadOnlyValue(copy, "flushed"), "yes");
 }
 
-TEST_F(PlayerPrefsFile, GarbageFileIsMovedAsideAndAFreshOneUsed) {
+TEST_F(PreferenceStoreFile, GarbageFileIsMovedAsideAndAFreshOneUsed) {
 	const std::string garbage(5000, '\x5a');
 	std::ofstream(File(), std::ios::binary) << "not a database " << garbage;
 
 	const Engine::Testing::LogCapture log;
-	EXPECT_FALSE(PlayerPrefs::HasKey("anything"));
+	EXPECT_FALSE(PreferenceStore::HasKey("anything"));
 	EXPECT_EQ(
-	    log.CountContaining(LogType::Error, "[PlayerPrefs] The preference file " + File().string() + " is damaged"), 1);
+	    log.CountContaining(LogType::Error, "[PreferenceStore] The preference file " + File().string() + " is damaged"), 1);
 	const std::vector<std::filesystem::path> aside = FilesMovedAside();
 	ASSERT_EQ(aside.size(), 1u);
 	EXPECT_EQ(std::filesystem::file_size(aside[0]), garbage.size() + 15);
 
-	PlayerPrefs::SetString("fresh", "value");
-	PlayerPrefs::ReloadForTests();
-	EXPECT_EQ(PlayerPrefs::GetString("fresh"), "value");
+	PreferenceStore::SetString("fresh", "value");
+	PreferenceStore::ReloadForTests();
+	EXPECT_EQ(PreferenceStore::GetString("fresh"), "value");
 	EXPECT_EQ(log.Entries().size(), 1u);
 }
 
-TEST_F(PlayerPrefsFile, DamagedPagesLoseOnlyWhatCannotBeReadAndNeverGiveWrongValues) {
+TEST_F(PreferenceStoreFile, DamagedPagesLoseOnlyWhatCannotBeReadAndNeverGiveWrongValues) {
 	const int count = 2000;
 	for (int i = 0; i < count; ++i) {
-		PlayerPrefs::SetString("key" + std::to_string(i), "value " + std::to_string(i) + std::string(80, '.'));
+		PreferenceStore::SetString("key" + std::to_string(i), "value " + std::to_string(i) + std::string(80, '.'));
 	}
-	PlayerPrefs::Save();
-	PlayerPrefs::ReloadForTests();
+	PreferenceStore::Save();
+	PreferenceStore::ReloadForTests();
 	const std::uintmax_t size = std::filesystem::file_size(File());
 	ASSERT_GT(size, 16u * 4096u);
 	{
@@ -186,9 +186,9 @@ TEST_F(PlayerPrefsFile, DamagedPagesLoseOnlyWhatCannotBeReadAndNeverGiveWrongVal
 	int kept = 0;
 	for (int i = 0; i < count; ++i) {
 		const std::string key = "key" + std::to_string(i);
-		if (PlayerPrefs::HasKey(key)) {
+		if (PreferenceStore::HasKey(key)) {
 			++kept;
-			EXPECT_EQ(PlayerPrefs::GetString(key), "value " + std::to_string(i) + std::string(80, '.'));
+			EXPECT_EQ(PreferenceStore::GetString(key), "value " + std::to_string(i) + std::string(80, '.'));
 		}
 	}
 	EXPECT_EQ(log.CountContaining(LogType::Error, "is damaged"), 1);
@@ -197,40 +197,40 @@ TEST_F(PlayerPrefsFile, DamagedPagesLoseOnlyWhatCannotBeReadAndNeverGiveWrongVal
 	EXPECT_EQ(FilesMovedAside().size(), 1u);
 
 	// What was kept went into the fresh file.
-	PlayerPrefs::ReloadForTests();
+	PreferenceStore::ReloadForTests();
 	int keptAfterReopen = 0;
 	for (int i = 0; i < count; ++i) {
-		keptAfterReopen += PlayerPrefs::HasKey("key" + std::to_string(i)) ? 1 : 0;
+		keptAfterReopen += PreferenceStore::HasKey("key" + std::to_string(i)) ? 1 : 0;
 	}
 	EXPECT_EQ(keptAfterReopen, kept);
 	EXPECT_EQ(log.CountContaining(LogType::Error, "is damaged"), 1);
 }
 
-TEST_F(PlayerPrefsFile, AValueThatIsNotTextReadsAsAbsentAndIsLogged) {
-	PlayerPrefs::SetString("good", "text");
-	PlayerPrefs::ReloadForTests();
+TEST_F(PreferenceStoreFile, AValueThatIsNotTextReadsAsAbsentAndIsLogged) {
+	PreferenceStore::SetString("good", "text");
+	PreferenceStore::ReloadForTests();
 	RunSql(File(), "INSERT INTO prefs (key, value) VALUES ('bad', X'00FF10')");
 
 	const Engine::Testing::LogCapture log;
-	EXPECT_FALSE(PlayerPrefs::HasKey("bad"));
-	EXPECT_EQ(PlayerPrefs::GetString("bad", "default"), "default");
-	EXPECT_EQ(PlayerPrefs::GetString("good"), "text");
-	EXPECT_EQ(log.Count(LogType::Error, "[PlayerPrefs] The stored value of bad is not text and reads as absent"), 1);
+	EXPECT_FALSE(PreferenceStore::HasKey("bad"));
+	EXPECT_EQ(PreferenceStore::GetString("bad", "default"), "default");
+	EXPECT_EQ(PreferenceStore::GetString("good"), "text");
+	EXPECT_EQ(log.Count(LogType::Error, "[PreferenceStore] The stored value of bad is not text and reads as absent"), 1);
 
-	PlayerPrefs::SetString("bad", "repaired");
-	PlayerPrefs::ReloadForTests();
-	EXPECT_EQ(PlayerPrefs::GetString("bad"), "repaired");
+	PreferenceStore::SetString("bad", "repaired");
+	PreferenceStore::ReloadForTests();
+	EXPECT_EQ(PreferenceStore::GetString("bad"), "repaired");
 }
 
-TEST_F(PlayerPrefsFile, AnUnusablePathKeepsValuesInMemoryWithAnError) {
+TEST_F(PreferenceStoreFile, AnUnusablePathKeepsValuesInMemoryWithAnError) {
 	std::filesystem::create_directory(File());
 	const Engine::Testing::LogCapture log;
-	PlayerPrefs::SetString("memory", "only");
-	EXPECT_EQ(PlayerPrefs::GetString("memory"), "only");
-	PlayerPrefs::Save();
-	EXPECT_EQ(log.CountContaining(LogType::Error, "[PlayerPrefs] Cannot open " + File().string()), 1);
+	PreferenceStore::SetString("memory", "only");
+	EXPECT_EQ(PreferenceStore::GetString("memory"), "only");
+	PreferenceStore::Save();
+	EXPECT_EQ(log.CountContaining(LogType::Error, "[PreferenceStore] Cannot open " + File().string()), 1);
 	EXPECT_TRUE(std::filesystem::is_directory(File()));
-	PlayerPrefs::ReloadForTests();
-	EXPECT_FALSE(PlayerPrefs::HasKey("memory"));
+	PreferenceStore::ReloadForTests();
+	EXPECT_FALSE(PreferenceStore::HasKey("memory"));
 }
 }

@@ -15,7 +15,7 @@
 
 namespace Engine {
 namespace Detail {
-/// Only the engine's storage creates game objects.
+/// Only the engine's storage creates scene objects.
 class WorldKey {
 	friend class World;
 	WorldKey() = default;
@@ -23,13 +23,13 @@ class WorldKey {
 } // namespace Detail
 
 /// A named node of a scene with a Transform and components; the scene owns it.
-class GameObject final : public Object {
+class SceneObject final : public Object {
 public:
 	/// Creates an active object at the origin, a root of the active scene, alive until destroyed or unloaded.
-	static GameObject& Create(std::string name = "New Game Object");
+	static SceneObject& Create(std::string name = "New Game Object");
 
-	GameObject(std::string name, Detail::WorldKey key);
-	~GameObject() override;
+	SceneObject(std::string name, Detail::WorldKey key);
+	~SceneObject() override;
 
 	[[nodiscard]] Transform& transform() const { return *m_Transform; }
 	[[nodiscard]] bool activeSelf() const { return m_ActiveSelf; }
@@ -86,7 +86,7 @@ private:
 	std::size_t m_WorldIndex = 0;
 };
 
-template <typename T> T* GameObject::GetComponent() const {
+template <typename T> T* SceneObject::GetComponent() const {
 	for (const std::unique_ptr<Component>& component : m_Components) {
 		if (T* match = dynamic_cast<T*>(component.get())) {
 			return match;
@@ -95,7 +95,7 @@ template <typename T> T* GameObject::GetComponent() const {
 	return nullptr;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponents() const {
+template <typename T> std::vector<T*> SceneObject::GetComponents() const {
 	std::vector<T*> result;
 	for (const std::unique_ptr<Component>& component : m_Components) {
 		if (T* match = dynamic_cast<T*>(component.get())) {
@@ -105,14 +105,14 @@ template <typename T> std::vector<T*> GameObject::GetComponents() const {
 	return result;
 }
 
-template <typename T> T* GameObject::GetComponentInChildren(const bool includeInactive) const {
+template <typename T> T* SceneObject::GetComponentInChildren(const bool includeInactive) const {
 	T* found = nullptr;
 	VisitTree([&found](Component& component) { return (found = dynamic_cast<T*>(&component)) != nullptr; },
 	          includeInactive);
 	return found;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(const bool includeInactive) const {
+template <typename T> std::vector<T*> SceneObject::GetComponentsInChildren(const bool includeInactive) const {
 	std::vector<T*> result;
 	VisitTree(
 	    [&result](Component& component) {
@@ -125,9 +125,9 @@ template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(const 
 	return result;
 }
 
-template <typename T> T* GameObject::GetComponentInParent(const bool includeInactive) const {
+template <typename T> T* SceneObject::GetComponentInParent(const bool includeInactive) const {
 	for (const Transform* node = m_Transform; node != nullptr; node = node->parent()) {
-		const GameObject& object = node->gameObject();
+		const SceneObject& object = node->sceneObject();
 		if (!includeInactive && !object.activeInHierarchy()) {
 			continue;
 		}
@@ -139,19 +139,19 @@ template <typename T> T* GameObject::GetComponentInParent(const bool includeInac
 }
 
 template <typename T> T* Component::GetComponent() const {
-	return m_GameObject->GetComponent<T>();
+	return m_SceneObject->GetComponent<T>();
 }
 template <typename T> std::vector<T*> Component::GetComponents() const {
-	return m_GameObject->GetComponents<T>();
+	return m_SceneObject->GetComponents<T>();
 }
 template <typename T> T* Component::GetComponentInChildren(const bool includeInactive) const {
-	return m_GameObject->GetComponentInChildren<T>(includeInactive);
+	return m_SceneObject->GetComponentInChildren<T>(includeInactive);
 }
 template <typename T> std::vector<T*> Component::GetComponentsInChildren(const bool includeInactive) const {
-	return m_GameObject->GetComponentsInChildren<T>(includeInactive);
+	return m_SceneObject->GetComponentsInChildren<T>(includeInactive);
 }
 template <typename T> T* Component::GetComponentInParent(const bool includeInactive) const {
-	return m_GameObject->GetComponentInParent<T>(includeInactive);
+	return m_SceneObject->GetComponentInParent<T>(includeInactive);
 }
 
 namespace Detail {
@@ -160,11 +160,11 @@ namespace Detail {
 [[nodiscard]] std::uint64_t HierarchyVersion();
 [[nodiscard]] bool IsFindable(const Component& component, bool includeInactive);
 /// Copies the tree of original; the map then holds every original-to-copy pair.
-GameObject& InstantiateTree(const GameObject& original, Transform* parent, CloneMap& map);
+SceneObject& InstantiateTree(const SceneObject& original, Transform* parent, CloneMap& map);
 } // namespace Detail
 
 template <typename T>
-requires std::derived_from<T, Component> T* Object::FindObjectOfType(const bool includeInactive) {
+requires std::derived_from<T, Component> T* Object::FindFirstOfType(const bool includeInactive) {
 	for (Component* component : Detail::ComponentsInCreationOrder()) {
 		if (component != nullptr && Detail::IsFindable(*component, includeInactive)) {
 			if (T* match = dynamic_cast<T*>(component)) {
@@ -176,7 +176,7 @@ requires std::derived_from<T, Component> T* Object::FindObjectOfType(const bool 
 }
 
 template <typename T>
-requires std::derived_from<T, Component> std::vector<T*> Object::FindObjectsOfType(const bool includeInactive) {
+requires std::derived_from<T, Component> std::vector<T*> Object::FindAllOfType(const bool includeInactive) {
 	std::vector<T*> result;
 	for (Component* component : Detail::ComponentsInCreationOrder()) {
 		if (component != nullptr && Detail::IsFindable(*component, includeInactive)) {
@@ -191,7 +191,7 @@ requires std::derived_from<T, Component> std::vector<T*> Object::FindObjectsOfTy
 template <typename T>
 requires std::derived_from<T, Component> T* Object::Instantiate(const T& original, Transform* parent) {
 	CloneMap map;
-	Detail::InstantiateTree(original.gameObject(), parent, map);
+	Detail::InstantiateTree(original.sceneObject(), parent, map);
 	return static_cast<T*>(map.Find(&original));
 }
 } // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceStore.h"
 
 #include "PrefsStore.h"
 
@@ -32,34 +32,34 @@ template <typename Action> auto WithStore(Action action) {
 }
 }
 
-bool PlayerPrefs::HasKey(const std::string_view key) {
+bool PreferenceStore::HasKey(const std::string_view key) {
 	return WithStore([&](const PrefsStore& store) { return store.Find(key) != nullptr; });
 }
 
-std::string PlayerPrefs::GetString(const std::string_view key, const std::string_view defaultValue) {
+std::string PreferenceStore::GetString(const std::string_view key, const std::string_view defaultValue) {
 	return WithStore([&](const PrefsStore& store) {
 		const std::string* value = store.Find(key);
 		return value != nullptr ? *value : std::string(defaultValue);
 	});
 }
 
-void PlayerPrefs::SetString(const std::string_view key, const std::string_view value) {
+void PreferenceStore::SetString(const std::string_view key, const std::string_view value) {
 	WithStore([&](PrefsStore& store) { store.Set(key, value); });
 }
 
-void PlayerPrefs::DeleteKey(const std::string_view key) {
+void PreferenceStore::DeleteKey(const std::string_view key) {
 	WithStore([&](PrefsStore& store) { store.Delete(key); });
 }
 
-void PlayerPrefs::DeleteAll() {
+void PreferenceStore::DeleteAll() {
 	WithStore([](PrefsStore& store) { store.DeleteAll(); });
 }
 
-void PlayerPrefs::Save() {
+void PreferenceStore::Save() {
 	WithStore([](PrefsStore& store) { store.Flush(); });
 }
 
-void PlayerPrefs::ReloadForTests() {
+void PreferenceStore::ReloadForTests() {
 	PrefsState& state = State();
 	const std::lock_guard lock(state.Mutex);
 	state.Store.reset();

@@ -5,7 +5,7 @@
 namespace Engine {
 /// Fades and locks a whole UI subtree: its alpha multiplies the alpha of every graphic below it, and it can take the
 /// subtree out of interaction or out of hit tests. Groups multiply up the hierarchy until one ignores its parents.
-class CanvasGroup : public Behaviour {
+class UIGroup : public Behaviour {
 public:
 	[[nodiscard]] float alpha() const { return m_Alpha; }
 	/// Clamped to [0, 1].

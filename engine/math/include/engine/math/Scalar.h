@@ -4,7 +4,7 @@
 
 namespace Engine {
 /// Scalar helpers in single precision; angles in degrees unless a name says radians.
-class Mathf {
+class Scalar {
 public:
 	static constexpr float PI = 3.14159265358979f;
 	static constexpr float Deg2Rad = PI / 180.0f;

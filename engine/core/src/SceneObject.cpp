@@ -1,26 +1,26 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 
 #include "World.h"
 
 #include <algorithm>
 
 namespace Engine {
-GameObject& GameObject::Create(std::string name) {
-	return Detail::World::Get().CreateGameObject(std::move(name));
+SceneObject& SceneObject::Create(std::string name) {
+	return Detail::World::Get().CreateSceneObject(std::move(name));
 }
 
-GameObject::GameObject(std::string name, Detail::WorldKey /*key*/) {
+SceneObject::SceneObject(std::string name, Detail::WorldKey /*key*/) {
 	Object::SetName(std::move(name));
 }
 
-GameObject::~GameObject() {
+SceneObject::~SceneObject() {
 	// Last added first: a component may still look at the ones added before it, the Transform last of all.
 	while (!m_Components.empty()) {
 		m_Components.pop_back();
 	}
 }
 
-void GameObject::SetActive(const bool active) {
+void SceneObject::SetActive(const bool active) {
 	if (m_ActiveSelf == active || m_Destroying) {
 		return;
 	}
@@ -28,14 +28,14 @@ void GameObject::SetActive(const bool active) {
 	Detail::World::Get().UpdateActiveState(*this);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
 	Component& attached = *component;
-	attached.m_GameObject = this;
+	attached.m_SceneObject = this;
 	m_Components.push_back(std::move(component));
 	Detail::World::Get().OnComponentAttached(attached);
 }
 
-void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, const bool keepPlacement) {
+void SceneObject::ReplaceTransform(std::unique_ptr<Transform> transform, const bool keepPlacement) {
 	Transform& old = *m_Transform;
 	Transform& replacement = *transform;
 	if (keepPlacement) {
@@ -54,7 +54,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, const bo
 	}
 	old.m_Parent = nullptr;
 	old.m_Children.clear();
-	replacement.m_GameObject = this;
+	replacement.m_SceneObject = this;
 	Detail::World& world = Detail::World::Get();
 	std::unique_ptr<Component> retired = std::move(m_Components.front());
 	m_Components.front() = std::move(transform);
@@ -67,7 +67,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, const bo
 	}
 }
 
-bool GameObject::VisitTree(const std::function<bool(Component&)>& visit, const bool includeInactive) const {
+bool SceneObject::VisitTree(const std::function<bool(Component&)>& visit, const bool includeInactive) const {
 	if (!includeInactive && !m_ActiveInHierarchy) {
 		return false;
 	}
@@ -77,7 +77,7 @@ bool GameObject::VisitTree(const std::function<bool(Component&)>& visit, const b
 		}
 	}
 	for (const Transform* child : m_Transform->m_Children) {
-		if (child->gameObject().VisitTree(visit, includeInactive)) {
+		if (child->sceneObject().VisitTree(visit, includeInactive)) {
 			return true;
 		}
 	}

@@ -8,7 +8,7 @@ namespace Engine {
 /// Every set and delete is committed before it returns, so a killed process loses nothing written; Save also makes
 /// it durable against power loss. Reads come from memory. A damaged file is moved aside and a fresh one used.
 /// Safe from any thread.
-class PlayerPrefs {
+class PreferenceStore {
 public:
 	[[nodiscard]] static bool HasKey(std::string_view key);
 	/// The stored text, or defaultValue when the key is absent or its stored value could not be read.
