@@ -107,8 +107,8 @@ int RunFrames(Display& display, const CommandLine& line) {
 		Engine::Input::Device().PushEvents(events.Input);
 		const Clock::time_point now = Clock::now();
 		// Headless runs step by the frame time they stand for, so that a run of N frames spans N/60 s of game time.
-		const float deltaTime =
-		    paced ? std::chrono::duration<float>(now - lastFrame).count() : std::chrono::duration<float>(frameTime).count();
+		const float deltaTime = paced ? std::chrono::duration<float>(now - lastFrame).count()
+		                              : std::chrono::duration<float>(frameTime).count();
 		lastFrame = now;
 		if (!paused) {
 			display.BeginFrame(FrameColour(presented));
@@ -156,7 +156,7 @@ int main(const int argc, char** argv) {
 	Engine::SceneRenderer::Attach(*display);
 	// A window is played to on the sound card; headless and offscreen runs render sound into memory only.
 	Engine::AudioOutput::Open(display->Backend() == DisplayBackend::Window ? Engine::AudioOutputMode::Device
-	                                                                        : Engine::AudioOutputMode::Loopback);
+	                                                                       : Engine::AudioOutputMode::Loopback);
 	const int presented = RunFrames(*display, *line);
 	bool saved = true;
 	if (!line->ScreenshotPath.empty()) {

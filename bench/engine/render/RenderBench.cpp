@@ -23,7 +23,8 @@ using namespace Engine;
 constexpr int WIDTH = 360;
 constexpr int HEIGHT = 640;
 
-// 2,000 low-poly meshes (as the game's wagons and props are) of three shapes in eight lit materials, spread through the camera's view.
+// 2,000 low-poly meshes (as the game's wagons and props are) of three shapes in eight lit materials, spread through the
+// camera's view.
 void BuildMeshes() {
 	SceneObject& cameraObject = SceneObject::Create("Camera");
 	cameraObject.AddComponent<Camera>().SetClearFlags(CameraClearFlags::SolidColor);
@@ -59,7 +60,8 @@ void BuildUi() {
 		rect.SetAnchorMin({0.0f, 0.0f});
 		rect.SetAnchorMax({0.0f, 0.0f});
 		rect.SetSizeDelta({30.0f, 18.0f});
-		rect.SetAnchoredPosition({static_cast<float>(i % 20) * 18.0f + 15.0f, static_cast<float>(i / 20) * 25.0f + 10.0f});
+		rect.SetAnchoredPosition(
+		    {static_cast<float>(i % 20) * 18.0f + 15.0f, static_cast<float>(i / 20) * 25.0f + 10.0f});
 		if (i % 10 == 9) {
 			Text& label = object.AddComponent<Text>();
 			label.SetText(std::to_string(i));

@@ -12,7 +12,7 @@ void BM_AdvanceTenThousandTweens(benchmark::State& state) {
 	tweens.BeginFrame(0);
 	for (float& value : values) {
 		(void)tweens.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, 1.0f, 1.0f)
-			.SetLoops(-1, Engine::LoopType::Yoyo);
+		    .SetLoops(-1, Engine::LoopType::Yoyo);
 	}
 	int frame = 0;
 	for (auto _ : state) {
@@ -23,4 +23,4 @@ void BM_AdvanceTenThousandTweens(benchmark::State& state) {
 	state.counters["tweens"] = static_cast<double>(tweens.ActiveCount());
 }
 BENCHMARK(BM_AdvanceTenThousandTweens)->Unit(benchmark::kMicrosecond);
-}
+} // namespace

@@ -43,4 +43,4 @@ void BM_RaycastThousandElements(benchmark::State& state) {
 	state.counters["hits"] = static_cast<double>(hits.size());
 }
 BENCHMARK(BM_RaycastThousandElements)->Unit(benchmark::kMicrosecond);
-}
+} // namespace

@@ -9,12 +9,12 @@ namespace {
 std::string MakeTable() {
 	std::string text = "ID;ENG;FRA;ITA;SPA;GER;CHI;NOTE\n";
 	for (int i = 0; text.size() < 10'000'000; ++i) {
-		text += "UI/Menu/Item" + std::to_string(i) + ";Play now;Jouer;Gioca;Jugar;Spielen;wan;" + std::to_string(i * 7) +
-			"\r\n";
+		text += "UI/Menu/Item" + std::to_string(i) + ";Play now;Jouer;Gioca;Jugar;Spielen;wan;" +
+		        std::to_string(i * 7) + "\r\n";
 	}
 	return text;
 }
-}
+} // namespace
 
 // A 10 MB semicolon table at >= 200 MB/s.
 static void CSVParseTenMegabytes(benchmark::State& state) {

@@ -26,7 +26,7 @@ public:
 private:
 	std::string m_Folder;
 };
-}
+} // namespace
 
 // A PrefsField load and save round trip <= 50 us median: make the field (it loads), change it, save the change.
 // The argument 1 adds the flush the owners ask for after each change.
@@ -42,4 +42,9 @@ static void PrefsFieldLoadSaveRoundTrip(benchmark::State& state) {
 		benchmark::DoNotOptimize(field.GetValue());
 	}
 }
-BENCHMARK(PrefsFieldLoadSaveRoundTrip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PrefsFieldLoadSaveRoundTrip)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -7,8 +7,9 @@
 
 namespace Engine {
 void Animator::AddParameter(const AnimatorControllerParameter& parameter) {
-	const bool taken = std::any_of(m_Parameters.begin(), m_Parameters.end(),
-	                               [&](const AnimatorControllerParameter& other) { return other.name == parameter.name; });
+	const bool taken =
+	    std::any_of(m_Parameters.begin(), m_Parameters.end(),
+	                [&](const AnimatorControllerParameter& other) { return other.name == parameter.name; });
 	if (taken) {
 		Log::Write(LogType::Warning, "[Animator] Parameter '" + parameter.name + "' already exists.");
 		return;
@@ -102,4 +103,4 @@ std::vector<AnimatorStateBehaviour*> Animator::GetBehaviours() const {
 std::unique_ptr<Component> Animator::Clone() const {
 	return CloneAs(*this);
 }
-}
+} // namespace Engine

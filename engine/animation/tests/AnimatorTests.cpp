@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
 
@@ -20,7 +20,7 @@ Engine::Animator& MakeAnimator() {
 	animator.AddParameter({"Jump", Type::Trigger});
 	return animator;
 }
-}
+} // namespace
 
 TEST(Animator, ParametersStartAtTheirDefaultsAndKeepWhatIsSet) {
 	Engine::Testing::TestLoop loop;

@@ -65,7 +65,7 @@ std::filesystem::path UserDataHome() {
 	}
 	return std::filesystem::path(home) / ".local" / "share";
 }
-}
+} // namespace
 
 std::string Application::ProductName() {
 	return std::string(PRODUCT_NAME);
@@ -210,4 +210,4 @@ NetworkReachability Application::InternetReachability() {
 void Application::SetInternetReachability(const NetworkReachability reachability) {
 	Write(&ApplicationState::Reachability, reachability);
 }
-}
+} // namespace Engine

@@ -33,7 +33,7 @@ bool SameName(const std::string_view known, const std::string_view asked) {
 		return std::tolower(static_cast<unsigned char>(k)) == std::tolower(static_cast<unsigned char>(normalised));
 	});
 }
-}
+} // namespace
 
 Culture Culture::Invariant() {
 	return Culture{};
@@ -48,4 +48,4 @@ std::optional<Culture> Culture::Find(const std::string_view name) {
 	}
 	return std::nullopt;
 }
-}
+} // namespace Engine

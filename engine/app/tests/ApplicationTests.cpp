@@ -131,4 +131,4 @@ TEST(ApplicationOpenURL, RecordsAndLogsEveryAddressInOrder) {
 	Application::ClearOpenedURLs();
 	EXPECT_TRUE(Application::OpenedURLs().empty());
 }
-}
+} // namespace

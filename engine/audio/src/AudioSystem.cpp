@@ -148,7 +148,8 @@ float DistanceGain(const AudioSource& source, const float distance) {
 		}
 		return std::max(0.0f, 1.0f - (distance - minDistance) / (maxDistance - minDistance));
 	case AudioRolloffMode::Custom:
-		return std::max(0.0f, source.GetCustomCurve(AudioSourceCurveType::CustomRolloff).Evaluate(distance / maxDistance));
+		return std::max(0.0f,
+		                source.GetCustomCurve(AudioSourceCurveType::CustomRolloff).Evaluate(distance / maxDistance));
 	}
 	return 1.0f;
 }

@@ -107,9 +107,7 @@ public:
 		alGetSourcef(ToSource(voice), AL_SEC_OFFSET, &seconds);
 		return seconds;
 	}
-	void SetTime(const int voice, const float seconds) override {
-		alSourcef(ToSource(voice), AL_SEC_OFFSET, seconds);
-	}
+	void SetTime(const int voice, const float seconds) override { alSourcef(ToSource(voice), AL_SEC_OFFSET, seconds); }
 	void Advance(const float seconds) override {
 		if (!m_Loopback) {
 			return;

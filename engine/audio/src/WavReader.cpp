@@ -60,8 +60,8 @@ std::optional<Format> ReadFormat(const std::span<const std::uint8_t> chunk, std:
 	if (format.Code == FORMAT_EXTENSIBLE && chunk.size() >= EXTENSIBLE_SUBFORMAT_OFFSET + 2) {
 		format.Code = static_cast<std::uint16_t>(ReadLittle(chunk, EXTENSIBLE_SUBFORMAT_OFFSET, 2));
 	}
-	const bool pcm = format.Code == FORMAT_PCM &&
-	                 (format.Bits == 8 || format.Bits == 16 || format.Bits == 24 || format.Bits == 32);
+	const bool pcm =
+	    format.Code == FORMAT_PCM && (format.Bits == 8 || format.Bits == 16 || format.Bits == 24 || format.Bits == 32);
 	const bool floating = format.Code == FORMAT_FLOAT && format.Bits == 32;
 	if (!pcm && !floating) {
 		error = "its sample format is not supported (" + std::to_string(format.Code) + ", " +
@@ -69,8 +69,8 @@ std::optional<Format> ReadFormat(const std::span<const std::uint8_t> chunk, std:
 		return std::nullopt;
 	}
 	if (format.Channels < 1 || format.Channels > 2 || format.Frequency <= 0) {
-		error = "it has " + std::to_string(format.Channels) + " channels at " + std::to_string(format.Frequency) +
-		        " Hz";
+		error =
+		    "it has " + std::to_string(format.Channels) + " channels at " + std::to_string(format.Frequency) + " Hz";
 		return std::nullopt;
 	}
 	return format;

@@ -119,7 +119,8 @@ TEST(AudioClipWav, DamagedFilesReadAsNoneWithTheReason) {
 		SCOPED_TRACE(c.Name);
 		const Testing::LogCapture log;
 		EXPECT_EQ(AudioClip::Decode("Broken", c.File), nullptr);
-		EXPECT_EQ(log.Count(LogType::Warning, std::string("[Audio] Clip \"Broken\" could not be read: ") + c.Reason), 1);
+		EXPECT_EQ(log.Count(LogType::Warning, std::string("[Audio] Clip \"Broken\" could not be read: ") + c.Reason),
+		          1);
 	}
 }
 
@@ -169,8 +170,10 @@ TEST(AudioClipLoad, FindsTheWaveBeforeTheOggByResourceName) {
 	std::filesystem::create_directories(sounds);
 	const Bytes wave = Wave(1, 1, 8000, 16, {0x00, 0x40});
 	std::ofstream(sounds / "Horn.wav", std::ios::binary).write(reinterpret_cast<const char*>(wave.data()), wave.size());
-	std::ofstream(sounds / "Horn.ogg", std::ios::binary).write(reinterpret_cast<const char*>(TONE_OGG), sizeof TONE_OGG);
-	std::ofstream(sounds / "Tone.ogg", std::ios::binary).write(reinterpret_cast<const char*>(TONE_OGG), sizeof TONE_OGG);
+	std::ofstream(sounds / "Horn.ogg", std::ios::binary)
+	    .write(reinterpret_cast<const char*>(TONE_OGG), sizeof TONE_OGG);
+	std::ofstream(sounds / "Tone.ogg", std::ios::binary)
+	    .write(reinterpret_cast<const char*>(TONE_OGG), sizeof TONE_OGG);
 
 	const std::shared_ptr<AudioClip> horn = AudioClip::Load("Sounds/Horn");
 	ASSERT_NE(horn, nullptr);

@@ -22,7 +22,8 @@ constexpr float FRAME = 0.02f;
 std::shared_ptr<AudioClip> Tone(const float seconds, const float amplitude = 0.5f) {
 	std::vector<float> samples(static_cast<std::size_t>(seconds * FREQUENCY));
 	for (std::size_t i = 0; i < samples.size(); ++i) {
-		samples[i] = amplitude * std::sin(2.0f * std::numbers::pi_v<float> * 450.0f * static_cast<float>(i) / FREQUENCY);
+		samples[i] =
+		    amplitude * std::sin(2.0f * std::numbers::pi_v<float> * 450.0f * static_cast<float>(i) / FREQUENCY);
 	}
 	return AudioClip::Create("Tone", std::move(samples), 1, FREQUENCY);
 }

@@ -12,7 +12,7 @@ namespace {
 bool s_WorldGone = false;
 // Never reset, not even with the engine: a cache stamped before a reset must not match afterwards.
 std::uint64_t s_HierarchyVersion = 1;
-}
+} // namespace
 
 void BumpHierarchyVersion() {
 	++s_HierarchyVersion;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
 
 #include <cstdint>
 #include <functional>
@@ -68,7 +68,7 @@ public:
 	void EndStaging(SceneObject& product, Transform* parent);
 	/// Copies original under copyParent (the staging object when null); copies collects the new components in order.
 	SceneObject& CopyTree(const SceneObject& original, Transform* copyParent, CloneMap& map,
-	                     std::vector<Handle<Component>>& copies);
+	                      std::vector<Handle<Component>>& copies);
 	static void AddCopy(CloneMap& map, const Object& original, Object& copy);
 
 private:

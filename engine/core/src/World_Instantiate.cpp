@@ -56,7 +56,7 @@ void World::AddCopy(CloneMap& map, const Object& original, Object& copy) {
 }
 
 SceneObject& World::CopyTree(const SceneObject& original, Transform* copyParent, CloneMap& map,
-                            std::vector<Handle<Component>>& copies) {
+                             std::vector<Handle<Component>>& copies) {
 	SceneObject& copy = CreateSceneObject(original.name());
 	if (copyParent != nullptr) {
 		copy.m_Transform->SetParent(copyParent, false);

@@ -171,8 +171,8 @@ TEST(Routines, StopWhenTheHostIsDestroyedOrDeactivatedButNotWhenDisabled) {
 	} cases[] = {
 	    {"disabled", [](Behaviour& host) { host.SetEnabled(false); }, true, 6},
 	    {"deactivated", [](Behaviour& host) { host.sceneObject().SetActive(false); }, false, 3},
-	    {"parent deactivated", [](Behaviour& host) { host.transform().parent()->sceneObject().SetActive(false); }, false,
-	     3},
+	    {"parent deactivated", [](Behaviour& host) { host.transform().parent()->sceneObject().SetActive(false); },
+	     false, 3},
 	    // Still alive during the next frame, whose end destroys it.
 	    {"destroyed at end of frame", [](Behaviour& host) { Object::Destroy(&host.sceneObject()); }, false, 4},
 	    {"destroyed at once", [](Behaviour& host) { Object::DestroyImmediate(&host); }, false, 3},

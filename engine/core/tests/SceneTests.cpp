@@ -83,11 +83,11 @@ TEST_F(SceneTest, AsyncLoadHeldBackStaysAtNinetyPercentAndActivatesOnAFollowingF
 	EXPECT_TRUE(operation.isDone());
 	EXPECT_FLOAT_EQ(operation.progress(), 1.0f);
 	EXPECT_EQ(SceneManager::GetActiveScene().name(), "Game");
-	EXPECT_THAT(Calls(),
-	            ElementsAre("splash object:OnDisable", "splash object:OnDestroy", "scene object:Awake",
-	                        "scene object:OnEnable", "game child:Awake", "game child:OnEnable", "kept:FixedUpdate",
-	                        "scene object:Start", "game child:Start", "kept:Update", "scene object:Update",
-	                        "game child:Update", "kept:LateUpdate", "scene object:LateUpdate", "game child:LateUpdate"));
+	EXPECT_THAT(Calls(), ElementsAre("splash object:OnDisable", "splash object:OnDestroy", "scene object:Awake",
+	                                 "scene object:OnEnable", "game child:Awake", "game child:OnEnable",
+	                                 "kept:FixedUpdate", "scene object:Start", "game child:Start", "kept:Update",
+	                                 "scene object:Update", "game child:Update", "kept:LateUpdate",
+	                                 "scene object:LateUpdate", "game child:LateUpdate"));
 	EXPECT_EQ(kept.sceneObject().scene().name(), "KeepAcrossSceneLoads");
 }
 
@@ -126,7 +126,8 @@ TEST_F(SceneTest, UnknownScenesAndNonRootKeepsAreRefusedWithAMessage) {
 	Recording& parent = MakeRecording("parent");
 	Recording& child = MakeRecording("child", &parent.transform());
 	Object::KeepAcrossSceneLoads(&child);
-	EXPECT_EQ(capture.Count(LogType::Warning, "[Object] KeepAcrossSceneLoads only works for root objects: \"child\""), 1);
+	EXPECT_EQ(capture.Count(LogType::Warning, "[Object] KeepAcrossSceneLoads only works for root objects: \"child\""),
+	          1);
 	SceneManager::LoadScene("Game");
 	EXPECT_EQ(Object::FindAllOfType<Recording>().size(), 2u);
 }

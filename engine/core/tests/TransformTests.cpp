@@ -141,15 +141,26 @@ TEST(TransformWorldMatrices, FollowEveryChangeAboveAfterBeingRead) {
 	};
 	// The leaf sits at local (1, 0, 0) under a middle at (0, 2, 0) under a root at (10, 0, 0): world (11, 2, 0).
 	const Case cases[] = {
-	    {"root moves", [](Transform& root, Transform&, Transform&) { root.SetLocalPosition({0, 0, 5}); }, {1, 2, 5}},
-	    {"middle scales", [](Transform&, Transform& middle, Transform&) { middle.SetLocalScale({3, 3, 3}); },
+	    {"root moves",
+	     [](Transform& root, Transform&, Transform&) {
+		     root.SetLocalPosition({0, 0, 5});
+	     },
+	     {1, 2, 5}},
+	    {"middle scales",
+	     [](Transform&, Transform& middle, Transform&) {
+		     middle.SetLocalScale({3, 3, 3});
+	     },
 	     {13, 2, 0}},
 	    {"root turns a quarter about y",
 	     [](Transform& root, Transform&, Transform&) { root.SetLocalRotation(Quaternion::Euler(0, 90, 0)); },
 	     {10, 2, -1}},
-	    {"middle moved in world space", [](Transform&, Transform& middle, Transform&) { middle.SetPosition({0, 0, 0}); },
+	    {"middle moved in world space",
+	     [](Transform&, Transform& middle, Transform&) {
+		     middle.SetPosition({0, 0, 0});
+	     },
 	     {1, 0, 0}},
-	    {"leaf leaves its parent", [](Transform&, Transform&, Transform& leaf) { leaf.SetParent(nullptr, false); },
+	    {"leaf leaves its parent",
+	     [](Transform&, Transform&, Transform& leaf) { leaf.SetParent(nullptr, false); },
 	     {1, 0, 0}},
 	    {"middle moves under another root",
 	     [](Transform&, Transform& middle, Transform&) {

@@ -23,7 +23,7 @@ void InstallOnce() {
 	static const Subscription s_EndOfFrame = FrameLoop::AddPhaseHook(FramePhase::EndOfFrame, DropExpired);
 	static const Subscription s_Reset = EngineState::AddResetHook([] { Storage().clear(); });
 }
-}
+} // namespace
 
 void DebugLines::Add(const Vector3& start, const Vector3& end, const Color& colour, const float duration,
                      const bool depthTest) {
@@ -34,4 +34,4 @@ void DebugLines::Add(const Vector3& start, const Vector3& end, const Color& colo
 const std::vector<DebugLine>& DebugLines::Lines() {
 	return Storage();
 }
-}
+} // namespace Engine

@@ -19,7 +19,7 @@ std::vector<int> LinesSeenAtRender(Engine::Testing::TestLoop& loop, const int fr
 	loop.Step(frames);
 	return seen;
 }
-}
+} // namespace
 
 TEST(DebugLines, LastForTheirDurationOrOneFrame) {
 	const struct Case {

@@ -19,7 +19,7 @@ struct Devices {
 
 	Devices() {
 		PollHook = FrameLoop::AddPhaseHook(FramePhase::MainThreadQueue,
-			[this] { InputState->BeginFrame(Time::FrameCount()); });
+		                                   [this] { InputState->BeginFrame(Time::FrameCount()); });
 		ResetHook = EngineState::AddResetHook([this] {
 			InputState = std::make_unique<InputDevice>();
 			ScreenState = std::make_unique<ScreenDevice>();
@@ -31,7 +31,7 @@ struct Devices {
 		return devices;
 	}
 };
-}
+} // namespace
 
 InputDevice& Input::Device() {
 	return *Devices::Get().InputState;
@@ -48,4 +48,4 @@ Touch Input::GetTouch(const int index) {
 ScreenDevice& Screen::Device() {
 	return *Devices::Get().ScreenState;
 }
-}
+} // namespace Engine

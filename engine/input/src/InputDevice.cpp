@@ -13,14 +13,14 @@ bool IsFinite(const Vector2& point) {
 
 bool IsPointer(InputEventType type) {
 	return type == InputEventType::PointerDown || type == InputEventType::PointerMove ||
-		   type == InputEventType::PointerUp || type == InputEventType::PointerCancel;
+	       type == InputEventType::PointerUp || type == InputEventType::PointerCancel;
 }
 
 int KeyIndex(KeyCode key) {
 	const int index = static_cast<int>(key);
 	return index > 0 && index < KEY_CODE_COUNT ? index : -1;
 }
-}
+} // namespace
 
 void InputDevice::PushEvents(std::span<const InputEvent> events) {
 	m_Pending.insert(m_Pending.end(), events.begin(), events.end());
@@ -150,15 +150,15 @@ void InputDevice::BuildTouches() {
 }
 
 InputDevice::Finger* InputDevice::FindLiveFinger(int id, PointerSource source) {
-	const auto found = std::find_if(m_Fingers.begin(), m_Fingers.end(),
-		[&](const Finger& finger) { return finger.Id == id && finger.Source == source && !finger.Finish; });
+	const auto found = std::find_if(m_Fingers.begin(), m_Fingers.end(), [&](const Finger& finger) {
+		return finger.Id == id && finger.Source == source && !finger.Finish;
+	});
 	return found == m_Fingers.end() ? nullptr : &*found;
 }
 
 bool InputDevice::HasTouchFinger() const {
-	return std::any_of(m_Fingers.begin(), m_Fingers.end(), [](const Finger& finger) {
-		return finger.Source == PointerSource::Touch && !finger.Finish;
-	});
+	return std::any_of(m_Fingers.begin(), m_Fingers.end(),
+	                   [](const Finger& finger) { return finger.Source == PointerSource::Touch && !finger.Finish; });
 }
 
 std::optional<Touch> InputDevice::GetTouch(int index) const {
@@ -182,4 +182,4 @@ bool InputDevice::GetKeyUp(KeyCode key) const {
 	const int index = KeyIndex(key);
 	return index >= 0 && m_Up[index];
 }
-}
+} // namespace Engine

@@ -35,8 +35,8 @@ Rect ScreenDevice::safeArea() const {
 	const float width = static_cast<float>(m_Width);
 	const float height = static_cast<float>(m_Height);
 	const Rect& area = m_SafeArea;
-	const bool finite = std::isfinite(area.x) && std::isfinite(area.y) && std::isfinite(area.width) &&
-						std::isfinite(area.height);
+	const bool finite =
+	    std::isfinite(area.x) && std::isfinite(area.y) && std::isfinite(area.width) && std::isfinite(area.height);
 	if (!m_HasSafeArea || !finite) {
 		return {0.0f, 0.0f, width, height};
 	}
@@ -47,4 +47,4 @@ Rect ScreenDevice::safeArea() const {
 	const float top = std::clamp(area.y + area.height, bottom, height);
 	return {left, bottom, right - left, top - bottom};
 }
-}
+} // namespace Engine

@@ -47,4 +47,4 @@ void ScriptedInput::CollectEvents(int frame, std::vector<InputEvent>& events) {
 		m_Events.erase(m_Events.begin());
 	}
 }
-}
+} // namespace Engine

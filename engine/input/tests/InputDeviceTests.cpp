@@ -44,11 +44,11 @@ TEST_F(ScriptedInputTest, OneFingerGoesThroughEveryPhaseWithPerFrameDeltas) {
 		Vector2 Position;
 		Vector2 Delta;
 	} frames[] = {
-		{TouchPhase::Began, {10, 20}, {0, 0}},
-		{TouchPhase::Moved, {15, 26}, {5, 6}},
-		{TouchPhase::Stationary, {15, 26}, {0, 0}},
-		{TouchPhase::Moved, {20, 30}, {5, 4}}, // two moves in one frame add up
-		{TouchPhase::Ended, {21, 30}, {1, 0}},
+	    {TouchPhase::Began, {10, 20}, {0, 0}},
+	    {TouchPhase::Moved, {15, 26}, {5, 6}},
+	    {TouchPhase::Stationary, {15, 26}, {0, 0}},
+	    {TouchPhase::Moved, {20, 30}, {5, 4}}, // two moves in one frame add up
+	    {TouchPhase::Ended, {21, 30}, {1, 0}},
 	};
 	for (int i = 0; i < 5; ++i) {
 		SCOPED_TRACE(i + 1);
@@ -167,11 +167,11 @@ TEST_F(ScriptedInputTest, KeysGoDownAreHeldAndGoUp) {
 		bool Held;
 		bool Up;
 	} frames[] = {
-		{KeyCode::Escape, true, true, false},
-		{KeyCode::Escape, false, true, false},
-		{KeyCode::Escape, false, false, true},
-		{KeyCode::Space, true, false, true}, // a press and release in one frame shows both edges
-		{KeyCode::Space, false, false, false},
+	    {KeyCode::Escape, true, true, false},
+	    {KeyCode::Escape, false, true, false},
+	    {KeyCode::Escape, false, false, true},
+	    {KeyCode::Space, true, false, true}, // a press and release in one frame shows both edges
+	    {KeyCode::Space, false, false, false},
 	};
 	for (int i = 0; i < 5; ++i) {
 		SCOPED_TRACE(i + 1);
@@ -224,5 +224,5 @@ TEST(InputOutsideData, BadEventsAreIgnoredAndLoggedOnce) {
 	EXPECT_EQ(input.TouchCount(), 0);
 	EXPECT_EQ(log.Count(LogType::Warning, "[Input] Pointer event without a finite position ignored"), 1);
 }
-}
-}
+} // namespace
+} // namespace Engine

@@ -36,7 +36,7 @@ TEST(InputFrameLoop, EveryFrameSeesItsOwnScriptedEventsThroughTheStaticReads) {
 	TouchProbe& probe = SceneObject::Create("Probe").AddComponent<TouchProbe>();
 	loop.Step(5);
 	const std::vector<TouchPhase> expected{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary,
-		TouchPhase::Ended};
+	                                       TouchPhase::Ended};
 	EXPECT_EQ(probe.Phases, expected);
 	EXPECT_EQ(probe.BackPresses, 1);
 }
@@ -57,5 +57,5 @@ TEST(InputFrameLoop, AResetGivesAFreshDeviceAndScreen) {
 	EXPECT_EQ(none.fingerId, 0);
 	EXPECT_EQ(log.Count(LogType::Warning, "[Input] No touch at index 0"), 1);
 }
-}
-}
+} // namespace
+} // namespace Engine

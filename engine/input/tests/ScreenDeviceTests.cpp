@@ -48,5 +48,5 @@ TEST(ScreenDevice, SafeAreaIsTheWholeScreenUntilSetAndStaysInsideIt) {
 	screen.SetSafeArea({std::numeric_limits<float>::infinity(), 0, 10, 10});
 	ExpectRect(screen.safeArea(), 0, 0, 1080, 1920);
 }
-}
-}
+} // namespace
+} // namespace Engine

@@ -22,7 +22,7 @@ std::optional<std::int64_t> ExactInteger(const double value) {
 	}
 	return static_cast<std::int64_t>(value);
 }
-}
+} // namespace
 
 // Builds the value straight from the parser's events, so no second tree is made and the depth can be bounded.
 class JsonBuilder : public nlohmann::json_sax<nlohmann::json> {
@@ -160,7 +160,7 @@ nlohmann::ordered_json ToNlohmann(const Json& value) {
 	}
 	return nullptr;
 }
-}
+} // namespace
 
 Json::Json(const double value) : m_Value(Number{value, ExactInteger(value)}) {}
 
@@ -255,7 +255,7 @@ auto ReadMember(const Json& object, const std::string_view key, const T defaultV
 	return member != nullptr ? (member->*Reader)(defaultValue)
 	                         : decltype((member->*Reader)(defaultValue))(defaultValue);
 }
-}
+} // namespace
 
 std::string Json::GetString(const std::string_view key, const std::string_view defaultValue) const {
 	return ReadMember<&Json::AsString>(*this, key, defaultValue);
@@ -323,4 +323,4 @@ Json& Json::PushBack(Json value) {
 bool operator==(const Json& left, const Json& right) {
 	return left.m_Value == right.m_Value;
 }
-}
+} // namespace Engine

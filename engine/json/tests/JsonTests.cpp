@@ -184,4 +184,4 @@ TEST_F(CommaDecimalLocale, NumbersAreReadAndWrittenWithAPoint) {
 	EXPECT_EQ(root.Dump(), R"({"speed":0.5,"exp":125,"list":[3.75]})");
 	EXPECT_EQ(Json(1234.5).Dump(), "1234.5");
 }
-}
+} // namespace

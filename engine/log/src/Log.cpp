@@ -19,7 +19,7 @@ LogState& State() {
 	static LogState state;
 	return state;
 }
-}
+} // namespace
 
 void Log::Write(const LogType type, const std::string_view message) {
 	LogState& state = State();
@@ -28,12 +28,12 @@ void Log::Write(const LogType type, const std::string_view message) {
 		const std::lock_guard lock(state.Mutex);
 		const std::string_view name = TypeName(type);
 		if (state.ConsoleEnabled) {
-			std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(name.size()), name.data(), static_cast<int>(message.size()),
-				message.data());
+			std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(name.size()), name.data(),
+			             static_cast<int>(message.size()), message.data());
 		}
 		if (state.File != nullptr) {
 			std::fprintf(state.File, "%.*s: %.*s\n", static_cast<int>(name.size()), name.data(),
-				static_cast<int>(message.size()), message.data());
+			             static_cast<int>(message.size()), message.data());
 			std::fflush(state.File);
 		}
 		listeners = state.Listeners;
@@ -93,4 +93,4 @@ std::string_view Log::TypeName(const LogType type) {
 	}
 	return "Log";
 }
-}
+} // namespace Engine

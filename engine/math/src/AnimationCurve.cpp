@@ -21,7 +21,7 @@ float Hermite(const Keyframe& from, const Keyframe& to, float s) {
 	const float s2 = s * s;
 	const float s3 = s2 * s;
 	return (2.0f * s3 - 3.0f * s2 + 1.0f) * from.Value + (s3 - 2.0f * s2 + s) * span * from.OutTangent +
-		   (-2.0f * s3 + 3.0f * s2) * to.Value + (s3 - s2) * span * to.InTangent;
+	       (-2.0f * s3 + 3.0f * s2) * to.Value + (s3 - s2) * span * to.InTangent;
 }
 
 float CubicBezier(float p0, float p1, float p2, float p3, float u) {
@@ -55,7 +55,7 @@ float WeightedBezier(const Keyframe& from, const Keyframe& to, float s) {
 float Slope(float timeStart, float valueStart, float timeEnd, float valueEnd) {
 	return timeEnd != timeStart ? (valueEnd - valueStart) / (timeEnd - timeStart) : 0.0f;
 }
-}
+} // namespace
 
 AnimationCurve::AnimationCurve(const std::vector<Keyframe>& keys) {
 	m_Keys.reserve(keys.size());
@@ -79,7 +79,7 @@ AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, floa
 
 int AnimationCurve::AddKey(const Keyframe& key) {
 	const auto at = std::lower_bound(m_Keys.begin(), m_Keys.end(), key.Time,
-		[](const Keyframe& existing, float time) { return existing.Time < time; });
+	                                 [](const Keyframe& existing, float time) { return existing.Time < time; });
 	if (at != m_Keys.end() && at->Time == key.Time) {
 		return -1;
 	}
@@ -125,8 +125,8 @@ float AnimationCurve::Evaluate(float time) const {
 		return m_Keys.front().Value;
 	}
 	time = WrapTime(time);
-	const auto next = std::upper_bound(m_Keys.begin(), m_Keys.end(), time,
-		[](float t, const Keyframe& key) { return t < key.Time; });
+	const auto next =
+	    std::upper_bound(m_Keys.begin(), m_Keys.end(), time, [](float t, const Keyframe& key) { return t < key.Time; });
 	if (next == m_Keys.end()) {
 		return m_Keys.back().Value;
 	}
@@ -141,4 +141,4 @@ float AnimationCurve::Evaluate(float time) const {
 	}
 	return Hermite(from, to, s);
 }
-}
+} // namespace Engine

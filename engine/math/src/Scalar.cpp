@@ -60,7 +60,7 @@ float Scalar::MoveTowards(const float current, const float target, const float m
 }
 
 float Scalar::SmoothDamp(const float current, float target, float& currentVelocity, float smoothTime,
-                        const float maxSpeed, const float deltaTime) {
+                         const float maxSpeed, const float deltaTime) {
 	// The spring is solved with a Taylor approximation of exp(-omega dt), stable for any step.
 	smoothTime = Max(0.0001f, smoothTime);
 	const float omega = 2.0f / smoothTime;

@@ -92,9 +92,9 @@ void PhysicsWorld::CollectContacts() {
 			}
 			// Bullet's normal points from body 1 towards body 0.
 			const Vector3 normal = FromBullet(point.m_normalWorldOnB);
-			pair.contacts.push_back(ContactPoint{
-			    FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
-			    firstIsZero ? normal : -normal, point.getDistance(), pair.first, pair.second});
+			pair.contacts.push_back(
+			    ContactPoint{FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
+			                 firstIsZero ? normal : -normal, point.getDistance(), pair.first, pair.second});
 		}
 	}
 	for (auto& [key, pair] : touching) {

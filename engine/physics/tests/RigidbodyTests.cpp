@@ -76,9 +76,8 @@ TEST(RigidbodyForces, EachModeChangesVelocityAsItsUnitsSay) {
 		EXPECT_NEAR(body.velocity().x, c.ExpectedVelocity, 1e-4f);
 		loop.Step();
 		const float kept = c.Mode == ForceMode::Force || c.Mode == ForceMode::Acceleration ? c.ExpectedVelocity : 0.0f;
-		EXPECT_NEAR(body.velocity().x, c.Mode == ForceMode::Impulse || c.Mode == ForceMode::VelocityChange
-		                                   ? c.ExpectedVelocity
-		                                   : kept,
+		EXPECT_NEAR(body.velocity().x,
+		            c.Mode == ForceMode::Impulse || c.Mode == ForceMode::VelocityChange ? c.ExpectedVelocity : kept,
 		            1e-4f)
 		    << "a force acts for one step only";
 	}

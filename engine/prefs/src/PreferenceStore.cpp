@@ -30,7 +30,7 @@ template <typename Action> auto WithStore(Action action) {
 	}
 	return action(*state.Store);
 }
-}
+} // namespace
 
 bool PreferenceStore::HasKey(const std::string_view key) {
 	return WithStore([&](const PrefsStore& store) { return store.Find(key) != nullptr; });
@@ -64,4 +64,4 @@ void PreferenceStore::ReloadForTests() {
 	const std::lock_guard lock(state.Mutex);
 	state.Store.reset();
 }
-}
+} // namespace Engine

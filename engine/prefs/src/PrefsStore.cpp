@@ -47,7 +47,7 @@ std::string Timestamp() {
 	std::strftime(text, sizeof(text), "%Y%m%d-%H%M%S", &local);
 	return text;
 }
-}
+} // namespace
 
 PrefsStore::PrefsStore(std::filesystem::path file) : m_File(std::move(file)) {
 	Rows rows;
@@ -249,4 +249,4 @@ void PrefsStore::Flush() {
 		LogError("Cannot write the values through to the disk: " + std::string(sqlite3_errmsg(m_Database.get())));
 	}
 }
-}
+} // namespace Engine

@@ -59,4 +59,4 @@ private:
 	Statement m_Delete;
 	Statement m_DeleteAll;
 };
-}
+} // namespace Engine

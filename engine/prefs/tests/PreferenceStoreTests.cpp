@@ -156,7 +156,8 @@ TEST_F(PreferenceStoreFile, GarbageFileIsMovedAsideAndAFreshOneUsed) {
 	const Engine::Testing::LogCapture log;
 	EXPECT_FALSE(PreferenceStore::HasKey("anything"));
 	EXPECT_EQ(
-	    log.CountContaining(LogType::Error, "[PreferenceStore] The preference file " + File().string() + " is damaged"), 1);
+	    log.CountContaining(LogType::Error, "[PreferenceStore] The preference file " + File().string() + " is damaged"),
+	    1);
 	const std::vector<std::filesystem::path> aside = FilesMovedAside();
 	ASSERT_EQ(aside.size(), 1u);
 	EXPECT_EQ(std::filesystem::file_size(aside[0]), garbage.size() + 15);
@@ -215,7 +216,8 @@ TEST_F(PreferenceStoreFile, AValueThatIsNotTextReadsAsAbsentAndIsLogged) {
 	EXPECT_FALSE(PreferenceStore::HasKey("bad"));
 	EXPECT_EQ(PreferenceStore::GetString("bad", "default"), "default");
 	EXPECT_EQ(PreferenceStore::GetString("good"), "text");
-	EXPECT_EQ(log.Count(LogType::Error, "[PreferenceStore] The stored value of bad is not text and reads as absent"), 1);
+	EXPECT_EQ(log.Count(LogType::Error, "[PreferenceStore] The stored value of bad is not text and reads as absent"),
+	          1);
 
 	PreferenceStore::SetString("bad", "repaired");
 	PreferenceStore::ReloadForTests();
@@ -233,4 +235,4 @@ TEST_F(PreferenceStoreFile, AnUnusablePathKeepsValuesInMemoryWithAnError) {
 	PreferenceStore::ReloadForTests();
 	EXPECT_FALSE(PreferenceStore::HasKey("memory"));
 }
-}
+} // namespace

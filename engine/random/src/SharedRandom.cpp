@@ -6,13 +6,14 @@
 namespace Engine {
 namespace {
 std::mt19937& Generator() {
-	static std::mt19937 generator(
-		static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+	static std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 	return generator;
 }
-}
+} // namespace
 
-void SharedRandom::SetSeed(const uint32_t seed) { Generator().seed(seed); }
+void SharedRandom::SetSeed(const uint32_t seed) {
+	Generator().seed(seed);
+}
 
 int SharedRandom::Range(const int minInclusive, const int maxExclusive) {
 	if (maxExclusive <= minInclusive) {
@@ -27,4 +28,4 @@ int SharedRandom::Range(const int minInclusive, const int maxExclusive) {
 	} while (draw >= limit);
 	return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
 }
-}
+} // namespace Engine

@@ -15,7 +15,7 @@ std::vector<int> Draws(const int count) {
 	}
 	return draws;
 }
-}
+} // namespace
 
 TEST(SharedRandom, RepeatsItsSequenceForTheSameSeed) {
 	SharedRandom::SetSeed(42);

@@ -23,10 +23,10 @@ Entry* Find(const std::type_index type) {
 	const auto found = std::find_if(entries.begin(), entries.end(), [type](const Entry& e) { return e.Type == type; });
 	return found != entries.end() ? &*found : nullptr;
 }
-}
+} // namespace
 
 void TypeRegistry::Add(const std::type_index type, const std::string_view name,
-	std::vector<std::type_index> assignableTo, const Initialiser initialiser) {
+                       std::vector<std::type_index> assignableTo, const Initialiser initialiser) {
 	if (Find(type) != nullptr) {
 		return;
 	}
@@ -64,4 +64,4 @@ std::string TypeRegistry::NameOf(const std::type_index type) {
 	const Entry* entry = Find(type);
 	return entry != nullptr ? entry->Name : std::string();
 }
-}
+} // namespace Engine::Reflection

@@ -29,7 +29,8 @@ void InitialiseAds() {
 void InitialiseAnalytics() {
 	s_Calls.emplace_back("analytics");
 	// Registering during the sweep must neither disturb it nor join it.
-	TypeRegistry::Register<LateAdsPlatform, AdsPlatform, IPlatform>("LateAdsPlatform", [] { s_Calls.emplace_back("late"); });
+	TypeRegistry::Register<LateAdsPlatform, AdsPlatform, IPlatform>("LateAdsPlatform",
+	                                                                [] { s_Calls.emplace_back("late"); });
 }
 void InitialiseUnrelated() {
 	s_Calls.emplace_back("unrelated");
@@ -47,9 +48,9 @@ TEST(TypeRegistry, TheSweepRunsEachInitialiserOfTheImplementingTypesOnceInRegist
 	RegisterTestTypes();
 	RegisterTestTypes();
 	EXPECT_EQ(TypeRegistry::GetAllInheritedTypes(typeid(IPlatform)),
-		(std::vector<std::type_index>{typeid(AdsPlatform), typeid(AnalyticsPlatform), typeid(IPlatform)}));
+	          (std::vector<std::type_index>{typeid(AdsPlatform), typeid(AnalyticsPlatform), typeid(IPlatform)}));
 	EXPECT_EQ(TypeRegistry::GetAllInheritedTypes(typeid(IOther)),
-		(std::vector<std::type_index>{typeid(Unrelated), typeid(AnalyticsPlatform)}));
+	          (std::vector<std::type_index>{typeid(Unrelated), typeid(AnalyticsPlatform)}));
 	TypeRegistry::CallStaticConstructorOfInheritedTypes(typeid(IPlatform));
 	EXPECT_EQ(s_Calls, (std::vector<std::string>{"ads", "analytics"}));
 	// Initialisers run once; the type registered during the sweep waits for the next one.
@@ -63,5 +64,5 @@ TEST(TypeRegistry, TheSweepRunsEachInitialiserOfTheImplementingTypesOnceInRegist
 	EXPECT_EQ(TypeRegistry::NameOf(typeid(AnalyticsPlatform)), "AnalyticsPlatform");
 	EXPECT_EQ(TypeRegistry::NameOf(typeid(int)), "");
 }
-}
-}
+} // namespace
+} // namespace Engine::Reflection

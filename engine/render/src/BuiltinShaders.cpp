@@ -94,8 +94,7 @@ constexpr Builtin BUILTINS[] = {
     {"Particles/Standard Unlit", "#define TEXTURED\n#define VERTEX_COLOR\n", BlendMode::Alpha, false, true,
      CullMode::Off, RenderQueue::Transparent},
     // Blits draw a quad already in clip space, with identity matrices.
-    {"Hidden/BlitCopy", "#define TEXTURED\n", BlendMode::Opaque, false, false, CullMode::Off,
-     RenderQueue::Overlay},
+    {"Hidden/BlitCopy", "#define TEXTURED\n", BlendMode::Opaque, false, false, CullMode::Off, RenderQueue::Overlay},
 };
 
 const Builtin* FindBuiltin(const std::string_view name) {
@@ -109,8 +108,8 @@ const Builtin* FindBuiltin(const std::string_view name) {
 
 ShaderPass PassOf(const Builtin& builtin) {
 	const std::string header = std::string("#version 330 core\n") + builtin.Defines;
-	return {header + VERTEX_SOURCE, header + FRAGMENT_SOURCE, builtin.Blend, builtin.ZWrite, builtin.ZTest,
-	        builtin.Cull};
+	return {
+	    header + VERTEX_SOURCE, header + FRAGMENT_SOURCE, builtin.Blend, builtin.ZWrite, builtin.ZTest, builtin.Cull};
 }
 } // namespace
 

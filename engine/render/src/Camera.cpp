@@ -105,8 +105,8 @@ Ray Camera::ScreenPointToRay(const Vector3& position) const {
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
 	const Rect pixels = pixelRect();
-	return {(position.x - pixels.x) / std::max(pixels.width, 1.0f), (position.y - pixels.y) / std::max(pixels.height, 1.0f),
-	        position.z};
+	return {(position.x - pixels.x) / std::max(pixels.width, 1.0f),
+	        (position.y - pixels.y) / std::max(pixels.height, 1.0f), position.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {

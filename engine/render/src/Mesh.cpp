@@ -66,8 +66,8 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
 
 void Mesh::SetTriangles(std::vector<int> triangles, const int subMesh, const bool calculateBounds) {
 	if (triangles.size() % 3 != 0) {
-		Log::Write(LogType::Error, "[Mesh] " + std::to_string(triangles.size()) +
-		                               " triangle indices are not a multiple of 3; ignored");
+		Log::Write(LogType::Error,
+		           "[Mesh] " + std::to_string(triangles.size()) + " triangle indices are not a multiple of 3; ignored");
 		return;
 	}
 	SetIndices(std::move(triangles), MeshTopology::Triangles, subMesh, calculateBounds);

@@ -21,7 +21,9 @@ struct Builder {
 		return static_cast<int>(Positions.size()) - 1;
 	}
 	// Corners given clockwise as seen from outside.
-	void Quad(const int a, const int b, const int c, const int d) { Triangles.insert(Triangles.end(), {a, b, c, a, c, d}); }
+	void Quad(const int a, const int b, const int c, const int d) {
+		Triangles.insert(Triangles.end(), {a, b, c, a, c, d});
+	}
 
 	// A flat grid facing normal, spanning centre ± right ± up; right and up as a viewer facing it sees them.
 	void Patch(const Vector3& centre, const Vector3& right, const Vector3& up, const Vector3& normal, const int cells) {

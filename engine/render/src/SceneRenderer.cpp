@@ -14,9 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <new>
-#include <cmath>
 #include <utility>
 
 namespace Engine {

@@ -180,8 +180,8 @@ bool Texture2D::LoadImage(const std::span<const std::uint8_t> bytes) {
 	int imageWidth = 0;
 	int imageHeight = 0;
 	int channels = 0;
-	stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &imageWidth, &imageHeight,
-	                                         &channels, 4);
+	stbi_uc* decoded =
+	    stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &imageWidth, &imageHeight, &channels, 4);
 	if (decoded == nullptr) {
 		Log::Write(LogType::Warning, std::string("[Texture2D] Not an image: ") + stbi_failure_reason());
 		return false;
@@ -192,7 +192,8 @@ bool Texture2D::LoadImage(const std::span<const std::uint8_t> bytes) {
 		const stbi_uc* source = decoded + static_cast<std::size_t>(imageHeight - 1 - row) * imageWidth * 4;
 		for (int column = 0; column < imageWidth; ++column) {
 			const stbi_uc* pixel = source + static_cast<std::size_t>(column) * 4;
-			m_Pixels[static_cast<std::size_t>(row) * imageWidth + column] = Color32(pixel[0], pixel[1], pixel[2], pixel[3]);
+			m_Pixels[static_cast<std::size_t>(row) * imageWidth + column] =
+			    Color32(pixel[0], pixel[1], pixel[2], pixel[3]);
 		}
 	}
 	stbi_image_free(decoded);

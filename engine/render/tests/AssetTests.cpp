@@ -89,14 +89,15 @@ TEST(MeshNormals, AreAreaWeightedAndPointOutOfEveryPrimitive) {
 	mesh.SetTriangles({0, 1, 2});
 	mesh.RecalculateNormals();
 	EXPECT_EQ(mesh.normals().at(0), Vector3::back);
-	for (const std::shared_ptr<Mesh>& primitive : {PrimitiveMesh::Box(), PrimitiveMesh::Sphere(), PrimitiveMesh::Cylinder(),
-	                                               PrimitiveMesh::Capsule()}) {
+	for (const std::shared_ptr<Mesh>& primitive :
+	     {PrimitiveMesh::Box(), PrimitiveMesh::Sphere(), PrimitiveMesh::Cylinder(), PrimitiveMesh::Capsule()}) {
 		SCOPED_TRACE(primitive->name());
 		const std::vector<int> triangles = primitive->triangles();
 		const std::vector<Vector3>& v = primitive->vertices();
 		for (std::size_t i = 0; i < triangles.size(); i += 3) {
 			const Vector3 centre = (v[triangles[i]] + v[triangles[i + 1]] + v[triangles[i + 2]]) / 3.0f;
-			const Vector3 face = Vector3::Cross(v[triangles[i + 1]] - v[triangles[i]], v[triangles[i + 2]] - v[triangles[i]]);
+			const Vector3 face =
+			    Vector3::Cross(v[triangles[i + 1]] - v[triangles[i]], v[triangles[i + 2]] - v[triangles[i]]);
 			// Convex and centred on the origin: a front face points away from it (pole triangles have no area).
 			ASSERT_GE(Vector3::Dot(face, centre), -1e-6f) << "triangle " << i / 3;
 		}

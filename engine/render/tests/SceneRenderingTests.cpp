@@ -185,8 +185,9 @@ TEST_F(SceneRendering, TexturesDrawIntoPixelRectanglesOfTheActiveTarget) {
 		int X, Y;
 		Color Expected;
 	} cases[] = {
-	    {1, 7, Color::red}, {2, 5, Color::red}, {1, 4, Color(0, 0, 0, 0)}, {0, 7, Color(0, 0, 0, 0)},
-	    {3, 7, Color(0, 0, 0, 0)}, {5, 7, Color(0, 0, 128 / 255.0f, 128 / 255.0f)}, {6, 7, Color(0, 0, 0, 0)},
+	    {1, 7, Color::red},        {2, 5, Color::red},        {1, 4, Color(0, 0, 0, 0)},
+	    {0, 7, Color(0, 0, 0, 0)}, {3, 7, Color(0, 0, 0, 0)}, {5, 7, Color(0, 0, 128 / 255.0f, 128 / 255.0f)},
+	    {6, 7, Color(0, 0, 0, 0)},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(testing::Message() << c.X << ", " << c.Y);

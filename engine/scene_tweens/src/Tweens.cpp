@@ -2,13 +2,13 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Scalar.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Scalar.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/UIGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/UIGroup.h"
 
 #include <cmath>
 #include <memory>
@@ -35,7 +35,7 @@ private:
 template <typename Start, typename Capture, typename Write>
 Tween Custom(const Object& target, float seconds, Capture capture, Write write) {
 	Tween tween = TweenManager::Default().Add(
-		std::make_unique<CustomTrack<Start, Capture, Write>>(std::move(capture), std::move(write)), seconds);
+	    std::make_unique<CustomTrack<Start, Capture, Write>>(std::move(capture), std::move(write)), seconds);
 	tween.SetTarget(Tweens::TargetOf(target));
 	return tween;
 }
@@ -45,16 +45,16 @@ template <typename T, typename C, typename Read, typename Write>
 Tween Value(C& component, const T& to, float seconds, Read read, Write write) {
 	const Handle<C> handle(component);
 	Tween tween = TweenManager::Default().To<T>(
-		[handle, read] {
-			const C* live = handle.Get();
-			return live != nullptr ? read(*live) : T{};
-		},
-		[handle, write](const T& value) {
-			if (C* live = handle.Get()) {
-				write(*live, value);
-			}
-		},
-		to, seconds);
+	    [handle, read] {
+		    const C* live = handle.Get();
+		    return live != nullptr ? read(*live) : T{};
+	    },
+	    [handle, write](const T& value) {
+		    if (C* live = handle.Get()) {
+			    write(*live, value);
+		    }
+	    },
+	    to, seconds);
 	tween.SetTarget(Tweens::TargetOf(component));
 	return tween;
 }
@@ -85,17 +85,16 @@ Tween Rotation(Transform& transform, const Vector3& to, float seconds, RotateMod
 	};
 	if (mode == RotateMode::FastBeyond360) {
 		// Runs through the angles as given: the start is the current rotation's Euler angles.
-		return Custom<Vector3>(transform, seconds,
-			[read] { return read().eulerAngles(); },
-			[write, to](const Vector3& start, const float amount) {
-				write(Quaternion::Euler(start + (to - start) * amount));
-			});
+		return Custom<Vector3>(
+		    transform, seconds, [read] { return read().eulerAngles(); },
+		    [write, to](const Vector3& start, const float amount) {
+			    write(Quaternion::Euler(start + (to - start) * amount));
+		    });
 	}
 	const Quaternion end = Quaternion::Euler(to);
-	return Custom<Quaternion>(transform, seconds, read,
-		[write, end](const Quaternion& start, const float amount) {
-			write(Quaternion::SlerpUnclamped(start, end, amount));
-		});
+	return Custom<Quaternion>(transform, seconds, read, [write, end](const Quaternion& start, const float amount) {
+		write(Quaternion::SlerpUnclamped(start, end, amount));
+	});
 }
 
 // The shake of a punch at fraction t of its time: vibrato swings, each elasticity times the one before, back to 0.
@@ -107,47 +106,48 @@ float PunchWave(const float t, const int vibrato, const float elasticity) {
 
 template <typename Read, typename Write>
 Tween Punch(Transform& transform, const Vector3& punch, float seconds, int vibrato, float elasticity, Read read,
-	Write write) {
+            Write write) {
 	const Handle<Transform> handle(transform);
-	Tween tween = Custom<Vector3>(transform, seconds,
-		[handle, read] {
-			const Transform* live = handle.Get();
-			return live != nullptr ? read(*live) : Vector3{};
-		},
-		[handle, write, punch, vibrato, elasticity](const Vector3& start, const float amount) {
-			if (Transform* live = handle.Get()) {
-				write(*live, start + punch * PunchWave(std::clamp(amount, 0.0f, 1.0f), vibrato, elasticity));
-			}
-		});
+	Tween tween = Custom<Vector3>(
+	    transform, seconds,
+	    [handle, read] {
+		    const Transform* live = handle.Get();
+		    return live != nullptr ? read(*live) : Vector3{};
+	    },
+	    [handle, write, punch, vibrato, elasticity](const Vector3& start, const float amount) {
+		    if (Transform* live = handle.Get()) {
+			    write(*live, start + punch * PunchWave(std::clamp(amount, 0.0f, 1.0f), vibrato, elasticity));
+		    }
+	    });
 	tween.SetEase(Ease::Linear);
 	return tween;
 }
 
 Tween PathOf(Transform& transform, std::vector<Vector3> waypoints, float seconds, PathType type, int resolution,
-	bool local) {
+             bool local) {
 	const Handle<Transform> handle(transform);
 	auto track = std::make_unique<PathTrack>(
-		[handle, local] {
-			const Transform* live = handle.Get();
-			return live == nullptr ? Vector3{} : local ? live->localPosition() : live->position();
-		},
-		[handle, local](const Vector3& value) {
-			if (Transform* live = handle.Get()) {
-				local ? live->SetLocalPosition(value) : live->SetPosition(value);
-			}
-		},
-		std::move(waypoints), type, resolution);
+	    [handle, local] {
+		    const Transform* live = handle.Get();
+		    return live == nullptr ? Vector3{} : local ? live->localPosition() : live->position();
+	    },
+	    [handle, local](const Vector3& value) {
+		    if (Transform* live = handle.Get()) {
+			    local ? live->SetLocalPosition(value) : live->SetPosition(value);
+		    }
+	    },
+	    std::move(waypoints), type, resolution);
 	Tween tween = TweenManager::Default().Add(std::move(track), seconds);
 	tween.SetTarget(Tweens::TargetOf(transform));
 	return tween;
 }
-}
+} // namespace
 
 TweenTarget Tweens::TargetOf(const Object& object) {
 	const std::uint32_t slot = object.HandleSlot();
 	const std::uint32_t generation = object.HandleGeneration();
 	return {(static_cast<std::uint64_t>(generation) << 32) | slot,
-		[slot, generation] { return Detail::ResolveObject(slot, generation) != nullptr; }};
+	        [slot, generation] { return Detail::ResolveObject(slot, generation) != nullptr; }};
 }
 
 int Tweens::Kill(const Object& object, const bool complete) {
@@ -155,38 +155,43 @@ int Tweens::Kill(const Object& object, const bool complete) {
 }
 
 Tween Tweens::Move(Transform& transform, const Vector3& to, float seconds, bool snapping) {
-	return Value<Vector3>(transform, to, seconds, [](const Transform& t) { return t.position(); },
-		[snapping](Transform& t, const Vector3& v) { t.SetPosition(Snapped(v, snapping)); });
+	return Value<Vector3>(
+	    transform, to, seconds, [](const Transform& t) { return t.position(); },
+	    [snapping](Transform& t, const Vector3& v) { t.SetPosition(Snapped(v, snapping)); });
 }
 
 Tween Tweens::MoveAxis(Transform& transform, Axis axis, float to, float seconds, bool snapping) {
-	return Value<float>(transform, to, seconds, [axis](const Transform& t) { return AxisOf(t.position(), axis); },
-		[axis, snapping](Transform& t, const float& v) {
-			t.SetPosition(WithAxis(t.position(), axis, snapping ? std::round(v) : v));
-		});
+	return Value<float>(
+	    transform, to, seconds, [axis](const Transform& t) { return AxisOf(t.position(), axis); },
+	    [axis, snapping](Transform& t, const float& v) {
+		    t.SetPosition(WithAxis(t.position(), axis, snapping ? std::round(v) : v));
+	    });
 }
 
 Tween Tweens::LocalMove(Transform& transform, const Vector3& to, float seconds, bool snapping) {
-	return Value<Vector3>(transform, to, seconds, [](const Transform& t) { return t.localPosition(); },
-		[snapping](Transform& t, const Vector3& v) { t.SetLocalPosition(Snapped(v, snapping)); });
+	return Value<Vector3>(
+	    transform, to, seconds, [](const Transform& t) { return t.localPosition(); },
+	    [snapping](Transform& t, const Vector3& v) { t.SetLocalPosition(Snapped(v, snapping)); });
 }
 
 Tween Tweens::LocalMoveAxis(Transform& transform, Axis axis, float to, float seconds, bool snapping) {
-	return Value<float>(transform, to, seconds,
-		[axis](const Transform& t) { return AxisOf(t.localPosition(), axis); },
-		[axis, snapping](Transform& t, const float& v) {
-			t.SetLocalPosition(WithAxis(t.localPosition(), axis, snapping ? std::round(v) : v));
-		});
+	return Value<float>(
+	    transform, to, seconds, [axis](const Transform& t) { return AxisOf(t.localPosition(), axis); },
+	    [axis, snapping](Transform& t, const float& v) {
+		    t.SetLocalPosition(WithAxis(t.localPosition(), axis, snapping ? std::round(v) : v));
+	    });
 }
 
 Tween Tweens::AnchorMove(RectTransform& rect, const Vector2& to, float seconds, bool snapping) {
-	return Value<Vector2>(rect, to, seconds, [](const RectTransform& r) { return r.anchoredPosition(); },
-		[snapping](RectTransform& r, const Vector2& v) { r.SetAnchoredPosition(Vector2(Snapped(v, snapping))); });
+	return Value<Vector2>(
+	    rect, to, seconds, [](const RectTransform& r) { return r.anchoredPosition(); },
+	    [snapping](RectTransform& r, const Vector2& v) { r.SetAnchoredPosition(Vector2(Snapped(v, snapping))); });
 }
 
 Tween Tweens::AnchorMove3D(RectTransform& rect, const Vector3& to, float seconds, bool snapping) {
-	return Value<Vector3>(rect, to, seconds, [](const RectTransform& r) { return r.anchoredPosition3D(); },
-		[snapping](RectTransform& r, const Vector3& v) { r.SetAnchoredPosition3D(Snapped(v, snapping)); });
+	return Value<Vector3>(
+	    rect, to, seconds, [](const RectTransform& r) { return r.anchoredPosition3D(); },
+	    [snapping](RectTransform& r, const Vector3& v) { r.SetAnchoredPosition3D(Snapped(v, snapping)); });
 }
 
 Tween Tweens::Rotate(Transform& transform, const Vector3& to, float seconds, RotateMode mode) {
@@ -200,21 +205,23 @@ Tween Tweens::LocalRotate(Transform& transform, const Vector3& to, float seconds
 Tween Tweens::BlendableRotateBy(Transform& transform, const Vector3& by, float seconds) {
 	const Handle<Transform> handle(transform);
 	// Each write turns by the change since the previous write only, so other tweens' turns stay in.
-	auto applied = std::make_shared<float>(0.0f);  // shared by the start and write steps of this one tween
-	return Custom<float>(transform, seconds,
-		[applied] { return *applied = 0.0f; },
-		[handle, by, applied](const float&, const float amount) {
-			if (Transform* live = handle.Get()) {
-				const Quaternion step = Quaternion::Euler(by * amount) * Quaternion::Inverse(Quaternion::Euler(by * *applied));
-				live->SetRotation(step * live->rotation());
-				*applied = amount;
-			}
-		});
+	auto applied = std::make_shared<float>(0.0f); // shared by the start and write steps of this one tween
+	return Custom<float>(
+	    transform, seconds, [applied] { return *applied = 0.0f; },
+	    [handle, by, applied](const float&, const float amount) {
+		    if (Transform* live = handle.Get()) {
+			    const Quaternion step =
+			        Quaternion::Euler(by * amount) * Quaternion::Inverse(Quaternion::Euler(by * *applied));
+			    live->SetRotation(step * live->rotation());
+			    *applied = amount;
+		    }
+	    });
 }
 
 Tween Tweens::Scale(Transform& transform, const Vector3& to, float seconds) {
-	return Value<Vector3>(transform, to, seconds, [](const Transform& t) { return t.localScale(); },
-		[](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
+	return Value<Vector3>(
+	    transform, to, seconds, [](const Transform& t) { return t.localScale(); },
+	    [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
 }
 
 Tween Tweens::Scale(Transform& transform, float to, float seconds) {
@@ -222,77 +229,82 @@ Tween Tweens::Scale(Transform& transform, float to, float seconds) {
 }
 
 Tween Tweens::Color(Graphic& graphic, const Engine::Color& to, float seconds) {
-	return Value<Engine::Color>(graphic, to, seconds, [](const Graphic& g) { return g.color(); },
-		[](Graphic& g, const Engine::Color& v) { g.SetColor(v); });
+	return Value<Engine::Color>(
+	    graphic, to, seconds, [](const Graphic& g) { return g.color(); },
+	    [](Graphic& g, const Engine::Color& v) { g.SetColor(v); });
 }
 
 Tween Tweens::Fade(Graphic& graphic, float to, float seconds) {
-	return Value<float>(graphic, to, seconds, [](const Graphic& g) { return g.color().a; },
-		[](Graphic& g, const float& v) {
-			Engine::Color color = g.color();
-			color.a = v;
-			g.SetColor(color);
-		});
+	return Value<float>(
+	    graphic, to, seconds, [](const Graphic& g) { return g.color().a; },
+	    [](Graphic& g, const float& v) {
+		    Engine::Color color = g.color();
+		    color.a = v;
+		    g.SetColor(color);
+	    });
 }
 
 Tween Tweens::Fade(UIGroup& group, float to, float seconds) {
-	return Value<float>(group, to, seconds, [](const UIGroup& g) { return g.alpha(); },
-		[](UIGroup& g, const float& v) { g.SetAlpha(v); });
+	return Value<float>(
+	    group, to, seconds, [](const UIGroup& g) { return g.alpha(); },
+	    [](UIGroup& g, const float& v) { g.SetAlpha(v); });
 }
 
 Tween Tweens::FillAmount(Image& image, float to, float seconds) {
-	return Value<float>(image, to, seconds, [](const Image& i) { return i.fillAmount(); },
-		[](Image& i, const float& v) { i.SetFillAmount(v); });
+	return Value<float>(
+	    image, to, seconds, [](const Image& i) { return i.fillAmount(); },
+	    [](Image& i, const float& v) { i.SetFillAmount(v); });
 }
 
 Tween Tweens::ShadowColor(Shadow& shadow, const Engine::Color& to, float seconds) {
-	return Value<Engine::Color>(shadow, to, seconds, [](const Shadow& s) { return s.effectColor(); },
-		[](Shadow& s, const Engine::Color& v) { s.SetEffectColor(v); });
+	return Value<Engine::Color>(
+	    shadow, to, seconds, [](const Shadow& s) { return s.effectColor(); },
+	    [](Shadow& s, const Engine::Color& v) { s.SetEffectColor(v); });
 }
 
 Tween Tweens::Jump(Transform& transform, const Vector3& end, float power, int count, float seconds) {
 	const Handle<Transform> handle(transform);
 	const float hops = static_cast<float>(std::max(count, 1));
-	return Custom<Vector3>(transform, seconds,
-		[handle] {
-			const Transform* live = handle.Get();
-			return live != nullptr ? live->position() : Vector3{};
-		},
-		[handle, end, power, hops](const Vector3& start, const float amount) {
-			if (Transform* live = handle.Get()) {
-				const float t = std::clamp(amount, 0.0f, 1.0f);
-				const float hop = t * hops - std::floor(t * hops);
-				const float lift = t >= 1.0f ? 0.0f : power * 4.0f * hop * (1.0f - hop);
-				live->SetPosition(start + (end - start) * amount + Vector3{0.0f, lift, 0.0f});
-			}
-		});
+	return Custom<Vector3>(
+	    transform, seconds,
+	    [handle] {
+		    const Transform* live = handle.Get();
+		    return live != nullptr ? live->position() : Vector3{};
+	    },
+	    [handle, end, power, hops](const Vector3& start, const float amount) {
+		    if (Transform* live = handle.Get()) {
+			    const float t = std::clamp(amount, 0.0f, 1.0f);
+			    const float hop = t * hops - std::floor(t * hops);
+			    const float lift = t >= 1.0f ? 0.0f : power * 4.0f * hop * (1.0f - hop);
+			    live->SetPosition(start + (end - start) * amount + Vector3{0.0f, lift, 0.0f});
+		    }
+	    });
 }
 
-Tween Tweens::PunchPosition(Transform& transform, const Vector3& punch, float seconds, int vibrato,
-	float elasticity) {
-	return Punch(transform, punch, seconds, vibrato, elasticity, [](const Transform& t) { return t.localPosition(); },
-		[](Transform& t, const Vector3& v) { t.SetLocalPosition(v); });
+Tween Tweens::PunchPosition(Transform& transform, const Vector3& punch, float seconds, int vibrato, float elasticity) {
+	return Punch(
+	    transform, punch, seconds, vibrato, elasticity, [](const Transform& t) { return t.localPosition(); },
+	    [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); });
 }
 
 Tween Tweens::PunchScale(Transform& transform, const Vector3& punch, float seconds, int vibrato, float elasticity) {
-	return Punch(transform, punch, seconds, vibrato, elasticity, [](const Transform& t) { return t.localScale(); },
-		[](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
+	return Punch(
+	    transform, punch, seconds, vibrato, elasticity, [](const Transform& t) { return t.localScale(); },
+	    [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
 }
 
-Tween Tweens::PunchRotation(Transform& transform, const Vector3& punch, float seconds, int vibrato,
-	float elasticity) {
-	return Punch(transform, punch, seconds, vibrato, elasticity,
-		[](const Transform& t) { return t.localEulerAngles(); },
-		[](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); });
+Tween Tweens::PunchRotation(Transform& transform, const Vector3& punch, float seconds, int vibrato, float elasticity) {
+	return Punch(
+	    transform, punch, seconds, vibrato, elasticity, [](const Transform& t) { return t.localEulerAngles(); },
+	    [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); });
 }
 
-Tween Tweens::Path(Transform& transform, std::vector<Vector3> waypoints, float seconds, PathType type,
-	int resolution) {
+Tween Tweens::Path(Transform& transform, std::vector<Vector3> waypoints, float seconds, PathType type, int resolution) {
 	return PathOf(transform, std::move(waypoints), seconds, type, resolution, false);
 }
 
 Tween Tweens::LocalPath(Transform& transform, std::vector<Vector3> waypoints, float seconds, PathType type,
-	int resolution) {
+                        int resolution) {
 	return PathOf(transform, std::move(waypoints), seconds, type, resolution, true);
 }
-}
+} // namespace Engine

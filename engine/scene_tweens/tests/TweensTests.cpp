@@ -5,9 +5,9 @@
 #include "engine/testing/TestLoop.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UIGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -35,16 +35,32 @@ TEST_F(SceneTweens, MovesWorldLocalAndSingleAxesWithSnapping) {
 		std::function<Vector3(const Transform&)> Read;
 		Vector3 HalfWay;
 	} cases[] = {
-		{"world", [](Transform& t) { return Tweens::Move(t, {10, 20, -4}, 0.4f); },
-			[](const Transform& t) { return t.position(); }, {5, 10, -2}},
-		{"world, snapped", [](Transform& t) { return Tweens::Move(t, {10.6f, 3, 0}, 0.4f, true); },
-			[](const Transform& t) { return t.position(); }, {5, 2, 0}},
-		{"local under a scaled parent", [](Transform& t) { return Tweens::LocalMove(t, {4, 0, 0}, 0.4f); },
-			[](const Transform& t) { return t.position(); }, {4, 0, 0}},
-		{"one world axis", [](Transform& t) { return Tweens::MoveAxis(t, Axis::Y, 8, 0.4f); },
-			[](const Transform& t) { return t.position(); }, {0, 4, 0}},
-		{"one local axis, snapped", [](Transform& t) { return Tweens::LocalMoveAxis(t, Axis::Z, 3, 0.4f, true); },
-			[](const Transform& t) { return t.localPosition(); }, {0, 0, 2}},
+	    {"world",
+	     [](Transform& t) {
+		     return Tweens::Move(t, {10, 20, -4}, 0.4f);
+	     },
+	     [](const Transform& t) { return t.position(); },
+	     {5, 10, -2}},
+	    {"world, snapped",
+	     [](Transform& t) {
+		     return Tweens::Move(t, {10.6f, 3, 0}, 0.4f, true);
+	     },
+	     [](const Transform& t) { return t.position(); },
+	     {5, 2, 0}},
+	    {"local under a scaled parent",
+	     [](Transform& t) {
+		     return Tweens::LocalMove(t, {4, 0, 0}, 0.4f);
+	     },
+	     [](const Transform& t) { return t.position(); },
+	     {4, 0, 0}},
+	    {"one world axis",
+	     [](Transform& t) { return Tweens::MoveAxis(t, Axis::Y, 8, 0.4f); },
+	     [](const Transform& t) { return t.position(); },
+	     {0, 4, 0}},
+	    {"one local axis, snapped",
+	     [](Transform& t) { return Tweens::LocalMoveAxis(t, Axis::Z, 3, 0.4f, true); },
+	     [](const Transform& t) { return t.localPosition(); },
+	     {0, 0, 2}},
 	};
 	Transform& parent = SceneObject::Create("Parent").transform();
 	parent.SetLocalScale({2, 2, 2});
@@ -155,5 +171,5 @@ TEST_F(SceneTweens, UiTweensMoveAnchorsAndFadeColoursGroupsAndFills) {
 	EXPECT_NEAR(image.color().a, 0.0f, 1e-5f);
 	EXPECT_NEAR(image.color().b, 1.0f, 1e-5f);
 }
-}
-}
+} // namespace
+} // namespace Engine

@@ -16,7 +16,7 @@ constexpr std::array<uint8_t, 256> MakeDecodeTable() {
 	return table;
 }
 constexpr std::array<uint8_t, 256> DECODE_TABLE = MakeDecodeTable();
-}
+} // namespace
 
 std::string Base64::Encode(const std::span<const uint8_t> bytes) {
 	std::string text;
@@ -68,4 +68,4 @@ std::optional<std::vector<uint8_t>> Base64::Decode(const std::string_view text) 
 	}
 	return bytes;
 }
-}
+} // namespace Engine

@@ -38,8 +38,10 @@ Tail LaterDroppedDigit(const uint32_t digit, const Tail tail) {
 	return tail == Tail::Half ? Tail::AboveHalf : tail;
 }
 
-bool IsWhiteSpace(const char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhiteSpace(const char c) {
+	return c == ' ' || (c >= '\t' && c <= '\r');
 }
+} // namespace
 
 class DecimalArithmetic {
 public:
@@ -226,7 +228,9 @@ std::optional<Decimal> Decimal::FromParts(const int32_t flags, const int32_t hi,
 	return value;
 }
 
-std::optional<Decimal> Decimal::TryParse(const std::string_view text) { return DecimalArithmetic::Parse(text); }
+std::optional<Decimal> Decimal::TryParse(const std::string_view text) {
+	return DecimalArithmetic::Parse(text);
+}
 
 std::string Decimal::ToString() const {
 	WideInt mantissa = DecimalArithmetic::Mantissa(*this);
@@ -248,16 +252,22 @@ std::string Decimal::ToString() const {
 	return digits;
 }
 
-Decimal operator+(const Decimal& a, const Decimal& b) { return DecimalArithmetic::Add(a, b, false); }
+Decimal operator+(const Decimal& a, const Decimal& b) {
+	return DecimalArithmetic::Add(a, b, false);
+}
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return DecimalArithmetic::Add(a, b, true); }
+Decimal operator-(const Decimal& a, const Decimal& b) {
+	return DecimalArithmetic::Add(a, b, true);
+}
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
 	const WideInt product = WideInt::Multiply(DecimalArithmetic::Mantissa(a), DecimalArithmetic::Mantissa(b));
 	return DecimalArithmetic::Make(product, a.Scale() + b.Scale(), a.IsNegative() != b.IsNegative(), Tail::Exact);
 }
 
-Decimal operator/(const Decimal& a, const Decimal& b) { return DecimalArithmetic::Divide(a, b); }
+Decimal operator/(const Decimal& a, const Decimal& b) {
+	return DecimalArithmetic::Divide(a, b);
+}
 
 Decimal Decimal::operator-() const {
 	Decimal negated = *this;
@@ -267,7 +277,9 @@ Decimal Decimal::operator-() const {
 	return negated;
 }
 
-bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == std::strong_ordering::equal; }
+bool operator==(const Decimal& a, const Decimal& b) {
+	return (a <=> b) == std::strong_ordering::equal;
+}
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
 	const bool negativeA = a.IsNegative() && !a.IsZero();
@@ -280,6 +292,6 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
 	DecimalArithmetic::Align(a, b, x, y);
 	const int order = negativeA ? y.Compare(x) : x.Compare(y);
 	return order < 0 ? std::strong_ordering::less
-					 : (order == 0 ? std::strong_ordering::equal : std::strong_ordering::greater);
+	                 : (order == 0 ? std::strong_ordering::equal : std::strong_ordering::greater);
 }
-}
+} // namespace Engine

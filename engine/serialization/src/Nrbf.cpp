@@ -63,7 +63,11 @@ public:
 bool IsValidUtf8(const std::string_view text) {
 	for (size_t i = 0; i < text.size();) {
 		const uint8_t lead = static_cast<uint8_t>(text[i]);
-		const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+		const size_t length = lead < 0x80         ? 1
+		                      : (lead >> 5) == 6  ? 2
+		                      : (lead >> 4) == 14 ? 3
+		                      : (lead >> 3) == 30 ? 4
+		                                          : 0;
 		if (length == 0 || i + length > text.size()) {
 			return false;
 		}
@@ -162,10 +166,10 @@ private:
 };
 
 constexpr std::array<BoxedPrimitive, 4> BOXED = {{
-	{"System.Boolean", PrimitiveType::Boolean},
-	{"System.Int32", PrimitiveType::Int32},
-	{"System.Single", PrimitiveType::Single},
-	{"System.Double", PrimitiveType::Double},
+    {"System.Boolean", PrimitiveType::Boolean},
+    {"System.Int32", PrimitiveType::Int32},
+    {"System.Single", PrimitiveType::Single},
+    {"System.Double", PrimitiveType::Double},
 }};
 
 bool ReadMemberTypes(StreamReader& reader, const size_t count, const PrimitiveType type) {
@@ -223,7 +227,7 @@ bool ReadBoxed(StreamReader& reader, NrbfValue& value) {
 		return reader.Fail("The binary stream holds an unknown class.");
 	}
 	if (!reader.ExpectInt32(1, "member count") || !reader.ExpectString(VALUE_MEMBER, "member name") ||
-		!ReadMemberTypes(reader, 1, boxed->Type)) {
+	    !ReadMemberTypes(reader, 1, boxed->Type)) {
 		return false;
 	}
 	switch (boxed->Type) {
@@ -253,16 +257,15 @@ bool ReadEnum(StreamReader& reader, NrbfValue& value) {
 		return false;
 	}
 	result.TypeName = reader.String();
-	if (reader.Failed() || !reader.ExpectInt32(1, "member count") ||
-		!reader.ExpectString(ENUM_MEMBER, "member name") || !ReadMemberTypes(reader, 1, PrimitiveType::Int32) ||
-		!reader.ExpectInt32(libraryId, "library id")) {
+	if (reader.Failed() || !reader.ExpectInt32(1, "member count") || !reader.ExpectString(ENUM_MEMBER, "member name") ||
+	    !ReadMemberTypes(reader, 1, PrimitiveType::Int32) || !reader.ExpectInt32(libraryId, "library id")) {
 		return false;
 	}
 	result.Value = reader.Int32();
 	value = std::move(result);
 	return !reader.Failed();
 }
-}
+} // namespace
 
 std::vector<uint8_t> Nrbf::Write(const NrbfValue& value) {
 	StreamWriter writer;
@@ -355,4 +358,4 @@ bool Nrbf::TryRead(const std::span<const uint8_t> bytes, NrbfValue& value, std::
 	value = std::move(read);
 	return true;
 }
-}
+} // namespace Engine

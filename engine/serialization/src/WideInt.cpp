@@ -18,7 +18,9 @@ bool WideInt::IsZero() const {
 	return true;
 }
 
-bool WideInt::FitsMantissa() const { return FitsBits(96); }
+bool WideInt::FitsMantissa() const {
+	return FitsBits(96);
+}
 
 bool WideInt::FitsBits(const int bits) const {
 	for (int i = bits / 32; i < WORDS; ++i) {
@@ -106,8 +108,7 @@ WideInt WideInt::Multiply(const WideInt& a, const WideInt& b) {
 	for (int i = 0; i < WORDS; ++i) {
 		uint64_t carry = 0;
 		for (int j = 0; i + j < WORDS; ++j) {
-			const uint64_t current =
-				static_cast<uint64_t>(a.Words[i]) * b.Words[j] + product.Words[i + j] + carry;
+			const uint64_t current = static_cast<uint64_t>(a.Words[i]) * b.Words[j] + product.Words[i + j] + carry;
 			product.Words[i + j] = static_cast<uint32_t>(current);
 			carry = current >> 32;
 		}
@@ -128,4 +129,4 @@ WideInt WideInt::Divide(const WideInt& a, const WideInt& b, WideInt& remainder) 
 	}
 	return quotient;
 }
-}
+} // namespace Engine

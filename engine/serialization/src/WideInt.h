@@ -33,4 +33,4 @@ struct WideInt {
 	/// Quotient of a by a non-zero b; the remainder goes to remainder.
 	[[nodiscard]] static WideInt Divide(const WideInt& a, const WideInt& b, WideInt& remainder);
 };
-}
+} // namespace Engine

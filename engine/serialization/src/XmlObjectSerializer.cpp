@@ -152,7 +152,7 @@ private:
 		return "The element " + std::string(name) + " holds a value that does not parse.";
 	}
 };
-}
+} // namespace
 
 std::string XmlObjectSerializer::Serialize(IXmlSerializable& record) {
 	pugi::xml_document document;
@@ -173,12 +173,11 @@ std::string XmlObjectSerializer::Serialize(IXmlSerializable& record) {
 	return text;
 }
 
-bool XmlObjectSerializer::TryDeserialize(
-	const std::string_view text, IXmlSerializable& record, std::string& error) {
+bool XmlObjectSerializer::TryDeserialize(const std::string_view text, IXmlSerializable& record, std::string& error) {
 	pugi::xml_document document;
 	// The declaration names utf-16 because the text lives in memory; the bytes here are always UTF-8.
-	const pugi::xml_parse_result parsed =
-		document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
+	const pugi::xml_parse_result parsed = document.load_buffer(
+	    text.data(), text.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
 	if (!parsed) {
 		error = std::string("The text is not an XML document: ") + parsed.description();
 		return false;
@@ -189,7 +188,8 @@ bool XmlObjectSerializer::TryDeserialize(
 		return false;
 	}
 	if (std::string_view(root.name()) != record.XmlTypeName()) {
-		error = "The XML document's root " + std::string(root.name()) + " is not " + std::string(record.XmlTypeName()) + ".";
+		error = "The XML document's root " + std::string(root.name()) + " is not " + std::string(record.XmlTypeName()) +
+		        ".";
 		return false;
 	}
 	XmlReader reader(root);
@@ -197,4 +197,4 @@ bool XmlObjectSerializer::TryDeserialize(
 	error = reader.Error;
 	return error.empty();
 }
-}
+} // namespace Engine

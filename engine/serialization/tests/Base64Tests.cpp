@@ -7,8 +7,10 @@
 using Engine::Base64;
 
 namespace {
-std::vector<uint8_t> Bytes(const std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(const std::string_view text) {
+	return {text.begin(), text.end()};
 }
+} // namespace
 
 TEST(Base64, EncodesAndDecodesTheStandardVectors) {
 	// Test vectors of RFC 4648, section 10.
@@ -16,8 +18,13 @@ TEST(Base64, EncodesAndDecodesTheStandardVectors) {
 		const char* Plain;
 		const char* Encoded;
 	} cases[] = {
-		{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-		{"foobar", "Zm9vYmFy"},
+	    {"", ""},
+	    {"f", "Zg=="},
+	    {"fo", "Zm8="},
+	    {"foo", "Zm9v"},
+	    {"foob", "Zm9vYg=="},
+	    {"fooba", "Zm9vYmE="},
+	    {"foobar", "Zm9vYmFy"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Plain);

@@ -22,11 +22,19 @@ const Bytes HEADER = Engine::Testing::NrbfHeader();
 
 // Header, boxed record of the class with one "m_value" member of the primitive type, the value, message end.
 Bytes Boxed(const std::string_view className, const uint8_t primitiveType, const Bytes& value) {
-	return Concat({HEADER, {0x04, 0x01, 0x00, 0x00, 0x00, static_cast<uint8_t>(className.size())}, TextBytes(className),
-		{0x01, 0x00, 0x00, 0x00, 0x07}, TextBytes("m_value"), {0x00, primitiveType}, value, {0x0B}});
+	return Concat({HEADER,
+	               {0x04, 0x01, 0x00, 0x00, 0x00, static_cast<uint8_t>(className.size())},
+	               TextBytes(className),
+	               {0x01, 0x00, 0x00, 0x00, 0x07},
+	               TextBytes("m_value"),
+	               {0x00, primitiveType},
+	               value,
+	               {0x0B}});
 }
 
-Decimal ParseDecimal(const char* text) { return Decimal::TryParse(text).value(); }
+Decimal ParseDecimal(const char* text) {
+	return Decimal::TryParse(text).value();
+}
 
 bool Reads(const Bytes& bytes, NrbfValue& value) {
 	std::string error;
@@ -34,35 +42,51 @@ bool Reads(const Bytes& bytes, NrbfValue& value) {
 	EXPECT_EQ(read, error.empty());
 	return read;
 }
-}
+} // namespace
 
 TEST(NrbfWrite, MatchesTheStoredKeyAndValueTexts) {
-	EXPECT_EQ(Base64::Encode(Nrbf::Write(std::string("AdsConsent"))), "AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50Cw==");
+	EXPECT_EQ(Base64::Encode(Nrbf::Write(std::string("AdsConsent"))),
+	          "AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50Cw==");
 	EXPECT_EQ(Base64::Encode(Nrbf::Write(true)),
-		"AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs=");
+	          "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs=");
 }
 
 TEST(NrbfWrite, LaysOutEveryKindAsTheBinaryFormat) {
-	const Bytes enumeration = Concat({HEADER, {0x0C, 0x02, 0x00, 0x00, 0x00, 0x05}, TextBytes("Lib.A"),
-		{0x05, 0x01, 0x00, 0x00, 0x00, 0x09}, TextBytes("N.Outer+E"), {0x01, 0x00, 0x00, 0x00, 0x07}, TextBytes("value__"),
-		{0x00, 0x08, 0x02, 0x00, 0x00, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0x0B}});
-	const Bytes decimal = Concat({HEADER, {0x04, 0x01, 0x00, 0x00, 0x00, 0x0E}, TextBytes("System.Decimal"),
-		{0x04, 0x00, 0x00, 0x00, 0x05}, TextBytes("flags"), {0x02}, TextBytes("hi"), {0x02}, TextBytes("lo"), {0x03}, TextBytes("mid"),
-		{0x00, 0x00, 0x00, 0x00, 0x08, 0x08, 0x08, 0x08},
-		{0x00, 0x00, 0x01, 0x80, 0x00, 0x00, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0B}});
+	const Bytes enumeration = Concat({HEADER,
+	                                  {0x0C, 0x02, 0x00, 0x00, 0x00, 0x05},
+	                                  TextBytes("Lib.A"),
+	                                  {0x05, 0x01, 0x00, 0x00, 0x00, 0x09},
+	                                  TextBytes("N.Outer+E"),
+	                                  {0x01, 0x00, 0x00, 0x00, 0x07},
+	                                  TextBytes("value__"),
+	                                  {0x00, 0x08, 0x02, 0x00, 0x00, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0x0B}});
+	const Bytes decimal = Concat(
+	    {HEADER,
+	     {0x04, 0x01, 0x00, 0x00, 0x00, 0x0E},
+	     TextBytes("System.Decimal"),
+	     {0x04, 0x00, 0x00, 0x00, 0x05},
+	     TextBytes("flags"),
+	     {0x02},
+	     TextBytes("hi"),
+	     {0x02},
+	     TextBytes("lo"),
+	     {0x03},
+	     TextBytes("mid"),
+	     {0x00, 0x00, 0x00, 0x00, 0x08, 0x08, 0x08, 0x08},
+	     {0x00, 0x00, 0x01, 0x80, 0x00, 0x00, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0B}});
 	const struct Case {
 		const char* Name;
 		NrbfValue Value;
 		Bytes Expected;
 	} cases[] = {
-		{"false", false, Boxed("System.Boolean", 1, {0x00})},
-		{"int 7", int32_t{7}, Boxed("System.Int32", 8, {0x07, 0x00, 0x00, 0x00})},
-		{"int -2", int32_t{-2}, Boxed("System.Int32", 8, {0xFE, 0xFF, 0xFF, 0xFF})},
-		{"float 1.5", 1.5f, Boxed("System.Single", 11, {0x00, 0x00, 0xC0, 0x3F})},
-		{"double 0.1", 0.1, Boxed("System.Double", 6, {0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F})},
-		{"decimal -1.5", ParseDecimal("-1.5"), decimal},
-		{"empty text", std::string(), Concat({HEADER, {0x06, 0x01, 0x00, 0x00, 0x00, 0x00, 0x0B}})},
-		{"enumeration", NrbfEnum{"Lib.A", "N.Outer+E", -2}, enumeration},
+	    {"false", false, Boxed("System.Boolean", 1, {0x00})},
+	    {"int 7", int32_t{7}, Boxed("System.Int32", 8, {0x07, 0x00, 0x00, 0x00})},
+	    {"int -2", int32_t{-2}, Boxed("System.Int32", 8, {0xFE, 0xFF, 0xFF, 0xFF})},
+	    {"float 1.5", 1.5f, Boxed("System.Single", 11, {0x00, 0x00, 0xC0, 0x3F})},
+	    {"double 0.1", 0.1, Boxed("System.Double", 6, {0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F})},
+	    {"decimal -1.5", ParseDecimal("-1.5"), decimal},
+	    {"empty text", std::string(), Concat({HEADER, {0x06, 0x01, 0x00, 0x00, 0x00, 0x00, 0x0B}})},
+	    {"enumeration", NrbfEnum{"Lib.A", "N.Outer+E", -2}, enumeration},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -117,24 +141,29 @@ TEST(NrbfRead, RefusesEveryStreamOutsideTheKnownShapes) {
 		const char* Name;
 		Bytes Stream;
 	} cases[] = {
-		{"empty", {}},
-		{"header version", badHeader},
-		{"unknown record", unknownRecord},
-		{"object id", wrongObjectId},
-		{"member count", memberCount},
-		{"member kind", memberKind},
-		{"no message end", noEnd},
-		{"trailing garbage", trailing},
-		{"unknown class", Boxed("System.Int64", 8, {0x07, 0x00, 0x00, 0x00})},
-		{"class and type disagree", Boxed("System.Int32", 11, {0x07, 0x00, 0x00, 0x00})},
-		{"member name", Concat({HEADER, {0x04, 0x01, 0x00, 0x00, 0x00, 0x0C}, TextBytes("System.Int32"),
-							{0x01, 0x00, 0x00, 0x00, 0x07}, TextBytes("m_other"), {0x00, 0x08, 0x07, 0x00, 0x00, 0x00, 0x0B}})},
-		{"boolean byte 2", Boxed("System.Boolean", 1, {0x02})},
-		{"length past the end", Concat({HEADER, {0x06, 0x01, 0x00, 0x00, 0x00, 0x7F, 0x41, 0x0B}})},
-		{"length of six groups", Concat({HEADER, {0x06, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x0B}})},
-		{"length above 2^31", Concat({HEADER, {0x06, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x0B}})},
-		{"invalid UTF-8", Concat({HEADER, {0x06, 0x01, 0x00, 0x00, 0x00, 0x02, 0xC3, 0x28, 0x0B}})},
-		{"enumeration without class", Concat({HEADER, {0x0C, 0x02, 0x00, 0x00, 0x00, 0x01, 0x41, 0x0B}})},
+	    {"empty", {}},
+	    {"header version", badHeader},
+	    {"unknown record", unknownRecord},
+	    {"object id", wrongObjectId},
+	    {"member count", memberCount},
+	    {"member kind", memberKind},
+	    {"no message end", noEnd},
+	    {"trailing garbage", trailing},
+	    {"unknown class", Boxed("System.Int64", 8, {0x07, 0x00, 0x00, 0x00})},
+	    {"class and type disagree", Boxed("System.Int32", 11, {0x07, 0x00, 0x00, 0x00})},
+	    {"member name", Concat({HEADER,
+	                            {0x04, 0x01, 0x00, 0x00, 0x00, 0x0C},
+	                            TextBytes("System.Int32"),
+	                            {0x01, 0x00, 0x00, 0x00, 0x07},
+	                            TextBytes("m_other"),
+	                            {0x00, 0x08, 0x07, 0x00, 0x00, 0x00, 0x0B}})},
+	    {"boolean byte 2", Boxed("System.Boolean", 1, {0x02})},
+	    {"length past the end", Concat({HEADER, {0x06, 0x01, 0x00, 0x00, 0x00, 0x7F, 0x41, 0x0B}})},
+	    {"length of six groups",
+	     Concat({HEADER, {0x06, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x0B}})},
+	    {"length above 2^31", Concat({HEADER, {0x06, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x0B}})},
+	    {"invalid UTF-8", Concat({HEADER, {0x06, 0x01, 0x00, 0x00, 0x00, 0x02, 0xC3, 0x28, 0x0B}})},
+	    {"enumeration without class", Concat({HEADER, {0x0C, 0x02, 0x00, 0x00, 0x00, 0x01, 0x41, 0x0B}})},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);

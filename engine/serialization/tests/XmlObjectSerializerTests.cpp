@@ -54,8 +54,10 @@ Data Read(const std::string& text) {
 	return data;
 }
 
-std::string WithBody(const std::string& body) { return "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<Data>" + body + "</Data>"; }
+std::string WithBody(const std::string& body) {
+	return "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<Data>" + body + "</Data>";
 }
+} // namespace
 
 TEST(XmlObjectSerializer, WritesTheRecordLayoutOfTheMostDerivedClass) {
 	Data data;
@@ -90,15 +92,16 @@ TEST(XmlObjectSerializer, WritesSpecialAndShortestDoubles) {
 		double Value;
 		const char* Text;
 	} cases[] = {
-		{0.1, "0.1"}, {-1, "-1"}, {1e21, "1E+21"}, {INFINITY, "INF"}, {-INFINITY, "-INF"}, {std::nan(""), "NaN"},
+	    {0.1, "0.1"}, {-1, "-1"}, {1e21, "1E+21"}, {INFINITY, "INF"}, {-INFINITY, "-INF"}, {std::nan(""), "NaN"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Text);
 		Data data;
 		data.connectionTimestamp = c.Value;
 		const std::string text = XmlObjectSerializer::Serialize(data);
-		EXPECT_NE(text.find(std::string("<connectionTimestamp>") + c.Text + "</connectionTimestamp>"), std::string::npos)
-			<< text;
+		EXPECT_NE(text.find(std::string("<connectionTimestamp>") + c.Text + "</connectionTimestamp>"),
+		          std::string::npos)
+		    << text;
 		const Data read = Read(text);
 		if (std::isnan(c.Value)) {
 			EXPECT_TRUE(std::isnan(read.connectionTimestamp));
@@ -126,8 +129,9 @@ TEST(XmlObjectSerializer, ReadsBackWhatItWrote) {
 }
 
 TEST(XmlObjectSerializer, MatchesElementsByNameAndKeepsDefaultsForMissingOnes) {
-	const Data read = Read(WithBody("<IsShopFirstAccess> 0 </IsShopFirstAccess><extra>5</extra>"
-									"<coins attr=\"x\">\n  +12 </coins><sounds>1</sounds><Skins><boolean>0</boolean></Skins>"));
+	const Data read =
+	    Read(WithBody("<IsShopFirstAccess> 0 </IsShopFirstAccess><extra>5</extra>"
+	                  "<coins attr=\"x\">\n  +12 </coins><sounds>1</sounds><Skins><boolean>0</boolean></Skins>"));
 	EXPECT_EQ(read.coins, 12);
 	EXPECT_TRUE(read.sounds);
 	EXPECT_FALSE(read.IsShopFirstAccess);
@@ -142,16 +146,16 @@ TEST(XmlObjectSerializer, RefusesDamagedDocuments) {
 		const char* Name;
 		std::string Text;
 	} cases[] = {
-		{"empty", ""},
-		{"not XML", "SAVE"},
-		{"unclosed", "<Data><coins>1</coins>"},
-		{"another record", "<Other><coins>1</coins></Other>"},
-		{"letters in a number", WithBody("<coins>12a</coins>")},
-		{"number too large", WithBody("<coins>2147483648</coins>")},
-		{"empty number", WithBody("<coins></coins>")},
-		{"bool word", WithBody("<sounds>yes</sounds>")},
-		{"list entry", WithBody("<Skins><boolean>maybe</boolean></Skins>")},
-		{"double", WithBody("<connectionTimestamp>1,5</connectionTimestamp>")},
+	    {"empty", ""},
+	    {"not XML", "SAVE"},
+	    {"unclosed", "<Data><coins>1</coins>"},
+	    {"another record", "<Other><coins>1</coins></Other>"},
+	    {"letters in a number", WithBody("<coins>12a</coins>")},
+	    {"number too large", WithBody("<coins>2147483648</coins>")},
+	    {"empty number", WithBody("<coins></coins>")},
+	    {"bool word", WithBody("<sounds>yes</sounds>")},
+	    {"list entry", WithBody("<Skins><boolean>maybe</boolean></Skins>")},
+	    {"double", WithBody("<connectionTimestamp>1,5</connectionTimestamp>")},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);

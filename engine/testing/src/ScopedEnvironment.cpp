@@ -29,4 +29,4 @@ void ScopedEnvironment::Remember(const std::string& name) {
 		m_Saved[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
 	}
 }
-}
+} // namespace Engine::Testing

@@ -18,4 +18,4 @@ TemporaryFolder::~TemporaryFolder() {
 	std::error_code ignored;
 	std::filesystem::remove_all(m_Path, ignored);
 }
-}
+} // namespace Engine::Testing

@@ -136,7 +136,7 @@ float Circ(Ease ease, float t) {
 	const float u = 2.0f * t - 2.0f;
 	return 0.5f * (std::sqrt(1.0f - u * u) + 1.0f);
 }
-}
+} // namespace
 
 float EvaluateEase(Ease ease, float t, const EaseParameters& parameters) {
 	t = std::clamp(t, 0.0f, 1.0f);
@@ -176,4 +176,4 @@ float EvaluateEase(Ease ease, float t, const EaseParameters& parameters) {
 	// An ease value from outside the enumeration (a damaged authored asset) plays linearly.
 	return t;
 }
-}
+} // namespace Engine

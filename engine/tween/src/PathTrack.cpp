@@ -8,20 +8,20 @@ Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, cons
 	const float t2 = t * t;
 	const float t3 = t2 * t;
 	return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
-			   (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
-		   0.5f;
+	        (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
+	       0.5f;
 }
 
 Vector3 Bezier(const Vector3& p0, const Vector3& c1, const Vector3& c2, const Vector3& p3, float t) {
 	const float u = 1.0f - t;
 	return p0 * (u * u * u) + c1 * (3.0f * u * u * t) + c2 * (3.0f * u * t * t) + p3 * (t * t * t);
 }
-}
+} // namespace
 
 PathTrack::PathTrack(std::function<Vector3()> reader, std::function<void(const Vector3&)> writer,
-	std::vector<Vector3> waypoints, PathType type, int resolution)
-	: m_Reader(std::move(reader)), m_Writer(std::move(writer)), m_Waypoints(std::move(waypoints)), m_Type(type),
-	  m_Resolution(std::max(resolution, 1)) {
+                     std::vector<Vector3> waypoints, PathType type, int resolution)
+    : m_Reader(std::move(reader)), m_Writer(std::move(writer)), m_Waypoints(std::move(waypoints)), m_Type(type),
+      m_Resolution(std::max(resolution, 1)) {
 	// A Bezier segment needs all three of its points; a trailing partial one is dropped.
 	if (m_Type == PathType::CubicBezier) {
 		m_Waypoints.resize(m_Waypoints.size() - m_Waypoints.size() % 3);
@@ -91,4 +91,4 @@ void PathTrack::Apply(float eased, int loop, bool incremental) {
 	}
 	m_Writer(point);
 }
-}
+} // namespace Engine

@@ -20,7 +20,8 @@ void TweenManager::State::AddToSequence(std::uint32_t sequence, float start, con
 	}
 	TweenData* child = tween.Manager() == Owner ? Owner->Find(tween.Slot(), tween.Generation()) : nullptr;
 	if (child == nullptr || child == &data || child->InSequence || child->Started) {
-		Log::Write(LogType::Warning, "[Tween] Only a live tween that has not started and belongs to no sequence can join one");
+		Log::Write(LogType::Warning,
+		           "[Tween] Only a live tween that has not started and belongs to no sequence can join one");
 		return;
 	}
 	child->InSequence = true;
@@ -36,7 +37,7 @@ namespace {
 float SafeTime(float seconds) {
 	return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
 }
-}
+} // namespace
 
 Sequence& Sequence::Append(const Tween& tween) {
 	if (const TweenData* data = Data()) {
@@ -82,4 +83,4 @@ Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
 	return *this;
 }
 
-}
+} // namespace Engine

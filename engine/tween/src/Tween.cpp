@@ -8,14 +8,13 @@
 
 namespace Engine {
 namespace {
-template <typename Change>
-Tween& Modify(Tween& tween, TweenData* data, Change change) {
+template <typename Change> Tween& Modify(Tween& tween, TweenData* data, Change change) {
 	if (data != nullptr) {
 		change(*data);
 	}
 	return tween;
 }
-}
+} // namespace
 
 TweenData* Tween::Data() const {
 	return m_Manager != nullptr ? m_Manager->Find(m_Slot, m_Generation) : nullptr;
@@ -35,7 +34,7 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
 
 Tween& Tween::SetDelay(float seconds) {
 	return Modify(*this, Data(),
-		[&](TweenData& data) { data.Delay = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; });
+	              [&](TweenData& data) { data.Delay = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; });
 }
 
 Tween& Tween::SetLoops(int count, LoopType type) {
@@ -125,4 +124,4 @@ ITweenTrack* Tween::Track() const {
 	return data != nullptr ? data->Track.get() : nullptr;
 }
 
-}
+} // namespace Engine

@@ -48,7 +48,7 @@ LoopPoint Locate(const TweenData& data, float position) {
 float SafeSeconds(float seconds) {
 	return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
 }
-}
+} // namespace
 
 TweenManager::TweenManager() : m_State(std::make_unique<State>()) {
 	m_State->Owner = this;
@@ -62,10 +62,10 @@ TweenManager& TweenManager::Default() {
 	// Plugged into the frame loop on first use: whoever makes the first tween also makes it advance.
 	struct Wired {
 		TweenManager Manager;
-		Subscription FrameStart = FrameLoop::AddPhaseHook(FramePhase::MainThreadQueue,
-			[this] { Manager.BeginFrame(Time::FrameCount()); });
-		Subscription Advance = FrameLoop::AddPhaseHook(FramePhase::Tweens,
-			[this] { Manager.Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+		Subscription FrameStart =
+		    FrameLoop::AddPhaseHook(FramePhase::MainThreadQueue, [this] { Manager.BeginFrame(Time::FrameCount()); });
+		Subscription Advance = FrameLoop::AddPhaseHook(
+		    FramePhase::Tweens, [this] { Manager.Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
 		// The clocks rewind on reset, so the frame count the manager stamps new tweens with must too.
 		Subscription Reset = EngineState::AddResetHook([this] {
 			Manager.KillAll();
@@ -119,32 +119,32 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 
 int TweenManager::Kill(std::string_view id, bool complete) {
 	return m_State->ForEachTopLevel([id](const TweenData& data) { return data.Id == id; },
-		[&](std::uint32_t slot) { m_State->CompleteAndKill(slot, complete); });
+	                                [&](std::uint32_t slot) { m_State->CompleteAndKill(slot, complete); });
 }
 
 int TweenManager::KillTarget(std::uint64_t key, bool complete) {
 	return m_State->ForEachTopLevel([key](const TweenData& data) { return data.Target && data.Target->Key == key; },
-		[&](std::uint32_t slot) { m_State->CompleteAndKill(slot, complete); });
+	                                [&](std::uint32_t slot) { m_State->CompleteAndKill(slot, complete); });
 }
 
 void TweenManager::KillAll(bool complete) {
-	m_State->ForEachTopLevel(
-		[](const TweenData&) { return true; }, [&](std::uint32_t slot) { m_State->CompleteAndKill(slot, complete); });
+	m_State->ForEachTopLevel([](const TweenData&) { return true; },
+	                         [&](std::uint32_t slot) { m_State->CompleteAndKill(slot, complete); });
 }
 
 int TweenManager::Pause(std::string_view id) {
 	return m_State->ForEachTopLevel([id](const TweenData& data) { return data.Id == id; },
-		[&](std::uint32_t slot) { m_State->Slots[slot].Playing = false; });
+	                                [&](std::uint32_t slot) { m_State->Slots[slot].Playing = false; });
 }
 
 int TweenManager::Play(std::string_view id) {
 	return m_State->ForEachTopLevel([id](const TweenData& data) { return data.Id == id; },
-		[&](std::uint32_t slot) { m_State->Slots[slot].Playing = true; });
+	                                [&](std::uint32_t slot) { m_State->Slots[slot].Playing = true; });
 }
 
 int TweenManager::Complete(std::string_view id) {
 	return m_State->ForEachTopLevel([id](const TweenData& data) { return data.Id == id; },
-		[&](std::uint32_t slot) { m_State->JumpToEnd(slot, true); });
+	                                [&](std::uint32_t slot) { m_State->JumpToEnd(slot, true); });
 }
 
 bool TweenManager::IsTweening(std::string_view id) const {
@@ -154,9 +154,10 @@ bool TweenManager::IsTweening(std::string_view id) const {
 }
 
 int TweenManager::ActiveCount() const {
-	return static_cast<int>(std::count_if(m_State->Order.begin(), m_State->Order.end(), [&](const State::OrderEntry& entry) {
-		return m_State->IsCurrent(entry.Slot, entry.Generation) && !m_State->Slots[entry.Slot].InSequence;
-	}));
+	return static_cast<int>(
+	    std::count_if(m_State->Order.begin(), m_State->Order.end(), [&](const State::OrderEntry& entry) {
+		    return m_State->IsCurrent(entry.Slot, entry.Generation) && !m_State->Slots[entry.Slot].InSequence;
+	    }));
 }
 
 Tween TweenManager::State::Create(std::unique_ptr<ITweenTrack> track, float duration, bool sequence) {
@@ -437,8 +438,8 @@ void TweenManager::State::ReleaseSlots() {
 	Graveyard.clear();
 }
 
-int TweenManager::State::ForEachTopLevel(
-	const std::function<bool(const TweenData&)>& match, const std::function<void(std::uint32_t)>& action) {
+int TweenManager::State::ForEachTopLevel(const std::function<bool(const TweenData&)>& match,
+                                         const std::function<void(std::uint32_t)>& action) {
 	std::vector<OrderEntry> chosen;
 	for (const OrderEntry& entry : Order) {
 		if (IsCurrent(entry.Slot, entry.Generation) && !Slots[entry.Slot].InSequence && match(Slots[entry.Slot])) {
@@ -457,4 +458,4 @@ int TweenManager::State::ForEachTopLevel(
 	ReleaseSlots();
 	return count;
 }
-}
+} // namespace Engine

@@ -84,7 +84,7 @@ struct TweenManager::State {
 	bool CheckTarget(std::uint32_t slot);
 	void ReleaseSlots();
 	int ForEachTopLevel(const std::function<bool(const TweenData&)>& match,
-		const std::function<void(std::uint32_t)>& action);
+	                    const std::function<void(std::uint32_t)>& action);
 	[[nodiscard]] float FullDuration(const TweenData& data) const;
 	[[nodiscard]] float Eased(const TweenData& data, float fraction) const;
 };
@@ -96,4 +96,4 @@ inline void Raise(const std::function<void()>& callback) {
 		copy();
 	}
 }
-}
+} // namespace Engine

@@ -19,7 +19,8 @@ void ExpectPoint(const Vector3& actual, const Vector3& expected) {
 
 Tween PathTween(TweenTestLoop& loop, Vector3& position, std::vector<Vector3> waypoints, PathType type, int resolution) {
 	auto track = std::make_unique<PathTrack>([&position] { return position; },
-		[&position](const Vector3& value) { position = value; }, std::move(waypoints), type, resolution);
+	                                         [&position](const Vector3& value) { position = value; },
+	                                         std::move(waypoints), type, resolution);
 	return loop.Tweens().Add(std::move(track), 1.0f).SetEase(Ease::Linear);
 }
 
@@ -45,11 +46,15 @@ TEST(PathTween, CurvedPathsPassThroughTheirPoints) {
 		Vector3 Middle;
 		Vector3 End;
 	} cases[] = {
-		// Both shapes are mirror images about x = 1/2 or x = 1, so half the length lies on the mirror.
-		{"Catmull-Rom through its waypoint", PathType::CatmullRom, {{1, 1, 0}, {2, 0, 0}}, 20, {1, 1, 0}, {2, 0, 0}},
-		{"cubic Bezier at t = 1/2", PathType::CubicBezier, {{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {9, 9, 9}}, 40,
-			{0.5f, 0.75f, 0}, {1, 0, 0}},
-		{"resolution 0 counts as 1", PathType::CatmullRom, {{1, 1, 0}, {2, 0, 0}}, 0, {1, 1, 0}, {2, 0, 0}},
+	    // Both shapes are mirror images about x = 1/2 or x = 1, so half the length lies on the mirror.
+	    {"Catmull-Rom through its waypoint", PathType::CatmullRom, {{1, 1, 0}, {2, 0, 0}}, 20, {1, 1, 0}, {2, 0, 0}},
+	    {"cubic Bezier at t = 1/2",
+	     PathType::CubicBezier,
+	     {{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {9, 9, 9}},
+	     40,
+	     {0.5f, 0.75f, 0},
+	     {1, 0, 0}},
+	    {"resolution 0 counts as 1", PathType::CatmullRom, {{1, 1, 0}, {2, 0, 0}}, 0, {1, 1, 0}, {2, 0, 0}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -70,5 +75,5 @@ TEST(PathTween, IncrementalLoopsCarryOnFromTheEnd) {
 	loop.Step(3);
 	ExpectPoint(position, {3, 0, 0});
 }
-}
-}
+} // namespace
+} // namespace Engine

@@ -7,10 +7,10 @@
 
 namespace Engine {
 namespace {
-using Testing::EventLog;
-using Testing::TweenTestLoop;
-using Testing::TOLERANCE;
 using ::testing::ElementsAre;
+using Testing::EventLog;
+using Testing::TOLERANCE;
+using Testing::TweenTestLoop;
 
 // A over [0, 1], an interval to 1.5, a callback at 1.5, B over [1.5, 2]; frames of 0.25 s.
 class SequenceFixture : public ::testing::Test {
@@ -126,5 +126,5 @@ TEST(Sequence, KillingASequenceKillsItsTweensAndATweenLoopingForeverPlaysOnceIns
 	sequence.Kill();
 	EXPECT_FALSE(inner.IsActive());
 }
-}
-}
+} // namespace
+} // namespace Engine

@@ -23,8 +23,8 @@ protected:
 
 Tween LinearFloat(float& value, const float end, const float seconds) {
 	return TweenManager::Default()
-		.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, seconds)
-		.SetEase(Ease::Linear);
+	    .To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, seconds)
+	    .SetEase(Ease::Linear);
 }
 
 TEST(TweenFrameLoop, AdvancesInTheTweenPhaseFromTheFrameAfterItsCreation) {
@@ -76,5 +76,5 @@ TEST(TweenFrameLoop, AnEngineResetKillsEveryTweenAndRewindsTheFrameCount) {
 	loop.Step();
 	EXPECT_NEAR(fresh, 0.1f, 1e-5f);
 }
-}
-}
+} // namespace
+} // namespace Engine

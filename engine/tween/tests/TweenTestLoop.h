@@ -41,4 +41,4 @@ struct EventLog {
 		return [this, text = std::move(text)] { Entries.push_back(text); };
 	}
 };
-}
+} // namespace Engine::Testing

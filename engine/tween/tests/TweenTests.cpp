@@ -9,10 +9,10 @@
 
 namespace Engine {
 namespace {
-using Testing::EventLog;
-using Testing::TweenTestLoop;
-using Testing::TOLERANCE;
 using ::testing::ElementsAre;
+using Testing::EventLog;
+using Testing::TOLERANCE;
+using Testing::TweenTestLoop;
 
 TEST(TweenTiming, FirstAdvancesInTheNextFrameAndCompletesOnTime) {
 	TweenTestLoop loop{0.25f};
@@ -84,10 +84,10 @@ TEST(TweenControl, KillByIdMidWayStopsAtOnceWithoutCompleting) {
 	float other = 0.0f;
 	EventLog log;
 	Tween tween = loop.Float(value, 10.0f, 1.0f)
-					  .SetEase(Ease::Linear)
-					  .SetId("Follower_7")
-					  .OnComplete(log.Record("complete"))
-					  .OnKill(log.Record("kill"));
+	                  .SetEase(Ease::Linear)
+	                  .SetId("Follower_7")
+	                  .OnComplete(log.Record("complete"))
+	                  .OnKill(log.Record("kill"));
 	(void)loop.Float(other, 1.0f, 1.0f).SetId("Follower_8");
 	loop.Step(2);
 	EXPECT_TRUE(loop.Tweens().IsTweening("Follower_7"));
@@ -105,7 +105,10 @@ TEST(TweenControl, KillWithCompleteJumpsToTheEndFirst) {
 	TweenTestLoop loop{0.25f};
 	float value = 0.0f;
 	EventLog log;
-	(void)loop.Float(value, 10.0f, 1.0f).SetTarget({42, {}}).OnComplete(log.Record("complete")).OnKill(log.Record("kill"));
+	(void)loop.Float(value, 10.0f, 1.0f)
+	    .SetTarget({42, {}})
+	    .OnComplete(log.Record("complete"))
+	    .OnKill(log.Record("kill"));
 	loop.Step();
 	EXPECT_EQ(loop.Tweens().KillTarget(42, true), 1);
 	EXPECT_FLOAT_EQ(value, 10.0f);
@@ -161,9 +164,9 @@ TEST(TweenLoops, RestartYoyoAndIncrementalLoops) {
 		float At1_75;
 		float End;
 	} cases[] = {
-		{"restart", LoopType::Restart, 5.0f, 7.5f, 10.0f},
-		{"yoyo", LoopType::Yoyo, 5.0f, 2.5f, 0.0f},
-		{"incremental", LoopType::Incremental, 15.0f, 17.5f, 20.0f},
+	    {"restart", LoopType::Restart, 5.0f, 7.5f, 10.0f},
+	    {"yoyo", LoopType::Yoyo, 5.0f, 2.5f, 0.0f},
+	    {"incremental", LoopType::Incremental, 15.0f, 17.5f, 20.0f},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -186,10 +189,10 @@ TEST(TweenTarget, ADestroyedTargetKillsTheTweenWithoutTouchingIt) {
 	int writes = 0;
 	EventLog log;
 	Tween tween = loop.Tweens()
-					  .To<float>([] { return 0.0f; }, [&](const float&) { ++writes; }, 1.0f, 1.0f)
-					  .SetTarget({7, [&alive] { return alive; }})
-					  .OnComplete(log.Record("complete"))
-					  .OnKill(log.Record("kill"));
+	                  .To<float>([] { return 0.0f; }, [&](const float&) { ++writes; }, 1.0f, 1.0f)
+	                  .SetTarget({7, [&alive] { return alive; }})
+	                  .OnComplete(log.Record("complete"))
+	                  .OnKill(log.Record("kill"));
 	loop.Step();
 	EXPECT_EQ(writes, 1);
 	alive = false;
@@ -232,11 +235,11 @@ TEST(TweenValues, VectorsAndColoursTweenComponentWise) {
 	Vector3 position{0, 2, -4};
 	Color colour{1, 0, 0, 1};
 	(void)loop.Tweens()
-		.To<Vector3>([&] { return position; }, [&](const Vector3& v) { position = v; }, {4, 2, 0}, 1.0f)
-		.SetEase(Ease::Linear);
+	    .To<Vector3>([&] { return position; }, [&](const Vector3& v) { position = v; }, {4, 2, 0}, 1.0f)
+	    .SetEase(Ease::Linear);
 	(void)loop.Tweens()
-		.To<Color>([&] { return colour; }, [&](const Color& c) { colour = c; }, {0, 0, 1, 0}, 0.5f)
-		.SetEase(Ease::Linear);
+	    .To<Color>([&] { return colour; }, [&](const Color& c) { colour = c; }, {0, 0, 1, 0}, 0.5f)
+	    .SetEase(Ease::Linear);
 	loop.Step();
 	EXPECT_NEAR(position.x, 1.0f, TOLERANCE);
 	EXPECT_NEAR(position.y, 2.0f, TOLERANCE);
@@ -245,5 +248,5 @@ TEST(TweenValues, VectorsAndColoursTweenComponentWise) {
 	EXPECT_NEAR(colour.b, 0.5f, TOLERANCE);
 	EXPECT_NEAR(colour.a, 0.5f, TOLERANCE);
 }
-}
-}
+} // namespace
+} // namespace Engine

@@ -6,4 +6,4 @@ void Button::OnPointerClick(PointerEventData& /*eventData*/) {
 		onClick.Invoke();
 	}
 }
-}
+} // namespace Engine

@@ -26,7 +26,7 @@ const std::vector<Handle<Canvas>>& AllCanvases() {
 	}
 	return s_Canvases.Canvases;
 }
-}
+} // namespace
 
 void Canvas::SetRenderMode(const RenderMode mode) {
 	m_RenderMode = mode;
@@ -104,7 +104,7 @@ std::vector<Canvas*> Canvas::RootCanvasesFrontToBack() {
 	}
 	std::reverse(roots.begin(), roots.end());
 	std::stable_sort(roots.begin(), roots.end(),
-		[](const Canvas* a, const Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
+	                 [](const Canvas* a, const Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
 	return roots;
 }
-}
+} // namespace Engine

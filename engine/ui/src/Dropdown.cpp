@@ -12,4 +12,4 @@ void Dropdown::SetValue(const int value) {
 	m_Value = clamped;
 	onValueChanged.Invoke(m_Value);
 }
-}
+} // namespace Engine

@@ -32,7 +32,7 @@ std::vector<Handle<Transform>> AncestorsOf(SceneObject* object) {
 bool Contains(const std::vector<Handle<Transform>>& chain, const Handle<Transform>& node) {
 	return std::find(chain.begin(), chain.end(), node) != chain.end();
 }
-}
+} // namespace
 
 EventSystem* EventSystem::current() {
 	for (EventSystem* system : Object::FindAllOfType<EventSystem>()) {
@@ -117,11 +117,11 @@ void EventSystem::ProcessPress(PointerEventData& pointer, const Handle<SceneObje
 	pointer.eligibleForClick = true;
 	pointer.dragging = false;
 	SceneObject* pressed = Detail::ExecuteHierarchy<IPointerDownHandler>(
-		hit.Get(), [&pointer](IPointerDownHandler& handler) { handler.OnPointerDown(pointer); });
+	    hit.Get(), [&pointer](IPointerDownHandler& handler) { handler.OnPointerDown(pointer); });
 	// An element that only wants clicks still takes the press, so its click can be matched on release.
 	const Handle<SceneObject> pressedHandle = pressed;
 	pointer.pointerPress =
-		pressedHandle ? pressedHandle : Handle<SceneObject>(Detail::GetEventHandler<IPointerClickHandler>(hit.Get()));
+	    pressedHandle ? pressedHandle : Handle<SceneObject>(Detail::GetEventHandler<IPointerClickHandler>(hit.Get()));
 	pointer.pointerDrag = Detail::GetEventHandler<IDragHandler>(hit.Get());
 }
 
@@ -153,9 +153,9 @@ void EventSystem::ProcessRelease(PointerEventData& pointer, const Handle<SceneOb
 		Detail::Execute<IPointerUpHandler>(*pressed, [&pointer](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
 		SceneObject* pressedNow = pointer.pointerPress.Get();
 		if (!canceled && pointer.eligibleForClick && pressedNow != nullptr &&
-			pressedNow == Detail::GetEventHandler<IPointerClickHandler>(hit.Get())) {
-			Detail::Execute<IPointerClickHandler>(
-				*pressedNow, [&pointer](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
+		    pressedNow == Detail::GetEventHandler<IPointerClickHandler>(hit.Get())) {
+			Detail::Execute<IPointerClickHandler>(*pressedNow,
+			                                      [&pointer](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
 		}
 	}
 	if (SceneObject* dragged = pointer.pointerDrag.Get(); dragged != nullptr && pointer.dragging) {
@@ -180,8 +180,8 @@ void EventSystem::ProcessHover(PointerEventData& pointer, const Handle<SceneObje
 			break;
 		}
 		if (Transform* live = node.Get()) {
-			Detail::Execute<IPointerExitHandler>(
-				live->sceneObject(), [&pointer](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
+			Detail::Execute<IPointerExitHandler>(live->sceneObject(),
+			                                     [&pointer](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
 		}
 	}
 	pointer.pointerEnter = hit;
@@ -190,9 +190,9 @@ void EventSystem::ProcessHover(PointerEventData& pointer, const Handle<SceneObje
 			break;
 		}
 		if (Transform* live = node.Get()) {
-			Detail::Execute<IPointerEnterHandler>(
-				live->sceneObject(), [&pointer](IPointerEnterHandler& h) { h.OnPointerEnter(pointer); });
+			Detail::Execute<IPointerEnterHandler>(live->sceneObject(),
+			                                      [&pointer](IPointerEnterHandler& h) { h.OnPointerEnter(pointer); });
 		}
 	}
 }
-}
+} // namespace Engine

@@ -10,4 +10,4 @@ void EventTrigger::Execute(const EventTriggerType type, PointerEventData& eventD
 		}
 	}
 }
-}
+} // namespace Engine

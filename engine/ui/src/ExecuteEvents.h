@@ -46,4 +46,4 @@ template <typename Handler, typename Call> SceneObject* ExecuteHierarchy(SceneOb
 	}
 	return target;
 }
-}
+} // namespace Engine::Detail

@@ -1,8 +1,8 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UIGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGroup.h"
 
 namespace Engine {
 RectTransform& Graphic::rectTransform() const {
@@ -36,4 +36,4 @@ bool Graphic::Raycast(const Vector3& worldPoint) const {
 void Graphic::Awake() {
 	m_RectTransform = &RectTransform::Of(*this);
 }
-}
+} // namespace Engine

@@ -8,4 +8,4 @@ void InputField::SetText(const std::string_view text) {
 	m_Text = text;
 	onValueChanged.Invoke(m_Text);
 }
-}
+} // namespace Engine

@@ -11,7 +11,7 @@ Vector2 AlignmentFraction(const TextAnchor alignment) {
 	const int value = static_cast<int>(alignment);
 	return {static_cast<float>(value % 3) / 2.0f, static_cast<float>(value / 3) / 2.0f};
 }
-}
+} // namespace
 
 RectTransform& LayoutGroup::rectTransform() const {
 	return RectTransform::Of(*this);
@@ -47,8 +47,7 @@ void LayoutGroup::PlaceChild(RectTransform& child, const Vector2& topLeftOffset,
 	child.SetAnchorMax({0.0f, 1.0f});
 	child.SetSizeDelta(size);
 	const Vector2& pivot = child.pivot();
-	child.SetAnchoredPosition(
-		{topLeftOffset.x + size.x * pivot.x, -topLeftOffset.y - size.y * (1.0f - pivot.y)});
+	child.SetAnchoredPosition({topLeftOffset.x + size.x * pivot.x, -topLeftOffset.y - size.y * (1.0f - pivot.y)});
 }
 
 Vector2 LayoutGroup::BlockOffset(const Vector2& blockSize) const {
@@ -95,12 +94,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
 int GridLayoutGroup::ColumnCount(const int childCount) const {
 	const int count = std::max(constraintCount, 1);
 	switch (constraint) {
-	case Constraint::FixedColumnCount:
-		return count;
-	case Constraint::FixedRowCount:
-		return std::max((childCount + count - 1) / count, 1);
-	case Constraint::Flexible:
-		break;
+	case Constraint::FixedColumnCount: return count;
+	case Constraint::FixedRowCount: return std::max((childCount + count - 1) / count, 1);
+	case Constraint::Flexible: break;
 	}
 	const float width = rectTransform().rect().width - padding.left - padding.right;
 	const int fits = static_cast<int>((width + spacing.x) / (cellSize.x + spacing.x));
@@ -120,15 +116,15 @@ void GridLayoutGroup::SetLayout() {
 	const std::vector<RectTransform*> children = LayoutChildren();
 	const Vector2 preferred = PreferredSize();
 	const Vector2 origin =
-		BlockOffset({preferred.x - padding.left - padding.right, preferred.y - padding.top - padding.bottom});
+	    BlockOffset({preferred.x - padding.left - padding.right, preferred.y - padding.top - padding.bottom});
 	const int columns = ColumnCount(static_cast<int>(children.size()));
 	for (std::size_t i = 0; i < children.size(); ++i) {
 		const int column = static_cast<int>(i) % columns;
 		const int row = static_cast<int>(i) / columns;
 		PlaceChild(*children[i],
-			{origin.x + static_cast<float>(column) * (cellSize.x + spacing.x),
-				origin.y + static_cast<float>(row) * (cellSize.y + spacing.y)},
-			cellSize);
+		           {origin.x + static_cast<float>(column) * (cellSize.x + spacing.x),
+		            origin.y + static_cast<float>(row) * (cellSize.y + spacing.y)},
+		           cellSize);
 	}
 }
 
@@ -173,4 +169,4 @@ void LayoutRebuilder::RebuildLayoutNow(RectTransform& rect) {
 		group->SetLayout();
 	}
 }
-}
+} // namespace Engine

@@ -11,7 +11,7 @@ Vector2 Lerp(const Vector2& a, const Vector2& b, const Vector2& t) {
 Vector2 Multiply(const Vector2& a, const Vector2& b) {
 	return {a.x * b.x, a.y * b.y};
 }
-}
+} // namespace
 
 template <typename Change> void RectTransform::ChangeGeometry(const Change& change) {
 	std::vector<std::pair<RectTransform*, Vector2>> children;
@@ -28,8 +28,8 @@ template <typename Change> void RectTransform::ChangeGeometry(const Change& chan
 }
 
 RectTransform::RectTransform(const RectTransform& other)
-	: Transform(other), m_AnchorMin(other.m_AnchorMin), m_AnchorMax(other.m_AnchorMax), m_Pivot(other.m_Pivot),
-	  m_SizeDelta(other.m_SizeDelta) {}
+    : Transform(other), m_AnchorMin(other.m_AnchorMin), m_AnchorMax(other.m_AnchorMax), m_Pivot(other.m_Pivot),
+      m_SizeDelta(other.m_SizeDelta) {}
 
 void RectTransform::MarkRectDirty() {
 	if (m_RectDirty) {
@@ -139,7 +139,7 @@ void RectTransform::SetOffsetMax(const Vector2& offset) {
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 	const Rect r = rect();
 	return {Vector3{r.xMin(), r.yMin(), 0.0f}, Vector3{r.xMin(), r.yMax(), 0.0f}, Vector3{r.xMax(), r.yMax(), 0.0f},
-		Vector3{r.xMax(), r.yMin(), 0.0f}};
+	        Vector3{r.xMax(), r.yMin(), 0.0f}};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -150,4 +150,4 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 	}
 	return corners;
 }
-}
+} // namespace Engine

@@ -14,10 +14,13 @@ struct Style {
 };
 
 std::optional<Color> NamedColor(const std::string_view name) {
-	const struct Named { std::string_view Name; Color Value; } names[] = {
-		{"white", Color::white}, {"black", Color::black}, {"red", Color::red}, {"green", Color::green},
-		{"blue", Color::blue}, {"yellow", Color::yellow}, {"cyan", Color::cyan}, {"magenta", Color::magenta},
-		{"grey", Color::grey}, {"gray", Color::gray}, {"clear", Color::clear},
+	const struct Named {
+		std::string_view Name;
+		Color Value;
+	} names[] = {
+	    {"white", Color::white}, {"black", Color::black},   {"red", Color::red},     {"green", Color::green},
+	    {"blue", Color::blue},   {"yellow", Color::yellow}, {"cyan", Color::cyan},   {"magenta", Color::magenta},
+	    {"grey", Color::grey},   {"gray", Color::gray},     {"clear", Color::clear},
 	};
 	for (const Named& named : names) {
 		if (named.Name == name) {
@@ -100,7 +103,7 @@ private:
 		const Style& style = m_Styles.back();
 		TextRun* last = m_Runs.empty() ? nullptr : &m_Runs.back();
 		if (last != nullptr && last->Sprite.empty() && last->Size == style.Size && last->Bold == style.Bold &&
-			last->Color == style.Tint) {
+		    last->Color == style.Tint) {
 			last->Text += text;
 			return;
 		}
@@ -150,9 +153,9 @@ private:
 	std::vector<Style> m_Styles;
 	std::vector<TextRun> m_Runs;
 };
-}
+} // namespace
 
 std::vector<TextRun> ParseRichText(const std::string_view text, const float size, const Color& color) {
 	return Parser(size, color).Parse(text);
 }
-}
+} // namespace Engine

@@ -6,4 +6,4 @@ namespace Engine {
 bool Selectable::IsInteractable() const {
 	return m_Interactable && isActiveAndEnabled() && UIGroup::EffectAt(transform()).Interactable;
 }
-}
+} // namespace Engine

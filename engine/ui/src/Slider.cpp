@@ -39,4 +39,4 @@ float Slider::normalizedValue() const {
 	const float span = m_MaxValue - m_MinValue;
 	return span > 0.0f ? (m_Value - m_MinValue) / span : 0.0f;
 }
-}
+} // namespace Engine

@@ -31,4 +31,4 @@ std::string Text::GetParsedText() const {
 	}
 	return parsed;
 }
-}
+} // namespace Engine

@@ -14,4 +14,4 @@ void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {
 		SetIsOn(!m_IsOn);
 	}
 }
-}
+} // namespace Engine

@@ -27,4 +27,4 @@ UIGroup::Effect UIGroup::EffectAt(const Transform& transform) {
 	}
 	return effect;
 }
-}
+} // namespace Engine

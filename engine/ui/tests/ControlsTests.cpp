@@ -2,12 +2,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/ui/UIGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIGroup.h"
 
 #include <cmath>
 #include <memory>
@@ -31,12 +31,9 @@ TEST_F(UiControls, ASliderClampsAndRoundsAndReportsOnlyRealChanges) {
 		bool WholeNumbers;
 		float Expected;
 	} cases[] = {
-		{"inside the range", 2.5f, false, 2.5f},
-		{"the same value again", 2.5f, false, 2.5f},
-		{"above the maximum", 12.0f, false, 10.0f},
-		{"below the minimum", -3.0f, false, 0.0f},
-		{"rounded to a whole number", 3.6f, true, 4.0f},
-		{"not a number", std::nanf(""), true, 4.0f},
+	    {"inside the range", 2.5f, false, 2.5f},         {"the same value again", 2.5f, false, 2.5f},
+	    {"above the maximum", 12.0f, false, 10.0f},      {"below the minimum", -3.0f, false, 0.0f},
+	    {"rounded to a whole number", 3.6f, true, 4.0f}, {"not a number", std::nanf(""), true, 4.0f},
 	};
 	std::vector<float> expectedReports;
 	for (const Case& c : cases) {
@@ -103,5 +100,5 @@ TEST_F(UiControls, ADropdownKeepsItsIndexInsideTheOptionsAndAnInputFieldReportsN
 	field.SetText("");
 	EXPECT_EQ(texts, (std::vector<std::string>{"Zoë", ""}));
 }
-}
-}
+} // namespace
+} // namespace Engine::Testing

@@ -3,9 +3,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UIGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/UIGroup.h"
 
 #include <memory>
 #include <vector>
@@ -15,10 +15,10 @@ namespace {
 class UiEvents : public UiFixture {
 protected:
 	UiEvents()
-		: m_Script(Input::Device().AddSource(std::make_unique<ScriptedInput>())),
-		  m_Panel(Element("Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 600}, {0, 0}})),
-		  m_Button(Element("Button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}}, &m_Panel)),
-		  m_Label(Element("Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}}, &m_Button)) {
+	    : m_Script(Input::Device().AddSource(std::make_unique<ScriptedInput>())),
+	      m_Panel(Element("Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 600}, {0, 0}})),
+	      m_Button(Element("Button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}}, &m_Panel)),
+	      m_Label(Element("Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}}, &m_Button)) {
 		SceneObject::Create("EventSystem").AddComponent<EventSystem>();
 		m_Button.sceneObject().AddComponent<Button>().onClick.AddListener([this] { ++m_Clicks; });
 	}
@@ -26,11 +26,14 @@ protected:
 	/// Records every event the trigger on object gets, as "<object> <event>".
 	void Record(SceneObject& object) {
 		EventTrigger& trigger = object.AddComponent<EventTrigger>();
-		const struct Kind { EventTriggerType Type; const char* Name; } kinds[] = {
-			{EventTriggerType::PointerEnter, "enter"}, {EventTriggerType::PointerExit, "exit"},
-			{EventTriggerType::PointerDown, "down"}, {EventTriggerType::PointerUp, "up"},
-			{EventTriggerType::PointerClick, "click"}, {EventTriggerType::BeginDrag, "begin drag"},
-			{EventTriggerType::Drag, "drag"}, {EventTriggerType::EndDrag, "end drag"},
+		const struct Kind {
+			EventTriggerType Type;
+			const char* Name;
+		} kinds[] = {
+		    {EventTriggerType::PointerEnter, "enter"}, {EventTriggerType::PointerExit, "exit"},
+		    {EventTriggerType::PointerDown, "down"},   {EventTriggerType::PointerUp, "up"},
+		    {EventTriggerType::PointerClick, "click"}, {EventTriggerType::BeginDrag, "begin drag"},
+		    {EventTriggerType::Drag, "drag"},          {EventTriggerType::EndDrag, "end drag"},
 		};
 		for (const Kind& kind : kinds) {
 			EventTrigger::Entry entry;
@@ -57,10 +60,10 @@ TEST_F(UiEvents, AButtonClicksOnlyWhenPressedAndReleasedOverItWhileInteractable)
 		bool ButtonInteractable;
 		int Clicks;
 	} cases[] = {
-		{"released over its label", {560, 960}, true, true, 1},
-		{"released outside", {540, 1200}, true, true, 0},
-		{"group not interactable", {540, 960}, false, true, 0},
-		{"button not interactable", {540, 960}, true, false, 0},
+	    {"released over its label", {560, 960}, true, true, 1},
+	    {"released outside", {540, 1200}, true, true, 0},
+	    {"group not interactable", {540, 960}, false, true, 0},
+	    {"button not interactable", {540, 960}, true, false, 0},
 	};
 	UIGroup& group = m_Panel.sceneObject().AddComponent<UIGroup>();
 	int frame = 1;
@@ -89,8 +92,8 @@ TEST_F(UiEvents, EventsGoUpTheHierarchyAndEnterExitFollowThePointer) {
 	m_Script.Release(4, 4, {540, 1500});
 	m_Loop.Step(4);
 	// The label has no handler, so its panel gets the down; a move past the drag threshold starts a drag there.
-	const std::vector<std::string> expected{"Panel enter", "Panel down", "Panel exit", "Panel begin drag", "Panel drag",
-		"Panel drag", "Panel up", "Panel end drag"};
+	const std::vector<std::string> expected{"Panel enter", "Panel down", "Panel exit", "Panel begin drag",
+	                                        "Panel drag",  "Panel drag", "Panel up",   "Panel end drag"};
 	EXPECT_EQ(m_Log, expected);
 	EXPECT_FALSE(EventSystem::current()->IsPointerOverSceneObject(4));
 }
@@ -133,17 +136,18 @@ TEST_F(UiEvents, AHandlerDestroyingObjectsDuringEnterOrExitSpareOnlyTheLiveOnes)
 		bool DestroyOnEnter;
 		std::vector<std::string> Expected;
 	} cases[] = {
-		{"destroyed on enter", true, {"Label enter", "Panel enter"}},
-		{"destroyed on exit", false, {"Label enter", "Button enter", "Panel enter", "Label exit", "Panel exit"}},
+	    {"destroyed on enter", true, {"Label enter", "Panel enter"}},
+	    {"destroyed on exit", false, {"Label enter", "Button enter", "Panel enter", "Label exit", "Panel exit"}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
 		m_Log.clear();
-		SceneObject& panel = Element("Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 600}, {0, 0}}).sceneObject();
-		RectTransform& button = Element("Button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}},
-			&panel.transform());
-		SceneObject& label = Element("Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}}, &button)
-								.sceneObject();
+		SceneObject& panel =
+		    Element("Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 600}, {0, 0}}).sceneObject();
+		RectTransform& button =
+		    Element("Button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}}, &panel.transform());
+		SceneObject& label =
+		    Element("Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}}, &button).sceneObject();
 		for (SceneObject* object : {&label, &button.sceneObject(), &panel}) {
 			object->AddComponent<HoverProbe>().Log = &m_Log;
 		}
@@ -159,5 +163,5 @@ TEST_F(UiEvents, AHandlerDestroyingObjectsDuringEnterOrExitSpareOnlyTheLiveOnes)
 		Object::DestroyImmediate(&panel);
 	}
 }
-}
-}
+} // namespace
+} // namespace Engine::Testing

@@ -10,9 +10,9 @@ protected:
 	UiLayout() : m_List(Element("List", {{0, 0}, {0, 0}, {0, 1}, {300, 400}, {100, 1500}})) {
 		const float heights[] = {50, 30, 20};
 		for (int i = 0; i < 3; ++i) {
-			m_Items.push_back(&Element("Item" + std::to_string(i), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-																	 {100 + 20.0f * i, heights[i]}, {0, 0}},
-				&m_List));
+			m_Items.push_back(
+			    &Element("Item" + std::to_string(i),
+			             {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100 + 20.0f * i, heights[i]}, {0, 0}}, &m_List));
 		}
 	}
 
@@ -63,5 +63,5 @@ TEST_F(UiLayout, AGridFillsRowsOfFixedColumnsWithItsCellSize) {
 	EXPECT_FLOAT_EQ(m_Items[2]->rect().width, 80);
 	EXPECT_FLOAT_EQ(grid.PreferredSize().y, 126);
 }
-}
-}
+} // namespace
+} // namespace Engine::Testing

@@ -1,8 +1,8 @@
 #include "UiFixture.h"
 
-#include "engine/ui/UIGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIGroup.h"
 
 #include <ostream>
 #include <vector>
@@ -13,9 +13,9 @@ class UiRaycast : public UiFixture {
 protected:
 	// Back and Front overlap at the screen centre; Front is drawn later, so it is in front.
 	UiRaycast()
-		: m_Back(Element("Back", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {0, 0}})),
-		  m_Group(Element("Group", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}, {0, 0}})),
-		  m_Front(Element("Front", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0}}, &m_Group)) {
+	    : m_Back(Element("Back", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {0, 0}})),
+	      m_Group(Element("Group", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}, {0, 0}})),
+	      m_Front(Element("Front", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0}}, &m_Group)) {
 		m_Group.GetComponent<Image>()->SetRaycastTarget(false);
 	}
 
@@ -118,27 +118,35 @@ TEST_P(UiRaycastAfterChanges, HitsFollowWhatChangedSinceTheLastRaycast) {
 	EXPECT_EQ(Names(EventSystem::RaycastAll(m_Pointer)), GetParam().Hits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, UiRaycastAfterChanges,
-	::testing::Values(ChangeCase{"nothing", [](UiRaycastAfterChanges&) {}, {"Back"}},
-		ChangeCase{"the group grows under the pointer",
-			[](UiRaycastAfterChanges& test) { test.m_Group.SetSizeDelta({300, 300}); }, {"Item", "Group", "Back"}},
-		ChangeCase{"the group moves onto the pointer",
-			[](UiRaycastAfterChanges& test) { test.m_Group.SetAnchoredPosition({100, 0}); },
-			{"Item", "Group", "Back"}},
-		ChangeCase{"a new element appears",
-			[](UiRaycastAfterChanges& test) {
-				(void)test.Element("New", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 0}});
-			},
-			{"New", "Back"}},
-		ChangeCase{"the item moves under a wide element",
-			[](UiRaycastAfterChanges& test) {
-				RectTransform& wide =
-					test.Element("Wide", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 0}});
-				test.m_Item.SetParent(&wide, false);
-			},
-			{"Item", "Wide", "Back"}},
-		ChangeCase{"the back is destroyed",
-			[](UiRaycastAfterChanges& test) { Object::DestroyImmediate(&test.m_Back.sceneObject()); }, {}}),
-	[](const ::testing::TestParamInfo<ChangeCase>& info) { return "Case" + std::to_string(info.index); });
-}
-}
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UiRaycastAfterChanges,
+    ::testing::Values(
+        ChangeCase{"nothing", [](UiRaycastAfterChanges&) {}, {"Back"}},
+        ChangeCase{"the group grows under the pointer",
+                   [](UiRaycastAfterChanges& test) {
+	                   test.m_Group.SetSizeDelta({300, 300});
+                   },
+                   {"Item", "Group", "Back"}},
+        ChangeCase{"the group moves onto the pointer",
+                   [](UiRaycastAfterChanges& test) {
+	                   test.m_Group.SetAnchoredPosition({100, 0});
+                   },
+                   {"Item", "Group", "Back"}},
+        ChangeCase{"a new element appears",
+                   [](UiRaycastAfterChanges& test) {
+	                   (void)test.Element("New", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 0}});
+                   },
+                   {"New", "Back"}},
+        ChangeCase{"the item moves under a wide element",
+                   [](UiRaycastAfterChanges& test) {
+	                   RectTransform& wide =
+	                       test.Element("Wide", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 0}});
+	                   test.m_Item.SetParent(&wide, false);
+                   },
+                   {"Item", "Wide", "Back"}},
+        ChangeCase{"the back is destroyed",
+                   [](UiRaycastAfterChanges& test) { Object::DestroyImmediate(&test.m_Back.sceneObject()); },
+                   {}}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return "Case" + std::to_string(info.index); });
+} // namespace
+} // namespace Engine::Testing

@@ -63,5 +63,5 @@ TEST_F(RectTransformPlacement, AResizedParentKeepsItsChildrensAnchoredPositions)
 	parent.SetPivot({0, 0});
 	ExpectPoint(child.GetWorldCorners()[3], 540 + 600 - 10, 960 + 10);
 }
-}
-}
+} // namespace
+} // namespace Engine::Testing

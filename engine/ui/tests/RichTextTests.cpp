@@ -38,18 +38,22 @@ TEST(RichText, ParsesTheTagsLabelsUse) {
 		const char* Text;
 		std::vector<Expected> Runs;
 	} cases[] = {
-		{"inline sprite with typographic quotes", "<sprite name=\xE2\x80\x9C" "Coins\xE2\x80\x9D> 20",
-			{{"", 40, white, false, "Coins"}, {" 20", 40, white, false, ""}}},
-		{"inline sprite with straight quotes", "<sprite name=\"Gem\">", {{"", 40, white, false, "Gem"}}},
-		{"size of the first character", "<size=20>x</size>2",
-			{{"x", 20, white, false, ""}, {"2", 40, white, false, ""}}},
-		{"named colour", "<color=red> Claimed </color>!",
-			{{" Claimed ", 40, Color::red, false, ""}, {"!", 40, white, false, ""}}},
-		{"hex colour with alpha, nested in bold", "<b>a<color=#00FF0080>b</color></b>",
-			{{"a", 40, white, true, ""}, {"b", 40, Color{0, 1, 128.0f / 255.0f, 128.0f / 255.0f}, true, ""}}},
-		{"malformed and unmatched tags stay text", "a<size=x>b</b><c",
-			{{"a<size=x>b</b><c", 40, white, false, ""}}},
-		{"a sprite without a name stays text", "<sprite name=\"\">", {{"<sprite name=\"\">", 40, white, false, ""}}},
+	    {"inline sprite with typographic quotes",
+	     "<sprite name=\xE2\x80\x9C"
+	     "Coins\xE2\x80\x9D> 20",
+	     {{"", 40, white, false, "Coins"}, {" 20", 40, white, false, ""}}},
+	    {"inline sprite with straight quotes", "<sprite name=\"Gem\">", {{"", 40, white, false, "Gem"}}},
+	    {"size of the first character",
+	     "<size=20>x</size>2",
+	     {{"x", 20, white, false, ""}, {"2", 40, white, false, ""}}},
+	    {"named colour",
+	     "<color=red> Claimed </color>!",
+	     {{" Claimed ", 40, Color::red, false, ""}, {"!", 40, white, false, ""}}},
+	    {"hex colour with alpha, nested in bold",
+	     "<b>a<color=#00FF0080>b</color></b>",
+	     {{"a", 40, white, true, ""}, {"b", 40, Color{0, 1, 128.0f / 255.0f, 128.0f / 255.0f}, true, ""}}},
+	    {"malformed and unmatched tags stay text", "a<size=x>b</b><c", {{"a<size=x>b</b><c", 40, white, false, ""}}},
+	    {"a sprite without a name stays text", "<sprite name=\"\">", {{"<sprite name=\"\">", 40, white, false, ""}}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -69,5 +73,5 @@ TEST_F(TextLabel, RunsFollowTheLabelsStyleAndRichTextSwitch) {
 	label.SetRichText(false);
 	EXPECT_EQ(label.GetParsedText(), "<b>x</b>2");
 }
-}
-}
+} // namespace
+} // namespace Engine

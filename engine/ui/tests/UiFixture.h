@@ -49,4 +49,4 @@ inline void ExpectPoint(const Vector3& actual, const float x, const float y) {
 	EXPECT_NEAR(actual.x, x, 1e-3f);
 	EXPECT_NEAR(actual.y, y, 1e-3f);
 }
-}
+} // namespace Engine::Testing

@@ -22,7 +22,7 @@ bool IsDebuggerAttached() {
 	}
 	return false;
 }
-}
+} // namespace
 
 bool Debug::isDebugBuild() {
 	return Engine::Application::IsDevelopmentBuild();
@@ -78,7 +78,8 @@ std::string Debug::Format(const std::string_view format, const std::vector<std::
 			while (digitsEnd < format.size() && std::isdigit(static_cast<unsigned char>(format[digitsEnd]))) {
 				++digitsEnd;
 			}
-			if (close != std::string_view::npos && digitsEnd > i + 1 && (format[digitsEnd] == '}' || format[digitsEnd] == ':' || format[digitsEnd] == ',')) {
+			if (close != std::string_view::npos && digitsEnd > i + 1 &&
+			    (format[digitsEnd] == '}' || format[digitsEnd] == ':' || format[digitsEnd] == ',')) {
 				const size_t index = std::stoul(std::string(format.substr(i + 1, digitsEnd - i - 1)));
 				if (index < arguments.size()) {
 					result.append(arguments[index]);
@@ -92,6 +93,12 @@ std::string Debug::Format(const std::string_view format, const std::vector<std::
 	return result;
 }
 
-void Debug::WriteWarning(const std::string_view message) { Engine::Log::Write(Engine::LogType::Warning, message); }
-void Debug::WriteError(const std::string_view message) { Engine::Log::Write(Engine::LogType::Error, message); }
-void Debug::WriteInfo(const std::string_view message) { Engine::Log::Write(Engine::LogType::Log, message); }
+void Debug::WriteWarning(const std::string_view message) {
+	Engine::Log::Write(Engine::LogType::Warning, message);
+}
+void Debug::WriteError(const std::string_view message) {
+	Engine::Log::Write(Engine::LogType::Error, message);
+}
+void Debug::WriteInfo(const std::string_view message) {
+	Engine::Log::Write(Engine::LogType::Log, message);
+}

@@ -10,7 +10,7 @@ int s_Evaluations = 0;
 	++s_Evaluations;
 	return "counted";
 }
-}
+} // namespace
 
 // Built twice: with BRENK_DEBUG the information forms log and evaluate their arguments; without it, neither.
 TEST(DebugOnlyForms, LogAndEvaluateOnlyInDebugBuilds) {

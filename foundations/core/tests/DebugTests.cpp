@@ -28,12 +28,9 @@ TEST(DebugFormat, ExpandsIndexedArgumentsAndEscapedBraces) {
 		std::vector<std::string> Arguments;
 		const char* Expected;
 	} cases[] = {
-		{"{0} of {1}", {"3", "5"}, "3 of 5"},
-		{"{1}{0}{1}", {"a", "b"}, "bab"},
-		{"{{0}} stays", {"x"}, "{0} stays"},
-		{"missing {2}", {"x"}, "missing {2}"},
-		{"open { brace", {}, "open { brace"},
-		{"{0:F2}", {"1.5"}, "1.5"},
+	    {"{0} of {1}", {"3", "5"}, "3 of 5"}, {"{1}{0}{1}", {"a", "b"}, "bab"},
+	    {"{{0}} stays", {"x"}, "{0} stays"},  {"missing {2}", {"x"}, "missing {2}"},
+	    {"open { brace", {}, "open { brace"}, {"{0:F2}", {"1.5"}, "1.5"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Format);

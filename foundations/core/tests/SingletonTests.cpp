@@ -33,8 +33,8 @@ public:
 } // namespace Tarvo::Testing
 
 using namespace Tarvo::Testing;
-using Engine::SceneObject;
 using Engine::LogType;
+using Engine::SceneObject;
 using Engine::Testing::LogCapture;
 using Engine::Testing::TestLoop;
 

@@ -26,5 +26,7 @@ std::vector<CSVEntry> CSVFileWithColumnHeaders::GetColumn(const std::string_view
 	return column;
 }
 
-std::vector<std::string> CSVFileWithColumnHeaders::GetColumnHeaders() const { return CellTexts(RawLine(0), 0); }
+std::vector<std::string> CSVFileWithColumnHeaders::GetColumnHeaders() const {
+	return CellTexts(RawLine(0), 0);
 }
+} // namespace Tarvo::CSV

@@ -3,8 +3,7 @@
 #include "KeyLookup.h"
 
 namespace Tarvo::CSV {
-CSVFileWithLineAndColumnHeaders::CSVFileWithLineAndColumnHeaders(RawValues rawValues)
-	: CSVFile(std::move(rawValues)) {
+CSVFileWithLineAndColumnHeaders::CSVFileWithLineAndColumnHeaders(RawValues rawValues) : CSVFile(std::move(rawValues)) {
 	const std::span<const CSVEntry> header = RawLine(0);
 	for (size_t i = 1; i < RawLineCount(); ++i) {
 		const std::span<const CSVEntry> line = RawLine(i);
@@ -16,8 +15,8 @@ CSVFileWithLineAndColumnHeaders::CSVFileWithLineAndColumnHeaders(RawValues rawVa
 	}
 }
 
-const CSVEntry& CSVFileWithLineAndColumnHeaders::operator()(
-	const std::string_view lineName, const std::string_view columnName) const {
+const CSVEntry& CSVFileWithLineAndColumnHeaders::operator()(const std::string_view lineName,
+                                                            const std::string_view columnName) const {
 	return FindKey(FindKey(m_Values, lineName), columnName);
 }
 
@@ -32,4 +31,4 @@ std::vector<std::string> CSVFileWithLineAndColumnHeaders::GetLineHeaders() const
 std::vector<std::string> CSVFileWithLineAndColumnHeaders::GetColumnHeaders() const {
 	return CellTexts(RawLine(0), 1);
 }
-}
+} // namespace Tarvo::CSV

@@ -22,4 +22,4 @@ std::vector<std::string> CSVFileWithLineHeaders::GetLineHeaders() const {
 	}
 	return headers;
 }
-}
+} // namespace Tarvo::CSV

@@ -21,16 +21,16 @@ size_t WhiteSpaceAtStart(const std::string_view text) {
 		return 0;
 	}
 	for (const std::string_view space : {"\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\xA8", "\xE2\x80\xA9",
-			 "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"}) {
+	                                     "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"}) {
 		if (text.starts_with(space)) {
 			return space.size();
 		}
 	}
 	// U+2000 to U+200A.
 	return (text.size() >= 3 && c == 0xE2 && static_cast<unsigned char>(text[1]) == 0x80 &&
-			   static_cast<unsigned char>(text[2]) <= 0x8A)
-		? 3
-		: 0;
+	        static_cast<unsigned char>(text[2]) <= 0x8A)
+	           ? 3
+	           : 0;
 }
 
 size_t WhiteSpaceAtEnd(const std::string_view text) {
@@ -62,7 +62,7 @@ std::string_view Trim(std::string_view text) {
 	}
 	return TrimEnd(text);
 }
-}
+} // namespace
 
 CSVFile::RawValues CSVParser::RawParseCSVString(const std::string_view text) {
 	if (text.size() > UINT32_MAX) {
@@ -105,8 +105,9 @@ CSVFile::RawValues CSVParser::RawParseCSVString(const std::string_view text) {
 			table.ColumnCount = count;
 			cells.reserve(count * lineEstimate);
 		} else if (count != table.ColumnCount) {
-			throw std::runtime_error("Line " + std::to_string(lineNumber) + " has an inconsistent number of arguments (expected " +
-				std::to_string(table.ColumnCount) + " got " + std::to_string(count) + ")");
+			throw std::runtime_error("Line " + std::to_string(lineNumber) +
+			                         " has an inconsistent number of arguments (expected " +
+			                         std::to_string(table.ColumnCount) + " got " + std::to_string(count) + ")");
 		}
 	}
 	return table;
@@ -126,7 +127,9 @@ std::unique_ptr<CSVFile> CSVParser::ParseCSVFile(const std::filesystem::path& pa
 	return std::make_unique<CSVFile>(RawParseCSVString(text.str()));
 }
 
-CSVFile CSVParser::ParseCSVText(const std::string_view text) { return CSVFile(RawParseCSVString(text)); }
+CSVFile CSVParser::ParseCSVText(const std::string_view text) {
+	return CSVFile(RawParseCSVString(text));
+}
 
 CSVFileWithColumnHeaders CSVParser::ParseCSVFileWithColumnHeaders(const std::string_view text) {
 	return CSVFileWithColumnHeaders(RawParseCSVString(text));
@@ -139,4 +142,4 @@ CSVFileWithLineHeaders CSVParser::ParseCSVFileWithLineHeaders(const std::string_
 CSVFileWithLineAndColumnHeaders CSVParser::ParseCSVFileWithLineAndColumnHeaders(const std::string_view text) {
 	return CSVFileWithLineAndColumnHeaders(RawParseCSVString(text));
 }
-}
+} // namespace Tarvo::CSV

@@ -36,4 +36,4 @@ inline std::vector<std::string> CellTexts(const std::span<const CSVEntry> line, 
 	}
 	return texts;
 }
-}
+} // namespace Tarvo::CSV

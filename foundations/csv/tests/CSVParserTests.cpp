@@ -28,7 +28,7 @@ std::string ParseError(const std::string& text) {
 	}
 	return "no error";
 }
-}
+} // namespace
 
 TEST(CSVDialect, SplitsTrimmedLinesAtEverySemicolon) {
 	using Lines = std::vector<std::vector<std::string>>;
@@ -37,16 +37,20 @@ TEST(CSVDialect, SplitsTrimmedLinesAtEverySemicolon) {
 		std::string Text;
 		Lines Expected;
 	} cases[] = {
-		{"blank line and outer spaces", "a;b\n\n c;d \n", {{"a", "b"}, {"c", "d"}}},
-		{"carriage returns", "a;b\r\nc;d\r\n", {{"a", "b"}, {"c", "d"}}},
-		{"only spaces line", "a\n   \nb", {{"a"}, {"b"}}},
-		{"one semicolon", ";", {{"", ""}}},
-		{"empty cells stay", "a;;b\nc;;", {{"a", "", "b"}, {"c", "", ""}}},
-		{"inner spaces stay", " a b ; c \t", {{"a b ", " c"}}},
-		{"no quoting", "\"x;y\";z", {{"\"x", "y\"", "z"}}},
-		{"byte-order mark", "\xEF\xBB\xBFID;EN\nhi;Hi", {{"ID", "EN"}, {"hi", "Hi"}}},
-		{"unicode spaces trimmed", "\xC2\xA0" "a;b" "\xE3\x80\x80", {{"a", "b"}}},
-		{"trailing white space of the text", "a;b\n\n\t \n", {{"a", "b"}}},
+	    {"blank line and outer spaces", "a;b\n\n c;d \n", {{"a", "b"}, {"c", "d"}}},
+	    {"carriage returns", "a;b\r\nc;d\r\n", {{"a", "b"}, {"c", "d"}}},
+	    {"only spaces line", "a\n   \nb", {{"a"}, {"b"}}},
+	    {"one semicolon", ";", {{"", ""}}},
+	    {"empty cells stay", "a;;b\nc;;", {{"a", "", "b"}, {"c", "", ""}}},
+	    {"inner spaces stay", " a b ; c \t", {{"a b ", " c"}}},
+	    {"no quoting", "\"x;y\";z", {{"\"x", "y\"", "z"}}},
+	    {"byte-order mark", "\xEF\xBB\xBFID;EN\nhi;Hi", {{"ID", "EN"}, {"hi", "Hi"}}},
+	    {"unicode spaces trimmed",
+	     "\xC2\xA0"
+	     "a;b"
+	     "\xE3\x80\x80",
+	     {{"a", "b"}}},
+	    {"trailing white space of the text", "a;b\n\n\t \n", {{"a", "b"}}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -140,7 +144,8 @@ TEST(CSVFiles, ReadAWholeFileOrNothingWhenMissing) {
 	const std::filesystem::path path = folder / "table.csv";
 	{
 		std::ofstream file(path, std::ios::binary);
-		file << "\xEF\xBB\xBF" "1;2\r\n3;4\r\n";
+		file << "\xEF\xBB\xBF"
+		        "1;2\r\n3;4\r\n";
 	}
 	const std::unique_ptr<CSVFile> table = CSVParser::ParseCSVFile(path);
 	ASSERT_NE(table, nullptr);

@@ -42,7 +42,8 @@ std::vector<const DataAssetExtended::OnDemandField*> DataAssetExtended::Select(c
 		}
 	}
 	if (selected.empty() && !fieldName.empty()) {
-		Debug::LogWarning("[DataAssetExtended] " + FileName + " has no on-demand field named " + std::string(fieldName));
+		Debug::LogWarning("[DataAssetExtended] " + FileName + " has no on-demand field named " +
+		                  std::string(fieldName));
 	}
 	return selected;
 }
@@ -78,4 +79,4 @@ void DataAssetExtended::RegisterLoadOnDemand(LoadOnDemand attribute, const std::
                                              const IOnDemandTarget& target) {
 	m_OnDemandFields.push_back({std::move(attribute), &info, &target});
 }
-}
+} // namespace Tarvo::DataAssetSuite

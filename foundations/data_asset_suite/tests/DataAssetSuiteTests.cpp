@@ -167,5 +167,5 @@ TEST(AssetToResourcePath, KeepsFoldersBelowTheFirstResourcesFolder) {
 	EXPECT_THROW((void)DataAssetExtended::AssetToResourcePath("Assets/Resources/noext"), std::out_of_range);
 	EXPECT_THROW((void)DataAssetExtended::AssetToResourcePath("Assets/my.data/Resources/red"), std::out_of_range);
 }
-}
-}
+} // namespace
+} // namespace Tarvo::DataAssetSuite

@@ -46,4 +46,4 @@ Engine::AnimationCurve AnimationExtensions::Reverse(const Engine::AnimationCurve
 	}
 	return Engine::AnimationCurve(keys);
 }
-}
+} // namespace Tarvo::EngineExtensions

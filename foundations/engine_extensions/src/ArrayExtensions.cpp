@@ -29,7 +29,7 @@ template <typename Sum, typename T> Sum SumInOrder(const std::span<const T> arra
 	}
 	return sum;
 }
-}
+} // namespace
 
 float ArrayExtensions::Sum(const std::span<const float> array) {
 	return SumInOrder<float>(array);
@@ -148,8 +148,8 @@ float ArrayExtensions::Convolute(const Grid& a, const Grid& kernel, const Convol
 void ArrayExtensions::Convolute(const Grid& a, const Grid& kernel, const ConvolutionMethod method, Grid& res) {
 	RequireAtLeastShapeOf(res, a);
 	// An even kernel fails at the first inner cell; fail before res is half written.
-	const bool hasInnerCell = a.GetLength(0) > 2 * (kernel.GetLength(0) / 2) &&
-	                          a.GetLength(1) > 2 * (kernel.GetLength(1) / 2);
+	const bool hasInnerCell =
+	    a.GetLength(0) > 2 * (kernel.GetLength(0) / 2) && a.GetLength(1) > 2 * (kernel.GetLength(1) / 2);
 	if (method == ConvolutionMethod::ZeroOutOfBounds && hasInnerCell && !HasOddSizes(kernel)) {
 		throw std::out_of_range("ArrayExtensions: kernels have odd sizes");
 	}
@@ -169,4 +169,4 @@ Grid ArrayExtensions::Transpose(const Grid& a) {
 	}
 	return transposed;
 }
-}
+} // namespace Tarvo::EngineExtensions

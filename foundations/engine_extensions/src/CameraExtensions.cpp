@@ -17,7 +17,7 @@ int CullingBit(const std::string_view maskName) {
 	// An unknown name answers -1, which lands on bit 31.
 	return 1 << (Engine::LayerMask::NameToLayer(maskName) & 31);
 }
-}
+} // namespace
 
 void CameraExtensions::AddCulling(Engine::Camera& c, const std::string_view maskName) {
 	c.SetCullingMask(c.cullingMask() | CullingBit(maskName));
@@ -28,7 +28,7 @@ void CameraExtensions::RemoveCulling(Engine::Camera& c, const std::string_view m
 }
 
 Engine::Vector2 CameraExtensions::GetNormalizedScreenPosition(const Engine::Camera& camera,
-	const Engine::Vector3& position) {
+                                                              const Engine::Vector3& position) {
 	const Engine::Vector3 screen = camera.WorldToScreenPoint(position);
 	return {screen.x / static_cast<float>(camera.pixelWidth()), screen.y / static_cast<float>(camera.pixelHeight())};
 }
@@ -43,13 +43,13 @@ void CameraExtensions::SetHorizontalOrthographicSize(Engine::Camera& camera, con
 }
 
 Engine::Vector3 CameraExtensions::GetWorldPositionOnPlane(const Engine::Camera& c,
-	const Engine::Vector3& screenPosition, const float distanceFromCamera) {
+                                                          const Engine::Vector3& screenPosition,
+                                                          const float distanceFromCamera) {
 	const Engine::Ray ray = c.ScreenPointToRay(screenPosition);
 	const Engine::Vector3 normal = c.transform().forward();
 	const Engine::Vector3 onPlane = c.transform().position() + normal * distanceFromCamera;
 	const float facing = Engine::Vector3::Dot(ray.direction, normal);
-	const float enter =
-		std::abs(facing) < 1e-6f ? 0.0f : Engine::Vector3::Dot(onPlane - ray.origin, normal) / facing;
+	const float enter = std::abs(facing) < 1e-6f ? 0.0f : Engine::Vector3::Dot(onPlane - ray.origin, normal) / facing;
 	return ray.origin + ray.direction * enter;
 }
-}
+} // namespace Tarvo::EngineExtensions

@@ -11,7 +11,8 @@ Grid::Grid(const int length0, const int length1) : m_Length0(length0), m_Length1
 }
 
 Grid::Grid(const std::initializer_list<std::initializer_list<float>> rows)
-    : m_Length0(static_cast<int>(rows.size())), m_Length1(rows.size() == 0 ? 0 : static_cast<int>(rows.begin()->size())) {
+    : m_Length0(static_cast<int>(rows.size())),
+      m_Length1(rows.size() == 0 ? 0 : static_cast<int>(rows.begin()->size())) {
 	for (const std::initializer_list<float>& row : rows) {
 		if (static_cast<int>(row.size()) != m_Length1) {
 			throw std::out_of_range("Grid: rows of unequal length");
@@ -34,4 +35,4 @@ float& Grid::at(const int i, const int j) {
 float Grid::at(const int i, const int j) const {
 	return m_Cells[Index(i, j)];
 }
-}
+} // namespace Tarvo::EngineExtensions

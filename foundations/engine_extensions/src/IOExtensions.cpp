@@ -69,7 +69,7 @@ void CopyFolder(const fs::path& source, const fs::path& copyTo, const bool gener
 		}
 	}
 }
-}
+} // namespace
 
 void IOExtensions::Copy(const fs::path& source, const fs::path& copyTo, const bool generateNewGUIDS) {
 	const fs::path from = fs::canonical(source);
@@ -119,4 +119,4 @@ std::string IOExtensions::NewGUID() {
 	}
 	return guid;
 }
-}
+} // namespace Tarvo::EngineExtensions

@@ -25,4 +25,4 @@ std::shared_ptr<Engine::Material> Materials::FindOriginalMaterial(const std::sha
 	}
 	return nullptr;
 }
-}
+} // namespace Tarvo::EngineExtensions

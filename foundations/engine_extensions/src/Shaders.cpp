@@ -21,4 +21,4 @@ bool Shaders::TryGetColorPropertiesNames(const Engine::Shader& shader, std::vect
 	names = GetColorPropertiesNames(shader);
 	return !names.empty();
 }
-}
+} // namespace Tarvo::EngineExtensions

@@ -47,4 +47,4 @@ void TextureExtensions::DrawBrushAtUV(const std::shared_ptr<Engine::RenderTextur
 	Engine::GL::PopMatrix();
 	Engine::RenderTexture::SetActive(nullptr);
 }
-}
+} // namespace Tarvo::EngineExtensions

@@ -7,8 +7,7 @@
 
 namespace Tarvo::EngineExtensions {
 namespace {
-void SetPositionComponent(Engine::Transform& transform, const int index, const float value,
-	const Engine::Space space) {
+void SetPositionComponent(Engine::Transform& transform, const int index, const float value, const Engine::Space space) {
 	if (space == Engine::Space::World) {
 		Engine::Vector3 position = transform.position();
 		position[index] = value;
@@ -27,7 +26,7 @@ void SetScaleComponent(Engine::Transform& t, const int index, const float scale)
 	local[index] = scale;
 	t.SetLocalScale(local);
 }
-}
+} // namespace
 
 void TransformExtensions::ClearChildren(Engine::Transform& t, const bool isImmediate) {
 	for (int i = t.childCount() - 1; i >= 0; --i) {
@@ -129,4 +128,4 @@ void TransformExtensions::SetPositionY(Engine::Transform& transform, const float
 void TransformExtensions::SetPositionZ(Engine::Transform& transform, const float value, const Engine::Space space) {
 	SetPositionComponent(transform, 2, value, space);
 }
-}
+} // namespace Tarvo::EngineExtensions

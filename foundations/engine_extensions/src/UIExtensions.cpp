@@ -25,7 +25,7 @@ template <typename Event, typename Set> void SetSilently(Event& event, const Eve
 	set();
 	event = std::move(kept);
 }
-}
+} // namespace
 
 void UIExtensions::SetValue(Engine::Slider& slider, const float value) {
 	SetSilently(slider.onValueChanged, emptySliderEvent, [&] { slider.SetValue(value); });
@@ -61,7 +61,7 @@ void UIExtensions::SetStringValue(Engine::Dropdown& dropdown, const std::string_
 }
 
 void UIExtensions::AddListener(Engine::EventTrigger& trigger, const Engine::EventTriggerType eventType,
-	std::function<void(Engine::PointerEventData&)> listener) {
+                               std::function<void(Engine::PointerEventData&)> listener) {
 	Engine::EventTrigger::Entry entry;
 	entry.eventID = eventType;
 	entry.callback.AddListener(std::move(listener));
@@ -81,4 +81,4 @@ void UIExtensions::SetAllGraphicsEnabled(const Engine::SceneObject& o, const boo
 		graphic->SetEnabled(enabled);
 	}
 }
-}
+} // namespace Tarvo::EngineExtensions

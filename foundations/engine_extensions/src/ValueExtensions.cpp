@@ -23,12 +23,12 @@ Engine::Vector3 VectorExtensions::GetCenterPosition(const std::span<const Engine
 }
 
 Engine::Quaternion QuaternionExtensions::SmoothDamp(const Engine::Quaternion& rot, const Engine::Quaternion& target,
-	Engine::Vector4& deriv, const float time) {
+                                                    Engine::Vector4& deriv, const float time) {
 	return SmoothDamp(rot, target, deriv, time, Engine::Time::DeltaTime());
 }
 
 Engine::Quaternion QuaternionExtensions::SmoothDamp(const Engine::Quaternion& rot, const Engine::Quaternion& target,
-	Engine::Vector4& deriv, const float time, const float deltaTime) {
+                                                    Engine::Vector4& deriv, const float time, const float deltaTime) {
 	if (deltaTime < std::numeric_limits<float>::denorm_min()) {
 		return rot;
 	}
@@ -39,7 +39,7 @@ Engine::Quaternion QuaternionExtensions::SmoothDamp(const Engine::Quaternion& ro
 	float r[4];
 	for (int i = 0; i < 4; ++i) {
 		r[i] = Engine::Scalar::SmoothDamp(current[i], goal[i], *velocity[i], time,
-			std::numeric_limits<float>::infinity(), deltaTime);
+		                                  std::numeric_limits<float>::infinity(), deltaTime);
 	}
 	const float length = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2] + r[3] * r[3]);
 	for (float& component : r) {
@@ -53,4 +53,4 @@ Engine::Quaternion QuaternionExtensions::SmoothDamp(const Engine::Quaternion& ro
 	return {r[0], r[1], r[2], r[3]};
 }
 
-}
+} // namespace Tarvo::EngineExtensions

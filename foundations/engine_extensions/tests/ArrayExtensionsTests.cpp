@@ -151,5 +151,5 @@ TEST(ArrayExtensions, KernelSumsOverAGridAreZeroOnTheBorder) {
 	EXPECT_THROW(ArrayExtensions::Convolute(a, Grid(2, 3), Method::ZeroOutOfBounds, untouched), std::out_of_range);
 	EXPECT_EQ(untouched.at(0, 0), 1.0f);
 }
-}
-}
+} // namespace
+} // namespace Tarvo::EngineExtensions

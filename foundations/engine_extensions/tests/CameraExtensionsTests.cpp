@@ -55,5 +55,5 @@ TEST_F(CameraExtensionsTest, ScreenPointsMapToFractionsAndOntoThePlaneAhead) {
 	EXPECT_NEAR(top.y, 5.773503f, 1e-3f);
 	EXPECT_NEAR(top.z, 10.0f, 1e-4f);
 }
-}
-}
+} // namespace
+} // namespace Tarvo::EngineExtensions

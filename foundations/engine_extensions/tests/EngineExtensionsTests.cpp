@@ -111,8 +111,8 @@ TEST(ValueExtensions, VectorsAndColours) {
 TEST(ValueExtensions, SmoothDampTurnsTheShortWayAndHoldsAtZeroTime) {
 	const Engine::Quaternion start = Engine::Quaternion::Euler(0, 10, 0);
 	Engine::Vector4 velocity{0.1f, 0.2f, 0.3f, 0.4f};
-	const Engine::Quaternion held = QuaternionExtensions::SmoothDamp(start, Engine::Quaternion::identity, velocity,
-		0.3f, 0.0f);
+	const Engine::Quaternion held =
+	    QuaternionExtensions::SmoothDamp(start, Engine::Quaternion::identity, velocity, 0.3f, 0.0f);
 	EXPECT_EQ(held, start);
 	EXPECT_FLOAT_EQ(velocity.w, 0.4f);
 	const Engine::Quaternion goal = Engine::Quaternion::Euler(0, 40, 0);
@@ -141,8 +141,8 @@ TEST(ValueExtensions, ReversedCurvesMirrorTimeAndTangents) {
 	EXPECT_NEAR(reversed.Evaluate(0.25f), curve.Evaluate(0.75f), 1e-5f);
 	EXPECT_THROW((void)AnimationExtensions::GetDuration(Engine::AnimationCurve{}), std::out_of_range);
 }
-}
-}
+} // namespace
+} // namespace Tarvo::EngineExtensions
 
 namespace {
 using Tarvo::EngineExtensions::AnimationExtensions;
@@ -150,7 +150,7 @@ using Tarvo::EngineExtensions::AnimationExtensions;
 class IdleState : public Engine::AnimatorStateBehaviour {};
 class RunState : public Engine::AnimatorStateBehaviour {};
 class FastRunState : public RunState {};
-}
+} // namespace
 
 TEST(AnimationExtensions, ResetPutsParametersOfTheKindBackToTheirDefaults) {
 	using Type = Engine::AnimatorControllerParameterType;

@@ -78,12 +78,8 @@ TEST_F(IOExtensionsTest, OnlyLowerCaseHexadecimalIdentifiersAreReplaced) {
 		const char* Text;
 		const char* Expected;
 	} cases[] = {
-	    {"guid: 00ff", "guid: N"},
-	    {"guid: 12zz", "guid: Nzz"},
-	    {"guid: ABCD", "guid: ABCD"},
-	    {"guid: ", "guid: "},
-	    {"guid:12", "guid:12"},
-	    {"xguid: 1 guid: guid: 2", "xguid: N guid: guid: N"},
+	    {"guid: 00ff", "guid: N"}, {"guid: 12zz", "guid: Nzz"}, {"guid: ABCD", "guid: ABCD"},
+	    {"guid: ", "guid: "},      {"guid:12", "guid:12"},      {"xguid: 1 guid: guid: 2", "xguid: N guid: guid: N"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Text);
@@ -120,5 +116,5 @@ TEST_F(IOExtensionsTest, LinksAreNeverFollowed) {
 	EXPECT_FALSE(fs::exists(m_Copy / "linkedFolder"));
 	EXPECT_EQ(m_Log.CountContaining(Engine::LogType::Warning, "[IOExtensions] Skipped the symbolic link"), 4);
 }
-}
-}
+} // namespace
+} // namespace Tarvo::EngineExtensions

@@ -4,9 +4,9 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -119,9 +119,9 @@ TEST_F(BrushStamps, TurnAboutTheirCentre) {
 	const struct Case {
 		const char* Name;
 		float Angle;
-		bool CornerRed;   // pixel (1, 5): offset (-2.5, -2.5)
-		bool AboveRed;    // pixel (4, 4): offset (0.5, -3.5)
-		bool CentreRed;   // pixel (4, 8)
+		bool CornerRed; // pixel (1, 5): offset (-2.5, -2.5)
+		bool AboveRed;  // pixel (4, 4): offset (0.5, -3.5)
+		bool CentreRed; // pixel (4, 8)
 	} cases[] = {{"unturned", 0.0f, true, false, true}, {"turned", 45.0f, false, true, true}};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -147,5 +147,5 @@ TEST(TextureExtensions, BrushesLeaveNoRenderTextureActive) {
 	                                 Engine::Color::white, 0.0f);
 	EXPECT_EQ(log.Count(Engine::LogType::Warning, "[TextureExtensions] No render texture to draw the brush into"), 1);
 }
-}
-}
+} // namespace
+} // namespace Tarvo::EngineExtensions

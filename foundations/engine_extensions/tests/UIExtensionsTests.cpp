@@ -105,5 +105,5 @@ TEST_F(UIExtensionsTest, GraphicsOfTheWholeSubtreeAreSwitchedInactiveOnesInclude
 	EXPECT_TRUE(own.enabled());
 	EXPECT_TRUE(hidden.enabled());
 }
-}
-}
+} // namespace
+} // namespace Tarvo::EngineExtensions

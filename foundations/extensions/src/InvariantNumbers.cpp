@@ -10,8 +10,12 @@ namespace Tarvo::Core {
 namespace {
 constexpr const char* FORMAT_ERROR = "Input string was not in a correct format.";
 
-bool IsWhiteSpace(const char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(const char c) { return c >= '0' && c <= '9'; }
+bool IsWhiteSpace(const char c) {
+	return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(const char c) {
+	return c >= '0' && c <= '9';
+}
 
 // The digits of a floating text without its groups, sign apart, checked against the invariant grammar.
 struct FloatingText {
@@ -93,13 +97,13 @@ template <typename T> T ParseFloating(std::string_view text) {
 	const FloatingText checked = CheckFloating(text);
 	T value = 0;
 	const std::from_chars_result result =
-		std::from_chars(checked.Plain.data(), checked.Plain.data() + checked.Plain.size(), value);
+	    std::from_chars(checked.Plain.data(), checked.Plain.data() + checked.Plain.size(), value);
 	if (result.ec == std::errc::result_out_of_range) {
 		value = checked.MagnitudeAboveOne ? std::numeric_limits<T>::infinity() : T(0);
 	}
 	return checked.Negative ? -value : value;
 }
-}
+} // namespace
 
 bool EqualsIgnoringCase(const std::string_view text, const std::string_view lowerCaseWord) {
 	if (text.size() != lowerCaseWord.size()) {
@@ -162,7 +166,11 @@ int ParseInvariantInt(std::string_view text) {
 	return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-double ParseInvariantDouble(const std::string_view text) { return ParseFloating<double>(text); }
-
-float ParseInvariantFloat(const std::string_view text) { return ParseFloating<float>(text); }
+double ParseInvariantDouble(const std::string_view text) {
+	return ParseFloating<double>(text);
 }
+
+float ParseInvariantFloat(const std::string_view text) {
+	return ParseFloating<float>(text);
+}
+} // namespace Tarvo::Core

@@ -17,4 +17,4 @@ namespace Tarvo::Core {
 [[nodiscard]] bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCaseWord);
 /// Every piece between separators, empty ones included.
 [[nodiscard]] std::vector<std::string_view> SplitAt(std::string_view text, char separator);
-}
+} // namespace Tarvo::Core

@@ -6,8 +6,9 @@
 namespace Tarvo::Core {
 namespace {
 constexpr std::array<std::string_view, 4> POSITIVE_PATTERNS = {"$n", "n$", "$ n", "n $"};
-constexpr std::array<std::string_view, 17> NEGATIVE_PATTERNS = {"($n)", "-$n", "$-n", "$n-", "(n$)", "-n$", "n-$",
-	"n$-", "-n $", "-$ n", "n $-", "$ n-", "$ -n", "n- $", "($ n)", "(n $)", "$- n"};
+constexpr std::array<std::string_view, 17> NEGATIVE_PATTERNS = {"($n)", "-$n",  "$-n",   "$n-",   "(n$)", "-n$",
+                                                                "n-$",  "n$-",  "-n $",  "-$ n",  "n $-", "$ n-",
+                                                                "$ -n", "n- $", "($ n)", "(n $)", "$- n"};
 
 DecimalDigits FromFixedText(const std::string_view text) {
 	DecimalDigits digits;
@@ -44,33 +45,34 @@ std::string Grouped(const std::string& integer, const std::string& separator) {
 	}
 	return grouped;
 }
-}
+} // namespace
 
 DecimalDigits DecimalDigits::Shortest(const double value) {
 	// The longest fixed text of a double is the smallest subnormal: 1074 decimals.
 	std::array<char, 1100> buffer{};
 	const std::to_chars_result result =
-		std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+	    std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
 	return FromFixedText(std::string_view(buffer.data(), static_cast<size_t>(result.ptr - buffer.data())));
 }
 
 DecimalDigits DecimalDigits::Exact(const float value) {
 	// A float's exact value has at most 39 integer digits and 149 decimals.
 	std::array<char, 200> buffer{};
-	const std::to_chars_result result = std::to_chars(
-		buffer.data(), buffer.data() + buffer.size(), static_cast<double>(value), std::chars_format::fixed, 150);
+	const std::to_chars_result result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+	                                                  static_cast<double>(value), std::chars_format::fixed, 150);
 	return FromFixedText(std::string_view(buffer.data(), static_cast<size_t>(result.ptr - buffer.data())));
 }
 
 void DecimalDigits::Floor(const int decimalCount) {
 	const std::string_view dropped = Fraction.size() > static_cast<size_t>(decimalCount)
-		? std::string_view(Fraction).substr(static_cast<size_t>(decimalCount))
-		: std::string_view();
+	                                     ? std::string_view(Fraction).substr(static_cast<size_t>(decimalCount))
+	                                     : std::string_view();
 	Keep(decimalCount, Negative && dropped.find_first_not_of('0') != std::string_view::npos);
 }
 
 void DecimalDigits::RoundHalfAwayFromZero(const int decimalCount) {
-	const bool roundsUp = Fraction.size() > static_cast<size_t>(decimalCount) && Fraction[static_cast<size_t>(decimalCount)] >= '5';
+	const bool roundsUp =
+	    Fraction.size() > static_cast<size_t>(decimalCount) && Fraction[static_cast<size_t>(decimalCount)] >= '5';
 	Keep(decimalCount, roundsUp);
 }
 
@@ -98,16 +100,17 @@ void DecimalDigits::Keep(const int decimalCount, const bool increment) {
 }
 
 std::string FormatCurrency(const DecimalDigits& digits, const std::string_view symbol, const int positivePattern,
-	const Engine::Culture& culture) {
+                           const Engine::Culture& culture) {
 	std::string number = Grouped(digits.Integer.empty() ? "0" : digits.Integer, culture.GroupSeparator);
 	if (!digits.Fraction.empty()) {
 		number += culture.DecimalSeparator + digits.Fraction;
 	}
 	const bool negative = digits.Negative && !digits.IsZero();
 	const int negativePattern = NegativeCurrencyPattern(culture);
-	const std::string_view pattern = negative
-		? NEGATIVE_PATTERNS[negativePattern >= 0 && negativePattern < 17 ? static_cast<size_t>(negativePattern) : 0]
-		: POSITIVE_PATTERNS[positivePattern >= 0 && positivePattern < 4 ? static_cast<size_t>(positivePattern) : 0];
+	const std::string_view pattern =
+	    negative
+	        ? NEGATIVE_PATTERNS[negativePattern >= 0 && negativePattern < 17 ? static_cast<size_t>(negativePattern) : 0]
+	        : POSITIVE_PATTERNS[positivePattern >= 0 && positivePattern < 4 ? static_cast<size_t>(positivePattern) : 0];
 	std::string text;
 	for (const char c : pattern) {
 		switch (c) {
@@ -119,4 +122,4 @@ std::string FormatCurrency(const DecimalDigits& digits, const std::string_view s
 	}
 	return text;
 }
-}
+} // namespace Tarvo::Core

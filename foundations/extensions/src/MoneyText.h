@@ -32,5 +32,5 @@ private:
 /// (invariant "($n)", English and Chinese "-$n", Brazilian "-$ n", the other comma-decimal cultures "-n $").
 /// Infinite and not-a-number values give "∞", "-∞" and "NaN".
 [[nodiscard]] std::string FormatCurrency(const DecimalDigits& digits, std::string_view symbol, int positivePattern,
-	const Engine::Culture& culture);
-}
+                                         const Engine::Culture& culture);
+} // namespace Tarvo::Core

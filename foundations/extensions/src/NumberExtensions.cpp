@@ -25,7 +25,9 @@ std::map<int, std::string>& SuffixTable() {
 }
 bool s_HugeMoneySuffixesInitialized = false;
 
-int ClampDecimals(const int decimalCount) { return std::clamp(decimalCount, 0, MAX_DECIMALS); }
+int ClampDecimals(const int decimalCount) {
+	return std::clamp(decimalCount, 0, MAX_DECIMALS);
+}
 
 std::string SpecialText(const double value) {
 	if (std::isnan(value)) {
@@ -33,7 +35,7 @@ std::string SpecialText(const double value) {
 	}
 	return value > 0 ? "\xE2\x88\x9E" : "-\xE2\x88\x9E";
 }
-}
+} // namespace
 
 float Remap(const float value, const float from1, const float to1, const float from2, const float to2) {
 	return ((value - from1) / (to1 - from1)) * (to2 - from2) + from2;
@@ -44,7 +46,7 @@ double Remap(const double value, const double from1, const double to1, const dou
 }
 
 Engine::Decimal Remap(const Engine::Decimal& value, const Engine::Decimal& from1, const Engine::Decimal& to1,
-	const Engine::Decimal& from2, const Engine::Decimal& to2) {
+                      const Engine::Decimal& from2, const Engine::Decimal& to2) {
 	return ((value - from1) / (to1 - from1)) * (to2 - from2) + from2;
 }
 
@@ -52,12 +54,14 @@ int Remap(const int value, const int from1, const int to1, const int from2, cons
 	const auto difference = [](const int a, const int b) {
 		return static_cast<float>(static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)));
 	};
-	const float remapped = (difference(value, from1) / difference(to1, from1)) * difference(to2, from2) +
-		static_cast<float>(from2);
+	const float remapped =
+	    (difference(value, from1) / difference(to1, from1)) * difference(to2, from2) + static_cast<float>(from2);
 	return FloatConversions::RoundToInt(remapped);
 }
 
-int Pow(const int i, const int p) { return FloatConversions::SaturatingToInt(Pow(static_cast<float>(i), static_cast<float>(p))); }
+int Pow(const int i, const int p) {
+	return FloatConversions::SaturatingToInt(Pow(static_cast<float>(i), static_cast<float>(p)));
+}
 
 float Pow(const float f, const float p) {
 	// Taken in double and rounded once: the same result with every C library.
@@ -76,15 +80,20 @@ void GenerateHugeMoneySuffixes() {
 	s_HugeMoneySuffixesInitialized = true;
 }
 
-bool HugeMoneySuffixesInitialized() { return s_HugeMoneySuffixesInitialized; }
+bool HugeMoneySuffixesInitialized() {
+	return s_HugeMoneySuffixesInitialized;
+}
 
-const std::map<int, std::string>& HugeMoneySuffixes() { return SuffixTable(); }
+const std::map<int, std::string>& HugeMoneySuffixes() {
+	return SuffixTable();
+}
 
 std::string ToHugeMoneyString(const double value, const int decimalCount, const Engine::Culture& culture) {
 	const double exponent = std::floor(std::log10(value) / 3.0) * 3.0;
 	int key = 0;
 	if (!std::isnan(exponent)) {
-		key = exponent >= 2147483647.0 ? INT32_MAX : (exponent <= -2147483648.0 ? INT32_MIN : static_cast<int>(exponent));
+		key =
+		    exponent >= 2147483647.0 ? INT32_MAX : (exponent <= -2147483648.0 ? INT32_MIN : static_cast<int>(exponent));
 	}
 	if (key < 3) {
 		return ToMoneyString(value, "", 0, CurrencySymbolPosition::NoSpaceAfter, culture);
@@ -94,11 +103,11 @@ std::string ToHugeMoneyString(const double value, const int decimalCount, const 
 		key = LARGEST_SUFFIX_KEY;
 	}
 	return ToMoneyString(value / std::pow(10.0, key), HugeMoneySuffixes().at(key), decimalCount,
-		CurrencySymbolPosition::NoSpaceAfter, culture);
+	                     CurrencySymbolPosition::NoSpaceAfter, culture);
 }
 
 std::string ToMoneyString(const double value, const std::string_view currencySymbol, const int decimalCount,
-	const CurrencySymbolPosition currencySymbolPosition, const Engine::Culture& culture) {
+                          const CurrencySymbolPosition currencySymbolPosition, const Engine::Culture& culture) {
 	if (!std::isfinite(value)) {
 		return SpecialText(value);
 	}
@@ -108,7 +117,7 @@ std::string ToMoneyString(const double value, const std::string_view currencySym
 }
 
 std::string ToMoneyString(const float value, const std::string_view currencySymbol, const int decimalCount,
-	const CurrencySymbolPosition currencySymbolPosition, const Engine::Culture& culture) {
+                          const CurrencySymbolPosition currencySymbolPosition, const Engine::Culture& culture) {
 	if (!std::isfinite(value)) {
 		return SpecialText(value);
 	}
@@ -118,7 +127,7 @@ std::string ToMoneyString(const float value, const std::string_view currencySymb
 }
 
 std::string ToMoneyString(const int value, const std::string_view currencySymbol, const int decimalCount,
-	const CurrencySymbolPosition currencySymbolPosition, const Engine::Culture& culture) {
+                          const CurrencySymbolPosition currencySymbolPosition, const Engine::Culture& culture) {
 	return ToMoneyString(static_cast<float>(value), currencySymbol, decimalCount, currencySymbolPosition, culture);
 }
 
@@ -136,8 +145,19 @@ std::string ToRoman(int number) {
 	if (number < 0 || number >= 4000) {
 		throw std::out_of_range("insert value betwheen 1 and 3999");
 	}
-	constexpr std::array<std::pair<int, std::string_view>, 13> NUMERALS = {{{1000, "M"}, {900, "CM"}, {500, "D"},
-		{400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"}, {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}}};
+	constexpr std::array<std::pair<int, std::string_view>, 13> NUMERALS = {{{1000, "M"},
+	                                                                        {900, "CM"},
+	                                                                        {500, "D"},
+	                                                                        {400, "CD"},
+	                                                                        {100, "C"},
+	                                                                        {90, "XC"},
+	                                                                        {50, "L"},
+	                                                                        {40, "XL"},
+	                                                                        {10, "X"},
+	                                                                        {9, "IX"},
+	                                                                        {5, "V"},
+	                                                                        {4, "IV"},
+	                                                                        {1, "I"}}};
 	std::string roman;
 	for (const auto& [amount, numeral] : NUMERALS) {
 		for (; number >= amount; number -= amount) {
@@ -146,4 +166,4 @@ std::string ToRoman(int number) {
 	}
 	return roman;
 }
-}
+} // namespace NumberExtensions

@@ -12,7 +12,8 @@ using Tarvo::Core::ParseInvariantInt;
 namespace StringExtensions {
 namespace {
 // A text ending in "%" is a percentage: exactly one "%", at the very end.
-template <typename T, typename Parse, typename Hundredth> T ParsePercentOr(const std::string_view text, Parse parse, Hundredth hundredth) {
+template <typename T, typename Parse, typename Hundredth>
+T ParsePercentOr(const std::string_view text, Parse parse, Hundredth hundredth) {
 	if (text.empty() || text.back() != '%') {
 		return parse(text);
 	}
@@ -21,22 +22,26 @@ template <typename T, typename Parse, typename Hundredth> T ParsePercentOr(const
 	}
 	return hundredth(parse(text.substr(0, text.size() - 1)));
 }
-}
+} // namespace
 
-int ToInt(const std::string_view text) { return text.empty() ? 0 : ParseInvariantInt(text); }
+int ToInt(const std::string_view text) {
+	return text.empty() ? 0 : ParseInvariantInt(text);
+}
 
 float ToFloat(const std::string_view text) {
 	if (text.empty()) {
 		return 0.0f;
 	}
-	return ParsePercentOr<float>(text, Tarvo::Core::ParseInvariantFloat, [](const float value) { return value / 100.0f; });
+	return ParsePercentOr<float>(text, Tarvo::Core::ParseInvariantFloat,
+	                             [](const float value) { return value / 100.0f; });
 }
 
 double ToDouble(const std::string_view text) {
 	if (text.empty()) {
 		return 0.0;
 	}
-	return ParsePercentOr<double>(text, Tarvo::Core::ParseInvariantDouble, [](const double value) { return value / 100.0; });
+	return ParsePercentOr<double>(text, Tarvo::Core::ParseInvariantDouble,
+	                              [](const double value) { return value / 100.0; });
 }
 
 Engine::Decimal ToDecimal(const std::string_view text) {
@@ -50,10 +55,13 @@ Engine::Decimal ToDecimal(const std::string_view text) {
 		}
 		return *value;
 	};
-	return ParsePercentOr<Engine::Decimal>(text, parse, [](const Engine::Decimal& value) { return value / Engine::Decimal(100); });
+	return ParsePercentOr<Engine::Decimal>(text, parse,
+	                                       [](const Engine::Decimal& value) { return value / Engine::Decimal(100); });
 }
 
-bool ToBool(const std::string_view text) { return !Tarvo::Core::EqualsIgnoringCase(text, "false"); }
+bool ToBool(const std::string_view text) {
+	return !Tarvo::Core::EqualsIgnoringCase(text, "false");
+}
 
 int ToVersionInt(const std::string_view version) {
 	if (version.empty()) {
@@ -65,7 +73,8 @@ int ToVersionInt(const std::string_view version) {
 		const int count = static_cast<int>(pieces.size());
 		for (int i = 0; i < count; ++i) {
 			const int weight = NumberExtensions::Pow(100, count - 1 - i);
-			sum += static_cast<uint32_t>(ParseInvariantInt(pieces[static_cast<size_t>(i)])) * static_cast<uint32_t>(weight);
+			sum += static_cast<uint32_t>(ParseInvariantInt(pieces[static_cast<size_t>(i)])) *
+			       static_cast<uint32_t>(weight);
 		}
 		return static_cast<int>(sum);
 	} catch (const std::exception&) {
@@ -73,7 +82,9 @@ int ToVersionInt(const std::string_view version) {
 	}
 }
 
-std::string Binarise(const Engine::NrbfValue& value) { return Engine::Base64::Encode(Engine::Nrbf::Write(value)); }
+std::string Binarise(const Engine::NrbfValue& value) {
+	return Engine::Base64::Encode(Engine::Nrbf::Write(value));
+}
 
 Engine::NrbfValue Debinarise(const std::string_view value) {
 	const std::optional<std::vector<uint8_t>> bytes = Engine::Base64::Decode(value);
@@ -92,7 +103,11 @@ std::string XMLSerialize(Engine::IXmlSerializable& toSerialize) {
 	return Engine::XmlObjectSerializer::Serialize(toSerialize);
 }
 
-std::vector<uint8_t> ToBytes(const std::string_view text) { return {text.begin(), text.end()}; }
-
-std::string FromBytes(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::vector<uint8_t> ToBytes(const std::string_view text) {
+	return {text.begin(), text.end()};
 }
+
+std::string FromBytes(const std::vector<uint8_t>& bytes) {
+	return {bytes.begin(), bytes.end()};
+}
+} // namespace StringExtensions

@@ -117,18 +117,22 @@ uint32_t ParseCodePoint(const std::string_view hex) {
 	}
 	uint32_t value = 0;
 	for (const char c : hex) {
-		const int digit = (c >= '0' && c <= '9') ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+		const int digit = (c >= '0' && c <= '9')   ? c - '0'
+		                  : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+		                  : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+		                                           : -1;
 		if (digit < 0) {
 			throw std::invalid_argument("Could not find any recognizable digits.");
 		}
 		value = value * 16 + static_cast<uint32_t>(digit);
 	}
 	if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-		throw std::out_of_range("A valid UTF32 value is between 0x000000 and 0x10ffff, inclusive, and should not include surrogate codepoint values (0x00d800 ~ 0x00dfff).");
+		throw std::out_of_range("A valid UTF32 value is between 0x000000 and 0x10ffff, inclusive, and should not "
+		                        "include surrogate codepoint values (0x00d800 ~ 0x00dfff).");
 	}
 	return value;
 }
-}
+} // namespace
 
 std::string UTF8ToUTF32(const std::string_view text) {
 	try {
@@ -150,7 +154,7 @@ std::string UTF8ToUTF32(const std::string_view text) {
 		return result;
 	} catch (const std::exception& exception) {
 		Debug::LogWarningCat("[String Extensions] Exception ", exception.what(),
-			" was raised during UTF32ization, returning original string instead");
+		                     " was raised during UTF32ization, returning original string instead");
 		return std::string(text);
 	}
 }
@@ -175,4 +179,4 @@ std::string AddSpacesBeforeCapitalLettes(const std::string_view text) {
 	}
 	return spaced;
 }
-}
+} // namespace StringExtensions

@@ -28,7 +28,7 @@ std::string TwoDigits(const int value) {
 	}
 	return value < 0 ? "-" + digits : digits;
 }
-}
+} // namespace
 
 DateTime Now() {
 	const std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
@@ -43,19 +43,33 @@ double ToTimestamp(const DateTime value) {
 	return static_cast<double>((value - UNIX_EPOCH).count()) * 0.0001 / 1000.0;
 }
 
-double ToDayTimestamp(const DateTime value) { return ToTimestamp(std::chrono::floor<std::chrono::days>(value)); }
+double ToDayTimestamp(const DateTime value) {
+	return ToTimestamp(std::chrono::floor<std::chrono::days>(value));
+}
 
-double SecondsSinceTimestamp(const double timeStamp) { return ToTimestamp(Now()) - timeStamp; }
+double SecondsSinceTimestamp(const double timeStamp) {
+	return ToTimestamp(Now()) - timeStamp;
+}
 
-double SecondsUntilTimestamp(const double timeStamp) { return timeStamp - ToTimestamp(Now()); }
+double SecondsUntilTimestamp(const double timeStamp) {
+	return timeStamp - ToTimestamp(Now());
+}
 
-int SecondsSinceTimestamp(const int timeStamp) { return TruncateToInt(SecondsSinceTimestamp(static_cast<double>(timeStamp))); }
+int SecondsSinceTimestamp(const int timeStamp) {
+	return TruncateToInt(SecondsSinceTimestamp(static_cast<double>(timeStamp)));
+}
 
-int SecondsUntilTimestamp(const int timeStamp) { return TruncateToInt(SecondsUntilTimestamp(static_cast<double>(timeStamp))); }
+int SecondsUntilTimestamp(const int timeStamp) {
+	return TruncateToInt(SecondsUntilTimestamp(static_cast<double>(timeStamp)));
+}
 
-double SecondsSince(const DateTime value) { return SecondsSinceTimestamp(ToTimestamp(value)); }
+double SecondsSince(const DateTime value) {
+	return SecondsSinceTimestamp(ToTimestamp(value));
+}
 
-double SecondsUntil(const DateTime value) { return SecondsUntilTimestamp(ToTimestamp(value)); }
+double SecondsUntil(const DateTime value) {
+	return SecondsUntilTimestamp(ToTimestamp(value));
+}
 
 std::string ToCountdownString(int seconds, const bool hasHours) {
 	std::string text;
@@ -88,4 +102,4 @@ int FromCountdownString(const std::string_view countdown) {
 	}
 	return static_cast<int>(total);
 }
-}
+} // namespace TimeExtensions

@@ -12,8 +12,10 @@ using Engine::Testing::LogCapture;
 using NumberExtensions::CurrencySymbolPosition;
 
 namespace {
-Engine::Decimal Dec(const char* text) { return Engine::Decimal::TryParse(text).value(); }
+Engine::Decimal Dec(const char* text) {
+	return Engine::Decimal::TryParse(text).value();
 }
+} // namespace
 
 TEST(Remap, ExtrapolatesInEveryNumberType) {
 	EXPECT_EQ(NumberExtensions::Remap(5.0f, 0.0f, 10.0f, 0.0f, 100.0f), 50.0f);
@@ -45,8 +47,8 @@ TEST(HugeMoneySuffixes, RunFromKilosToDt) {
 	ASSERT_TRUE(NumberExtensions::HugeMoneySuffixesInitialized());
 	const std::map<int, std::string>& table = NumberExtensions::HugeMoneySuffixes();
 	EXPECT_EQ(table.size(), 102u);
-	const std::pair<int, const char*> expected[] = {
-		{3, "K"}, {6, "M"}, {9, "B"}, {12, "T"}, {15, "aa"}, {18, "ab"}, {90, "az"}, {93, "ba"}, {306, "dt"}};
+	const std::pair<int, const char*> expected[] = {{3, "K"},   {6, "M"},   {9, "B"},   {12, "T"},  {15, "aa"},
+	                                                {18, "ab"}, {90, "az"}, {93, "ba"}, {306, "dt"}};
 	for (const auto& [key, suffix] : expected) {
 		EXPECT_EQ(table.at(key), suffix) << key;
 	}
@@ -59,20 +61,11 @@ TEST(HugeMoneyString, CutsTheScaledValueAcrossTheSuffixTable) {
 		int Decimals;
 		const char* Expected;
 	} cases[] = {
-		{1234.5, 2, "1.23K"},
-		{1999, 1, "1.9K"},
-		{999.9, 2, "999"},
-		{1e15, 1, "1.0aa"},
-		{0.5, 2, "0"},
-		{0, 2, "0"},
-		{1150, 2, "1.15K"},
-		{2.5e9, 2, "2.50B"},
-		{123456, 2, "123.45K"},
-		{7.77e92, 0, "777az"},
-		{7.77e93, 0, "7ba"},
-		{4.2e17, 1, "420.0aa"},
-		{DBL_MAX, 2, "179.76dt"},
-		{-5, 2, "(5)"},
+	    {1234.5, 2, "1.23K"},     {1999, 1, "1.9K"},   {999.9, 2, "999"},
+	    {1e15, 1, "1.0aa"},       {0.5, 2, "0"},       {0, 2, "0"},
+	    {1150, 2, "1.15K"},       {2.5e9, 2, "2.50B"}, {123456, 2, "123.45K"},
+	    {7.77e92, 0, "777az"},    {7.77e93, 0, "7ba"}, {4.2e17, 1, "420.0aa"},
+	    {DBL_MAX, 2, "179.76dt"}, {-5, 2, "(5)"},
 	};
 	LogCapture capture;
 	for (const Case& c : cases) {
@@ -82,7 +75,9 @@ TEST(HugeMoneyString, CutsTheScaledValueAcrossTheSuffixTable) {
 	EXPECT_TRUE(capture.Entries().empty()) << "only infinity reaches the clamp";
 	EXPECT_EQ(NumberExtensions::ToHugeMoneyString(INFINITY), "\xE2\x88\x9E");
 	EXPECT_EQ(NumberExtensions::ToHugeMoneyString(INFINITY), "\xE2\x88\x9E");
-	EXPECT_EQ(capture.Count(LogType::Warning, "[HugeMoney] Arriving at max value. Clamped to 10^306. Expect weird behaviours."), 2);
+	EXPECT_EQ(capture.Count(LogType::Warning,
+	                        "[HugeMoney] Arriving at max value. Clamped to 10^306. Expect weird behaviours."),
+	          2);
 }
 
 TEST(MoneyString, FormatsCurrencyByPatternAndCulture) {
@@ -98,12 +93,13 @@ TEST(MoneyString, FormatsCurrencyByPatternAndCulture) {
 	EXPECT_EQ(NumberExtensions::ToMoneyString(12.0, "EUR", 0, CurrencySymbolPosition::SpaceBefore), "EUR 12");
 	EXPECT_EQ(NumberExtensions::ToMoneyString(1234.0, "EUR", 0, CurrencySymbolPosition::SpaceAfter), "1,234 EUR");
 	EXPECT_EQ(NumberExtensions::ToMoneyString(1234.5, "EUR", 2, CurrencySymbolPosition::SpaceAfter, comma),
-		"1" + nbsp + "234,50 EUR");
+	          "1" + nbsp + "234,50 EUR");
 	EXPECT_EQ(NumberExtensions::ToMoneyString(-3.5, "EUR", 1, CurrencySymbolPosition::SpaceAfter, comma), "-3,5 EUR");
-	EXPECT_EQ(NumberExtensions::ToMoneyString(-1234.5, "$", 1, CurrencySymbolPosition::NoSpaceBefore, english), "-$1,234.5");
+	EXPECT_EQ(NumberExtensions::ToMoneyString(-1234.5, "$", 1, CurrencySymbolPosition::NoSpaceBefore, english),
+	          "-$1,234.5");
 	EXPECT_EQ(NumberExtensions::ToMoneyString(-2.0, "R$", 0, CurrencySymbolPosition::SpaceBefore,
-				  Engine::Culture::Find("pt-BR").value()),
-		"-R$ 2");
+	                                          Engine::Culture::Find("pt-BR").value()),
+	          "-R$ 2");
 }
 
 TEST(MoneyString, FollowsTheDeviceCultureByDefault) {
@@ -130,8 +126,9 @@ TEST(OrdinalString, PicksTheEnglishSuffix) {
 	const struct Case {
 		int Value;
 		const char* Expected;
-	} cases[] = {{0, "0th"}, {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {12, "12th"}, {13, "13th"},
-		{21, "21st"}, {22, "22nd"}, {101, "101st"}, {111, "111th"}, {113, "113th"}, {-1, "-1th"}, {-22, "-22th"}};
+	} cases[] = {{0, "0th"},     {1, "1st"},     {2, "2nd"},     {3, "3rd"},   {4, "4th"},
+	             {11, "11th"},   {12, "12th"},   {13, "13th"},   {21, "21st"}, {22, "22nd"},
+	             {101, "101st"}, {111, "111th"}, {113, "113th"}, {-1, "-1th"}, {-22, "-22th"}};
 	for (const Case& c : cases) {
 		EXPECT_EQ(NumberExtensions::ToOrdinalString(c.Value), c.Expected);
 	}

@@ -20,10 +20,19 @@ TEST(StringToNumber, ParsesInvariantTexts) {
 		float Float;
 		double Double;
 	} cases[] = {
-		{"", 0.0f, 0.0}, {"50%", 0.5f, 0.5}, {"12.5%", 0.125f, 0.125}, {"1,234.5", 1234.5f, 1234.5},
-		{"1e3", 1000.0f, 1000.0}, {" -2.5\t", -2.5f, -2.5}, {"0.1", 0.1f, 0.1}, {".5", 0.5f, 0.5},
-		{"1E-2", 0.01f, 0.01}, {"1e40", INFINITY, 1e40}, {"-1e400", -INFINITY, -INFINITY}, {"1e-400", 0.0f, 0.0},
-		{"Infinity", INFINITY, INFINITY},
+	    {"", 0.0f, 0.0},
+	    {"50%", 0.5f, 0.5},
+	    {"12.5%", 0.125f, 0.125},
+	    {"1,234.5", 1234.5f, 1234.5},
+	    {"1e3", 1000.0f, 1000.0},
+	    {" -2.5\t", -2.5f, -2.5},
+	    {"0.1", 0.1f, 0.1},
+	    {".5", 0.5f, 0.5},
+	    {"1E-2", 0.01f, 0.01},
+	    {"1e40", INFINITY, 1e40},
+	    {"-1e400", -INFINITY, -INFINITY},
+	    {"1e-400", 0.0f, 0.0},
+	    {"Infinity", INFINITY, INFINITY},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Text);
@@ -64,8 +73,8 @@ TEST(StringToBool, IsFalseOnlyForTheWordFalse) {
 	const struct Case {
 		const char* Text;
 		bool Expected;
-	} cases[] = {{"", true}, {"0", true}, {"no", true}, {"true", true}, {"false ", true}, {"FALSE", false},
-		{"false", false}, {"FaLsE", false}};
+	} cases[] = {{"", true},       {"0", true},      {"no", true},     {"true", true},
+	             {"false ", true}, {"FALSE", false}, {"false", false}, {"FaLsE", false}};
 	for (const Case& c : cases) {
 		EXPECT_EQ(StringExtensions::ToBool(c.Text), c.Expected) << '"' << c.Text << '"';
 	}
@@ -75,21 +84,23 @@ TEST(StringToVersionInt, PacksPiecesInHundreds) {
 	const struct Case {
 		const char* Text;
 		int Expected;
-	} cases[] = {{"1.2.3", 10203}, {"2.10", 210}, {"1.0.0.0", 1000000}, {"7", 7}, {"", 0}, {"1.a", 0}, {"1..2", 0},
-		{" 1. 2", 102}};
+	} cases[] = {{"1.2.3", 10203}, {"2.10", 210}, {"1.0.0.0", 1000000}, {"7", 7},
+	             {"", 0},          {"1.a", 0},    {"1..2", 0},          {" 1. 2", 102}};
 	for (const Case& c : cases) {
 		EXPECT_EQ(StringExtensions::ToVersionInt(c.Text), c.Expected) << '"' << c.Text << '"';
 	}
 }
 
 TEST(StringBinarise, EncodesAndDecodesStoredValues) {
-	EXPECT_EQ(StringExtensions::Binarise(std::string("AdsConsent")), "AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50Cw==");
+	EXPECT_EQ(StringExtensions::Binarise(std::string("AdsConsent")),
+	          "AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50Cw==");
 	const Engine::NrbfValue value =
-		StringExtensions::Debinarise("AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs=");
+	    StringExtensions::Debinarise("AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs=");
 	EXPECT_EQ(value, Engine::NrbfValue(true));
 	EXPECT_EQ(StringExtensions::Debinarise(StringExtensions::Binarise(2.5)), Engine::NrbfValue(2.5));
 	EXPECT_THROW((void)StringExtensions::Debinarise("#NULL#"), std::invalid_argument);
-	EXPECT_THROW((void)StringExtensions::Debinarise("AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50"), std::invalid_argument);
+	EXPECT_THROW((void)StringExtensions::Debinarise("AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50"),
+	             std::invalid_argument);
 }
 
 namespace {
@@ -102,7 +113,7 @@ struct Note final : Engine::IXmlSerializable {
 		visitor.Field("count", count);
 	}
 };
-}
+} // namespace
 
 TEST(StringXml, SerializesAndDeserializesRecords) {
 	Note note;
@@ -130,9 +141,15 @@ TEST(StringUtf32, ReplacesFiveDigitCodePoints) {
 		const char* Text;
 		std::string Expected;
 	} cases[] = {
-		{"U+1F600", smile}, {"a U+1F600 b", "a " + smile + " b"}, {"U+1F600U+1F600", smile + smile},
-		{"U+1F600A", smile + "A"}, {"U+1f600", "U+1f600"}, {"U+263A", "U+263A"}, {"plain", "plain"}, {"", ""},
-		{"U+0004B", "K"},
+	    {"U+1F600", smile},
+	    {"a U+1F600 b", "a " + smile + " b"},
+	    {"U+1F600U+1F600", smile + smile},
+	    {"U+1F600A", smile + "A"},
+	    {"U+1f600", "U+1f600"},
+	    {"U+263A", "U+263A"},
+	    {"plain", "plain"},
+	    {"", ""},
+	    {"U+0004B", "K"},
 	};
 	LogCapture capture;
 	for (const Case& c : cases) {
@@ -160,10 +177,23 @@ TEST(StringSpaces, GoBeforeCapitalsThatStartAWord) {
 		const char* Text;
 		const char* Expected;
 	} cases[] = {
-		{"HelloWorld", "Hello World"}, {"HTMLParser", "HTML Parser"}, {"ABC", "ABC"}, {"helloWorldFoo", "hello World Foo"},
-		{"aB", "a B"}, {"", ""}, {"Already Spaced", "Already  Spaced"}, {"MyHTTPServer", "My HTTP Server"},
-		{"\xC3\x89" "cole" "\xC3\x89" "t\xC3\xA9", "\xC3\x89" "cole " "\xC3\x89" "t\xC3\xA9"},
-		{"\xD0\x9F\xD1\x80\xD0\xB8\xD0\x9C\xD0\xB8\xD1\x80", "\xD0\x9F\xD1\x80\xD0\xB8 \xD0\x9C\xD0\xB8\xD1\x80"},
+	    {"HelloWorld", "Hello World"},
+	    {"HTMLParser", "HTML Parser"},
+	    {"ABC", "ABC"},
+	    {"helloWorldFoo", "hello World Foo"},
+	    {"aB", "a B"},
+	    {"", ""},
+	    {"Already Spaced", "Already  Spaced"},
+	    {"MyHTTPServer", "My HTTP Server"},
+	    {"\xC3\x89"
+	     "cole"
+	     "\xC3\x89"
+	     "t\xC3\xA9",
+	     "\xC3\x89"
+	     "cole "
+	     "\xC3\x89"
+	     "t\xC3\xA9"},
+	    {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\x9C\xD0\xB8\xD1\x80", "\xD0\x9F\xD1\x80\xD0\xB8 \xD0\x9C\xD0\xB8\xD1\x80"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Text);

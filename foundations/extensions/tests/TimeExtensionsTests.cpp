@@ -9,7 +9,7 @@ namespace {
 DateTime At(const std::chrono::year_month_day date, const std::chrono::milliseconds timeOfDay = 0ms) {
 	return DateTime(std::chrono::local_days(date)) + timeOfDay;
 }
-}
+} // namespace
 
 TEST(Timestamp, CountsLocalSecondsSince1970) {
 	using std::chrono::year;
@@ -43,8 +43,8 @@ TEST(CountdownString, WritesTwoDigitFields) {
 		int Seconds;
 		bool HasHours;
 		const char* Expected;
-	} cases[] = {{3725, true, "01:02:05"}, {3725, false, "62:05"}, {5, false, "00:05"}, {0, true, "00:00:00"},
-		{360000, true, "100:00:00"}, {-5, false, "00:-05"}};
+	} cases[] = {{3725, true, "01:02:05"}, {3725, false, "62:05"},      {5, false, "00:05"},
+	             {0, true, "00:00:00"},    {360000, true, "100:00:00"}, {-5, false, "00:-05"}};
 	for (const Case& c : cases) {
 		EXPECT_EQ(TimeExtensions::ToCountdownString(c.Seconds, c.HasHours), c.Expected) << c.Seconds;
 	}

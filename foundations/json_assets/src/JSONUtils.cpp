@@ -14,4 +14,4 @@ void JSONUtils::WriteText(const std::string& text, const std::filesystem::path& 
 		throw std::runtime_error("Could not write " + path.string());
 	}
 }
-}
+} // namespace Tarvo::JSONAssets

@@ -38,7 +38,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 	text << file.rdbuf();
 	return text.str();
 }
-}
+} // namespace
 
 TEST(JSONUtils, FillsRecordsByMemberName) {
 	const Manifest manifest = JSONUtils::ParseText<Manifest>(R"({"version": 3, "unknown": [1], "platform": "max"})");
@@ -63,7 +63,7 @@ TEST(JSONUtils, WritesRecordsCompactOrIndentedIntoNewFolders) {
 	EXPECT_EQ(back.version, 2);
 	EXPECT_EQ(back.platform, "max");
 	EXPECT_THROW(JSONUtils::Serialize(manifest, folder.Path() / "TarvoConfig", false), std::runtime_error)
-		<< "a folder in the way";
+	    << "a folder in the way";
 }
 
 TEST(JSONUtils, ParsesTextResourcesAndNothingElse) {
@@ -72,7 +72,8 @@ TEST(JSONUtils, ParsesTextResourcesAndNothingElse) {
 	environment.Set("BRENK_ASSETS_DIR", assets.Path().string());
 	Engine::Resources::ResetForTests();
 	std::filesystem::create_directories(assets.Path() / "Resources" / "TarvoConfig");
-	std::ofstream(assets.Path() / "Resources" / "TarvoConfig" / "Manifest.json") << R"({"platform": "max", "version": 4})";
+	std::ofstream(assets.Path() / "Resources" / "TarvoConfig" / "Manifest.json")
+	    << R"({"platform": "max", "version": 4})";
 	std::ofstream(assets.Path() / "Resources" / "Broken.json") << R"({"platform": )";
 
 	const std::optional<Manifest> manifest = JSONUtils::ParseAsset<Manifest>("TarvoConfig/Manifest");

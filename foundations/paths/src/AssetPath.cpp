@@ -15,7 +15,7 @@ std::string WithoutAssetsPrefix(const std::string& path) {
 	}
 	return path.substr(ASSETS_PREFIX_LENGTH);
 }
-}
+} // namespace
 
 AssetPath::AssetPath(std::string path) : TvfPath(std::move(path)) {
 	if (!m_Path.starts_with("Assets")) {
@@ -23,7 +23,11 @@ AssetPath::AssetPath(std::string path) : TvfPath(std::move(path)) {
 	}
 }
 
-ShortPath AssetPath::ToShortPath() const { return ShortPath(WithoutAssetsPrefix(m_Path)); }
-
-FullPath AssetPath::ToFullPath() const { return FullPath(Join(DataFolder(), WithoutAssetsPrefix(m_Path))); }
+ShortPath AssetPath::ToShortPath() const {
+	return ShortPath(WithoutAssetsPrefix(m_Path));
 }
+
+FullPath AssetPath::ToFullPath() const {
+	return FullPath(Join(DataFolder(), WithoutAssetsPrefix(m_Path)));
+}
+} // namespace Tarvo::Core::Commons

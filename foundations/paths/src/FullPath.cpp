@@ -17,9 +17,13 @@ std::string ReplacedDataFolder(std::string path, const std::string_view replacem
 	}
 	return path;
 }
+} // namespace
+
+ShortPath FullPath::ToShortPath() const {
+	return ShortPath(ReplacedDataFolder(m_Path, ""));
 }
 
-ShortPath FullPath::ToShortPath() const { return ShortPath(ReplacedDataFolder(m_Path, "")); }
-
-AssetPath FullPath::ToAssetPath() const { return AssetPath(ReplacedDataFolder(m_Path, "Assets")); }
+AssetPath FullPath::ToAssetPath() const {
+	return AssetPath(ReplacedDataFolder(m_Path, "Assets"));
 }
+} // namespace Tarvo::Core::Commons

@@ -12,7 +12,11 @@ ShortPath::ShortPath(std::string path) : TvfPath(std::move(path)) {
 	}
 }
 
-FullPath ShortPath::ToFullPath() const { return FullPath(Join(DataFolder(), m_Path)); }
-
-AssetPath ShortPath::ToAssetPath() const { return AssetPath(Join("Assets", m_Path)); }
+FullPath ShortPath::ToFullPath() const {
+	return FullPath(Join(DataFolder(), m_Path));
 }
+
+AssetPath ShortPath::ToAssetPath() const {
+	return AssetPath(Join("Assets", m_Path));
+}
+} // namespace Tarvo::Core::Commons

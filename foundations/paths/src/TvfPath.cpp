@@ -25,15 +25,23 @@ std::string WithoutExtension(const std::string_view fileName) {
 	const size_t dot = fileName.rfind('.');
 	return std::string(dot == std::string_view::npos ? fileName : fileName.substr(0, dot));
 }
+} // namespace
+
+const std::string& TvfPath::DataFolder() {
+	return DataFolderSetting();
 }
 
-const std::string& TvfPath::DataFolder() { return DataFolderSetting(); }
+void TvfPath::SetDataFolder(std::string folder) {
+	DataFolderSetting() = std::move(folder);
+}
 
-void TvfPath::SetDataFolder(std::string folder) { DataFolderSetting() = std::move(folder); }
+std::string TvfPath::FileName() const {
+	return std::string(LastComponent(m_Path));
+}
 
-std::string TvfPath::FileName() const { return std::string(LastComponent(m_Path)); }
-
-std::string TvfPath::FileNameWithoutExtensions() const { return WithoutExtension(LastComponent(m_Path)); }
+std::string TvfPath::FileNameWithoutExtensions() const {
+	return WithoutExtension(LastComponent(m_Path));
+}
 
 std::string TvfPath::DirectoryName() const {
 	const size_t separator = m_Path.find_last_of(SEPARATORS);
@@ -62,4 +70,4 @@ std::string TvfPath::Join(const std::string_view first, const std::string_view s
 	const bool endsWithSeparator = SEPARATORS.find(first.back()) != std::string_view::npos;
 	return std::string(first) + (endsWithSeparator ? "" : "/") + std::string(second);
 }
-}
+} // namespace Tarvo::Core::Commons

@@ -10,7 +10,7 @@ std::string_view PlatformName(const TvfBuildPlatform platform) {
 	}
 	return "Editor";
 }
-}
+} // namespace
 
 ShortPath TvfPaths::GetModuleDirectory(const std::string_view module) {
 	return ShortPath(TvfPath::Join(MODULES.ToString(), module));
@@ -19,4 +19,4 @@ ShortPath TvfPaths::GetModuleDirectory(const std::string_view module) {
 ShortPath TvfPaths::GetPluginsPlatformDirectory(const TvfBuildPlatform platform) {
 	return ShortPath(TvfPath::Join(PLUGINS.ToString(), PlatformName(platform)));
 }
-}
+} // namespace Tarvo::Core::Commons

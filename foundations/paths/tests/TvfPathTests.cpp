@@ -29,7 +29,7 @@ template <typename Path> std::string Error(const std::string& text) {
 	}
 	return "no error";
 }
-}
+} // namespace
 
 TEST_F(TvfPathTest, ConvertsBetweenTheThreeForms) {
 	const AssetPath asset = "Assets/Tarvo/Modules/x.json";

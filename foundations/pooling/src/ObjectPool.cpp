@@ -19,7 +19,7 @@ void ObjectPool::Initialize() {
 }
 
 void ObjectPool::SetPoolData(Engine::SceneObject* pooledObject, const int initialCount,
-	const ExtensionMethod extensionMethod) {
+                             const ExtensionMethod extensionMethod) {
 	m_PooledObject = pooledObject;
 	m_InitialCount = initialCount;
 	m_ExtensionMethod = extensionMethod;
@@ -91,7 +91,7 @@ void ObjectPool::PoolReturn(Engine::SceneObject* object) {
 	}
 	const Engine::Handle<Engine::SceneObject> handle(object);
 	if (const auto taken = std::find(m_TakenObjects.begin(), m_TakenObjects.end(), handle);
-		taken != m_TakenObjects.end()) {
+	    taken != m_TakenObjects.end()) {
 		m_TakenObjects.erase(taken);
 	}
 	object->SetActive(false);
@@ -123,4 +123,4 @@ void PooledParticle::OnParticleSystemStopped() {
 	}
 	Debug::LogError("[PooledParticle] No pool above " + name());
 }
-}
+} // namespace Tarvo::Pooling

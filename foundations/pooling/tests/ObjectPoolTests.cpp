@@ -11,14 +11,14 @@
 
 namespace Tarvo::Pooling {
 namespace {
-using Engine::SceneObject;
 using Engine::LogType;
+using Engine::SceneObject;
 
 class ObjectPoolTest : public ::testing::Test {
 protected:
 	/// A pool of the given settings, woken once they are set.
 	ObjectPool& MakePool(const int initialCount, const int perFrame,
-		const ObjectPool::ExtensionMethod method = ObjectPool::ExtensionMethod::Add) {
+	                     const ObjectPool::ExtensionMethod method = ObjectPool::ExtensionMethod::Add) {
 		SceneObject& object = SceneObject::Create("Pool");
 		object.SetActive(false);
 		ObjectPool& pool = object.AddComponent<ObjectPool>();
@@ -49,11 +49,11 @@ TEST_F(ObjectPoolTest, PopulatesAtOnceOrSpreadOverFrames) {
 		int PerFrame;
 		std::vector<int> AvailableByFrame;
 	} cases[] = {
-		{"all at once", 5, 0, {5, 5}},
-		{"two per frame", 5, 2, {1, 3, 5, 5}},
-		{"three per frame", 10, 3, {1, 4, 7, 10}},
-		{"negative counts as its size", 5, -2, {1, 3, 5}},
-		{"minus one waits after each", 3, -1, {1, 2, 3, 3}},
+	    {"all at once", 5, 0, {5, 5}},
+	    {"two per frame", 5, 2, {1, 3, 5, 5}},
+	    {"three per frame", 10, 3, {1, 4, 7, 10}},
+	    {"negative counts as its size", 5, -2, {1, 3, 5}},
+	    {"minus one waits after each", 3, -1, {1, 2, 3, 3}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -84,8 +84,7 @@ TEST_F(ObjectPoolTest, AnEmptyPoolGrowsByOneOrByItsInitialCountWithAWarning) {
 		EXPECT_EQ(copy->transform().parent(), &pool.transform());
 		EXPECT_EQ(pool.AvailableCount(), c.AvailableAfterTake);
 		EXPECT_EQ(pool.BusyCount(), 1);
-		EXPECT_EQ(log.Count(LogType::Warning, "Instanciating at runtime, you might want to increase initial count"),
-			1);
+		EXPECT_EQ(log.Count(LogType::Warning, "Instanciating at runtime, you might want to increase initial count"), 1);
 	}
 	ObjectPool& empty = MakePool(0, 0, ObjectPool::ExtensionMethod::Double);
 	Engine::Testing::LogCapture log;
@@ -144,5 +143,5 @@ TEST_F(ObjectPoolTest, AStoppedParticleGoesBackToThePoolAbove) {
 	m_Template.GetComponent<PooledParticle>()->OnParticleSystemStopped();
 	EXPECT_EQ(log.Count(LogType::Error, "[PooledParticle] No pool above Coin"), 1);
 }
-}
-}
+} // namespace
+} // namespace Tarvo::Pooling

@@ -9,4 +9,4 @@ void DoublePrefsField::MigrateFromInt(const std::string_view fieldName) {
 	const int32_t stored = PrefsValueCodec<int32_t>::FromStored(StringExtensions::Debinarise(text));
 	PrefsStore::Write(fieldName, static_cast<double>(stored));
 }
-}
+} // namespace Tarvo::PrefsFields

@@ -10,7 +10,9 @@ namespace {
 constexpr std::string_view NULL_FIELD = "#NULL#";
 }
 
-std::string PrefsStore::Key(const std::string_view fieldName) { return StringExtensions::Binarise(std::string(fieldName)); }
+std::string PrefsStore::Key(const std::string_view fieldName) {
+	return StringExtensions::Binarise(std::string(fieldName));
+}
 
 std::string PrefsStore::Read(const std::string_view fieldName) {
 	return Engine::PreferenceStore::GetString(Key(fieldName), NULL_FIELD);
@@ -20,7 +22,9 @@ void PrefsStore::Write(const std::string_view fieldName, const Engine::NrbfValue
 	Engine::PreferenceStore::SetString(Key(fieldName), StringExtensions::Binarise(value));
 }
 
-void PrefsStore::Flush() { Engine::PreferenceStore::Save(); }
+void PrefsStore::Flush() {
+	Engine::PreferenceStore::Save();
+}
 
 void PrefsStore::LogLoadFailure(const std::string_view fieldName, const std::string_view reason) {
 	Debug::LogError("Loading of " + std::string(fieldName) + " failed. Resetting to default values");
@@ -35,4 +39,4 @@ void PrefsStore::MigrateValue(const std::string_view fieldName, const std::strin
 	Engine::PreferenceStore::SetString(Key(newFieldName), text);
 	Engine::PreferenceStore::DeleteKey(Key(fieldName));
 }
-}
+} // namespace Tarvo::PrefsFields

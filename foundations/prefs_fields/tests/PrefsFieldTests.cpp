@@ -27,7 +27,7 @@ enum class AskConsentBehaviour : int32_t { Default = 0, ShouldAsk = 1, HasAsked 
 
 template <> struct Tarvo::PrefsFields::EnumStorageName<Toolkit::AskConsentBehaviour> {
 	static constexpr std::string_view AssemblyName =
-		"Tarvo.MobileToolkit, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+	    "Tarvo.MobileToolkit, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 	static constexpr std::string_view TypeName = "Tarvo.MobileToolkit.Common.MobileToolkitProfile+AskConsentBehaviour";
 };
 
@@ -45,7 +45,9 @@ protected:
 	}
 	void TearDown() override { PreferenceStore::ReloadForTests(); }
 
-	static std::string Stored(const std::string_view name) { return PreferenceStore::GetString(PrefsStore::Key(name), "#NULL#"); }
+	static std::string Stored(const std::string_view name) {
+		return PreferenceStore::GetString(PrefsStore::Key(name), "#NULL#");
+	}
 	static Bytes StoredBytes(const std::string_view name) { return Engine::Base64::Decode(Stored(name)).value(); }
 	static void Store(const std::string_view name, const std::string_view text) {
 		PreferenceStore::SetString(PrefsStore::Key(name), text);
@@ -58,18 +60,23 @@ private:
 
 const Bytes HEADER = Engine::Testing::NrbfHeader();
 
-Engine::Decimal Dec(const char* text) { return Engine::Decimal::TryParse(text).value(); }
+Engine::Decimal Dec(const char* text) {
+	return Engine::Decimal::TryParse(text).value();
 }
+} // namespace
 
 TEST_F(PrefsFieldStore, StoresKeysAndValuesInTheDocumentedEncoding) {
 	const BoolPrefsField consent("AdsConsent", true);
 	EXPECT_EQ(consent.GetNameForCloud(), "AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50Cw==");
 	EXPECT_EQ(PreferenceStore::GetString("AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50Cw=="),
-		"AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs=");
+	          "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs=");
 
 	const IntPrefsField seen("AdsInterSeen", 7);
-	const Bytes intTail = Concat({{0x0C}, TextBytes("System.Int32"), {0x01, 0x00, 0x00, 0x00, 0x07}, TextBytes("m_value"),
-		{0x00, 0x08, 0x07, 0x00, 0x00, 0x00, 0x0B}});
+	const Bytes intTail = Concat({{0x0C},
+	                              TextBytes("System.Int32"),
+	                              {0x01, 0x00, 0x00, 0x00, 0x07},
+	                              TextBytes("m_value"),
+	                              {0x00, 0x08, 0x07, 0x00, 0x00, 0x00, 0x0B}});
 	const Bytes intBytes = StoredBytes("AdsInterSeen");
 	ASSERT_GE(intBytes.size(), intTail.size());
 	EXPECT_EQ(Bytes(intBytes.end() - static_cast<std::ptrdiff_t>(intTail.size()), intBytes.end()), intTail);
@@ -80,15 +87,20 @@ TEST_F(PrefsFieldStore, StoresKeysAndValuesInTheDocumentedEncoding) {
 	const EnumPrefsField<Toolkit::AskConsentBehaviour> ask("AskConsent", Toolkit::AskConsentBehaviour::HasAsked);
 	const std::string assembly = "Tarvo.MobileToolkit, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 	const std::string type = "Tarvo.MobileToolkit.Common.MobileToolkitProfile+AskConsentBehaviour";
-	EXPECT_EQ(StoredBytes("AskConsent"),
-		Concat({HEADER, {0x0C, 0x02, 0x00, 0x00, 0x00, static_cast<uint8_t>(assembly.size())}, TextBytes(assembly),
-			{0x05, 0x01, 0x00, 0x00, 0x00, static_cast<uint8_t>(type.size())}, TextBytes(type), {0x01, 0x00, 0x00, 0x00, 0x07},
-			TextBytes("value__"), {0x00, 0x08, 0x02, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x0B}}));
+	EXPECT_EQ(StoredBytes("AskConsent"), Concat({HEADER,
+	                                             {0x0C, 0x02, 0x00, 0x00, 0x00, static_cast<uint8_t>(assembly.size())},
+	                                             TextBytes(assembly),
+	                                             {0x05, 0x01, 0x00, 0x00, 0x00, static_cast<uint8_t>(type.size())},
+	                                             TextBytes(type),
+	                                             {0x01, 0x00, 0x00, 0x00, 0x07},
+	                                             TextBytes("value__"),
+	                                             {0x00, 0x08, 0x02, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x0B}}));
 
 	const DecimalPrefsField money("Money", Dec("-1.5"));
 	const Bytes decimalBytes = StoredBytes("Money");
-	EXPECT_EQ(Bytes(decimalBytes.end() - 17, decimalBytes.end()),
-		(Bytes{0x00, 0x00, 0x01, 0x80, 0x00, 0x00, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0B}));
+	EXPECT_EQ(
+	    Bytes(decimalBytes.end() - 17, decimalBytes.end()),
+	    (Bytes{0x00, 0x00, 0x01, 0x80, 0x00, 0x00, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0B}));
 	const FloatPrefsField volume("Volume", 1.5f);
 	const Bytes floatBytes = StoredBytes("Volume");
 	EXPECT_EQ(Bytes(floatBytes.end() - 7, floatBytes.end()), (Bytes{0x00, 0x0B, 0x00, 0x00, 0xC0, 0x3F, 0x0B}));
@@ -140,15 +152,14 @@ TEST_F(PrefsFieldStore, FallsBackToTheDefaultOnDamagedStoredTexts) {
 		const char* Name;
 		std::string Text;
 	} cases[] = {
-		{"not Base64", "garbage!"},
-		{"empty", ""},
-		{"Base64 of nothing binary", "AAAA"},
-		{"truncated stream", validBool.substr(0, 40)},
-		{"a bool where an int lives", validBool},
-		{"a text where an int lives", StringExtensions::Binarise(std::string("7"))},
-		{"an enumeration where an int lives",
-			StringExtensions::Binarise(Engine::NrbfEnum{"A", "B", 7})},
-		{"trailing garbage", StringExtensions::Binarise(int32_t{7}).substr(0, 68) + "CwA="},
+	    {"not Base64", "garbage!"},
+	    {"empty", ""},
+	    {"Base64 of nothing binary", "AAAA"},
+	    {"truncated stream", validBool.substr(0, 40)},
+	    {"a bool where an int lives", validBool},
+	    {"a text where an int lives", StringExtensions::Binarise(std::string("7"))},
+	    {"an enumeration where an int lives", StringExtensions::Binarise(Engine::NrbfEnum{"A", "B", 7})},
+	    {"trailing garbage", StringExtensions::Binarise(int32_t{7}).substr(0, 68) + "CwA="},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -165,18 +176,17 @@ TEST_F(PrefsFieldStore, FallsBackToTheDefaultOnDamagedStoredTexts) {
 	}
 	Store("Consent", StringExtensions::Binarise(Engine::NrbfEnum{"Other", "Other+Enum", 1}));
 	LogCapture capture;
-	EXPECT_EQ(EnumPrefsField<Toolkit::AskConsentBehaviour>("Consent", Toolkit::AskConsentBehaviour::ShouldAsk).GetValue(),
-		Toolkit::AskConsentBehaviour::ShouldAsk)
-		<< "an enumeration of another type";
+	EXPECT_EQ(
+	    EnumPrefsField<Toolkit::AskConsentBehaviour>("Consent", Toolkit::AskConsentBehaviour::ShouldAsk).GetValue(),
+	    Toolkit::AskConsentBehaviour::ShouldAsk)
+	    << "an enumeration of another type";
 	EXPECT_EQ(capture.Count(LogType::Error, "Loading of Consent failed. Resetting to default values"), 1);
 }
 
 TEST_F(PrefsFieldStore, MigratesValuesBetweenNames) {
 	IntPrefsField::MigrateValue("Absent", "New");
 	EXPECT_EQ(Stored("New"), "#NULL#");
-	{
-		IntPrefsField old("Old", 5);
-	}
+	{ IntPrefsField old("Old", 5); }
 	const std::string oldText = Stored("Old");
 	IntPrefsField::MigrateValue("Old", "New");
 	EXPECT_EQ(Stored("Old"), "#NULL#");

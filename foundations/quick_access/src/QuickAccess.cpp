@@ -70,4 +70,4 @@ QuickSpriteRendererColor QuickAccess::color(Engine::SpriteRenderer& spriteRender
 QuickMaterialColor QuickAccess::color(std::shared_ptr<Engine::Material> material, const std::string_view colorName) {
 	return QuickMaterialColor(std::move(material), colorName);
 }
-}
+} // namespace Tarvo::QuickAccess

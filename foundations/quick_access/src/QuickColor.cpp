@@ -66,4 +66,4 @@ void QuickMaterialColor::Set(const Engine::Color& color) const {
 		m_Material->SetColor(m_ShaderProperty, color);
 	}
 }
-}
+} // namespace Tarvo::QuickAccess

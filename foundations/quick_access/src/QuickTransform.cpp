@@ -91,4 +91,4 @@ void QuickTransformAnchoredPosition::SetX(const float value) {
 void QuickTransformAnchoredPosition::SetY(const float value) {
 	Write(VectorExtensions::SetY(Read(), value));
 }
-}
+} // namespace Tarvo::QuickAccess

@@ -2,14 +2,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
-
 
 namespace Tarvo::QuickAccess {
 namespace {
@@ -129,5 +128,5 @@ TEST_F(QuickAccessTest, AccessorsOfDestroyedTargetsReadZeroAndChangeNothing) {
 	none.SetB(1.0f);
 	EXPECT_EQ(none.b(), 0.0f);
 }
-}
-}
+} // namespace
+} // namespace Tarvo::QuickAccess

@@ -14,13 +14,15 @@ int64_t LocalTicksNow() {
 	std::tm local{};
 	localtime_r(&seconds, &local);
 	const int64_t ticksSinceEpoch =
-		std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10000000>>>(now.time_since_epoch())
-			.count();
+	    std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10000000>>>(now.time_since_epoch())
+	        .count();
 	return TICKS_AT_UNIX_EPOCH + ticksSinceEpoch + static_cast<int64_t>(local.tm_gmtoff) * 10000000;
 }
-}
+} // namespace
 
-LehmerRandom::LehmerRandom() { SetSeedFromTime(); }
+LehmerRandom::LehmerRandom() {
+	SetSeedFromTime();
+}
 
 LehmerRandom& LehmerRandom::GlobalInstance() {
 	static LehmerRandom instance;
@@ -32,8 +34,12 @@ void LehmerRandom::SetSeed(const uint32_t seed) {
 	m_Current = seed;
 }
 
-void LehmerRandom::SetCurrent(const uint32_t current) { m_Current = current; }
-
-void LehmerRandom::SetSeedFromTime() { SetSeed(static_cast<uint32_t>(LocalTicksNow())); }
-
+void LehmerRandom::SetCurrent(const uint32_t current) {
+	m_Current = current;
 }
+
+void LehmerRandom::SetSeedFromTime() {
+	SetSeed(static_cast<uint32_t>(LocalTicksNow()));
+}
+
+} // namespace Tarvo::SeededRandom

@@ -10,8 +10,8 @@ namespace {
 constexpr float TWO_PI = 6.2831855f;
 }
 
-std::vector<int> Random::GetRandomNonDuplicateInts(
-	const int minValue, const int maxValue, const int count, LehmerRandom* random) {
+std::vector<int> Random::GetRandomNonDuplicateInts(const int minValue, const int maxValue, const int count,
+                                                   LehmerRandom* random) {
 	std::vector<int> pool;
 	for (int64_t value = minValue; value <= maxValue; ++value) {
 		pool.push_back(static_cast<int>(value));
@@ -41,8 +41,8 @@ float Random::RandomGaussianRange(const float minValue, const float maxValue, Le
 }
 
 int Random::RandomGaussianRange(const int minValue, const int maxValue, LehmerRandom* random) {
-	const float g = RandomGaussianRange(
-		static_cast<float>(minValue), static_cast<float>(static_cast<int64_t>(maxValue) - 1), random);
+	const float g = RandomGaussianRange(static_cast<float>(minValue),
+	                                    static_cast<float>(static_cast<int64_t>(maxValue) - 1), random);
 	return SeededRandom::FloatConversions::RoundToInt(g);
 }
-}
+} // namespace Tarvo::Math

@@ -13,10 +13,10 @@ TEST(LehmerRandomStates, FollowTheStepForSeveralSeeds) {
 		uint32_t Seed;
 		std::vector<uint32_t> States;
 	} cases[] = {
-		{1, {279470273u, 1105285505u, 3054948929u}},
-		{42, {3147816874u, 3472318250u, 3753803434u, 3719118378u}},
-		{987654321u, {2367114609u, 4257464881u, 965723889u, 3995556785u}},
-		{4294967295u, {4015497023u, 3189681791u, 1240018367u, 525016319u}},
+	    {1, {279470273u, 1105285505u, 3054948929u}},
+	    {42, {3147816874u, 3472318250u, 3753803434u, 3719118378u}},
+	    {987654321u, {2367114609u, 4257464881u, 965723889u, 3995556785u}},
+	    {4294967295u, {4015497023u, 3189681791u, 1240018367u, 525016319u}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Seed);
@@ -62,9 +62,9 @@ TEST(LehmerRandomValue, IsExactlyOneFromTheHalfwayState) {
 		uint32_t State;
 		float Value;
 	} cases[] = {
-		{"seed 1", 1, 0.06506924f},
-		{"successor 4294967168 rounds to 2^32", 3253231488u, 1.0f},
-		{"successor 4294967167 rounds down", 1131163711u, 0.99999994f},
+	    {"seed 1", 1, 0.06506924f},
+	    {"successor 4294967168 rounds to 2^32", 3253231488u, 1.0f},
+	    {"successor 4294967167 rounds down", 1131163711u, 0.99999994f},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);

@@ -25,7 +25,7 @@ std::vector<int> Iota(const int first, const int count) {
 	std::iota(values.begin(), values.end(), first);
 	return values;
 }
-}
+} // namespace
 
 TEST(SeededShuffle, GivesTheSameOrderForTheSameSeedWithNMinusOneDraws) {
 	LehmerRandom random(99);
@@ -71,7 +71,8 @@ TEST(WeightedPick, FollowsTheRunningTotal) {
 	std::vector<int> indices;
 	for (int i = 0; i < 6; ++i) {
 		int index = -1;
-		const std::string& picked = Random::GetRandomElementFromWeightedList(items, {1.0f, 2.0f, 3.0f}, 0.0f, &random, index);
+		const std::string& picked =
+		    Random::GetRandomElementFromWeightedList(items, {1.0f, 2.0f, 3.0f}, 0.0f, &random, index);
 		EXPECT_EQ(picked, items[static_cast<size_t>(index)]);
 		indices.push_back(index);
 	}
@@ -89,17 +90,19 @@ TEST(WeightedPick, HandlesZeroWeightsAndImpossibleSums) {
 	int index = -1;
 	LehmerRandom one(3253231488u);
 	EXPECT_THROW(
-		{
-			try {
-				(void)Random::GetRandomElementFromWeightedList(items, {1.0f, 1.0f, 1.0f}, 5.0f, &one, index);
-			} catch (const std::logic_error& error) {
-				EXPECT_STREQ(error.what(), "Unreachable exception");
-				throw;
-			}
-		},
-		std::logic_error);
-	EXPECT_THROW((void)Random::GetRandomElementFromWeightedList(std::vector<int>{}, {}, 0.0f, &random, index), std::logic_error);
-	EXPECT_THROW((void)Random::GetRandomElementFromWeightedList(items, {0.0f}, 1.0f, &random, index), std::out_of_range);
+	    {
+		    try {
+			    (void)Random::GetRandomElementFromWeightedList(items, {1.0f, 1.0f, 1.0f}, 5.0f, &one, index);
+		    } catch (const std::logic_error& error) {
+			    EXPECT_STREQ(error.what(), "Unreachable exception");
+			    throw;
+		    }
+	    },
+	    std::logic_error);
+	EXPECT_THROW((void)Random::GetRandomElementFromWeightedList(std::vector<int>{}, {}, 0.0f, &random, index),
+	             std::logic_error);
+	EXPECT_THROW((void)Random::GetRandomElementFromWeightedList(items, {0.0f}, 1.0f, &random, index),
+	             std::out_of_range);
 }
 
 TEST(ListPicks, NeverIndexPastTheEnd) {

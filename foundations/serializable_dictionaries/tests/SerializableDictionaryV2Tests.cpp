@@ -30,8 +30,10 @@ Rows RowsOf(const Table& table) {
 	return rows;
 }
 
-std::map<std::string, int> Contents(const Table& table) { return std::map<std::string, int>(table.begin(), table.end()); }
+std::map<std::string, int> Contents(const Table& table) {
+	return std::map<std::string, int>(table.begin(), table.end());
 }
+} // namespace
 
 TEST(SerializableDictionaryV2, LoadsTheFirstOfARepeatedKeyAndKeepsEveryRow) {
 	Table table = Loaded({{"a", 1}, {"b", 2}, {"a", 3}});
@@ -115,9 +117,9 @@ TEST(SerializableDictionaryV2, CopiesPairsIntoRoomyEnoughArrays) {
 		int Index;
 		const char* Message;
 	} cases[] = {
-		{"null", nullptr, 0, "The array cannot be null."},
-		{"negative", &target, -1, "The starting array index cannot be negative."},
-		{"short", &target, 3, "The destination array has fewer elements than the collection."},
+	    {"null", nullptr, 0, "The array cannot be null."},
+	    {"negative", &target, -1, "The starting array index cannot be negative."},
+	    {"short", &target, 3, "The destination array has fewer elements than the collection."},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);

@@ -1,7 +1,7 @@
 #include "foundations/tween_helpers/TweenExtensions.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
 #include "engine/scene_tweens/Tweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -30,30 +30,26 @@ std::function<void()> Activate(const Handle<RectTransform>& handle) {
 // A float tween from 0 to duration whose value, as a fraction of duration, goes to apply.
 template <typename Apply> Engine::Tween FractionTween(const Engine::Object& target, float duration, Apply apply) {
 	Engine::Tween tween = Engine::TweenManager::Default().To<float>(
-		[] { return 0.0f; },
-		[duration, apply](const float& value) { apply(duration > 0.0f ? value / duration : 1.0f); }, duration,
-		duration);
+	    [] { return 0.0f; },
+	    [duration, apply](const float& value) { apply(duration > 0.0f ? value / duration : 1.0f); }, duration,
+	    duration);
 	tween.SetTarget(Engine::Tweens::TargetOf(target));
 	return tween;
 }
-}
+} // namespace
 
 Vector2 TweenExtensions::GetVector2(const TweenScreenDirection direction) {
 	switch (direction) {
-	case TweenScreenDirection::Left:
-		return {1.0f, 0.0f};
-	case TweenScreenDirection::Right:
-		return {-1.0f, 0.0f};
-	case TweenScreenDirection::Up:
-		return {0.0f, -1.0f};
-	case TweenScreenDirection::Down:
-		return {0.0f, 1.0f};
+	case TweenScreenDirection::Left: return {1.0f, 0.0f};
+	case TweenScreenDirection::Right: return {-1.0f, 0.0f};
+	case TweenScreenDirection::Up: return {0.0f, -1.0f};
+	case TweenScreenDirection::Down: return {0.0f, 1.0f};
 	}
 	return {0.0f, 0.0f};
 }
 
 Vector3 TweenExtensions::GetOutOfScreenAnchoredPosition(const RectTransform& rect,
-	const TweenScreenDirection direction) {
+                                                        const TweenScreenDirection direction) {
 	const Engine::Canvas* canvas = rect.GetComponentInParent<Engine::Canvas>(true);
 	if (canvas == nullptr) {
 		throw std::invalid_argument("[TweenExtensions] No canvas at or above " + rect.sceneObject().name());
@@ -88,7 +84,7 @@ Vector3 TweenExtensions::GetOutOfScreenAnchoredPosition(const RectTransform& rec
 }
 
 Engine::Tween TweenExtensions::MoveOutOfScreen(RectTransform& rect, const TweenScreenDirection direction,
-	const float duration, const bool snapping) {
+                                               const float duration, const bool snapping) {
 	const Vector3 onScreen = rect.position();
 	const Vector3 target = GetOutOfScreenAnchoredPosition(rect, direction);
 	const Handle<RectTransform> handle(rect);
@@ -103,7 +99,7 @@ Engine::Tween TweenExtensions::MoveOutOfScreen(RectTransform& rect, const TweenS
 }
 
 Engine::Tween TweenExtensions::MoveInScreen(RectTransform& rect, const TweenScreenDirection direction,
-	const float duration, const bool snapping) {
+                                            const float duration, const bool snapping) {
 	const Vector2 end = rect.anchoredPosition();
 	Engine::Tween tween = Engine::Tweens::AnchorMove(rect, end, duration, snapping);
 	tween.ChangeStartValue(Vector2(GetOutOfScreenAnchoredPosition(rect, direction)));
@@ -112,7 +108,8 @@ Engine::Tween TweenExtensions::MoveInScreen(RectTransform& rect, const TweenScre
 }
 
 Engine::Sequence TweenExtensions::MoveInScreenForSequence(RectTransform& rect, const TweenScreenDirection direction,
-	const float duration, Engine::Tween& move, const bool snapping) {
+                                                          const float duration, Engine::Tween& move,
+                                                          const bool snapping) {
 	const Handle<RectTransform> handle(rect);
 	move = Engine::Tweens::AnchorMove(rect, rect.anchoredPosition(), duration, snapping);
 	move.OnStart(Activate(handle));
@@ -127,26 +124,26 @@ Engine::Sequence TweenExtensions::MoveInScreenForSequence(RectTransform& rect, c
 }
 
 Engine::Tween TweenExtensions::AnchorPath(RectTransform& rect, std::vector<Vector3> waypoints, const float duration,
-	const Engine::PathType pathType, const int resolution) {
+                                          const Engine::PathType pathType, const int resolution) {
 	const Handle<RectTransform> handle(rect);
 	auto track = std::make_unique<Engine::PathTrack>(
-		[handle] {
-			const RectTransform* live = handle.Get();
-			return live != nullptr ? Vector3(live->anchoredPosition()) : Vector3{};
-		},
-		[handle](const Vector3& value) {
-			if (RectTransform* live = handle.Get()) {
-				live->SetAnchoredPosition(Vector2(value));
-			}
-		},
-		std::move(waypoints), pathType, std::max(resolution, 1));
+	    [handle] {
+		    const RectTransform* live = handle.Get();
+		    return live != nullptr ? Vector3(live->anchoredPosition()) : Vector3{};
+	    },
+	    [handle](const Vector3& value) {
+		    if (RectTransform* live = handle.Get()) {
+			    live->SetAnchoredPosition(Vector2(value));
+		    }
+	    },
+	    std::move(waypoints), pathType, std::max(resolution, 1));
 	Engine::Tween tween = Engine::TweenManager::Default().Add(std::move(track), duration);
 	tween.SetTarget(Engine::Tweens::TargetOf(rect));
 	return tween;
 }
 
 Engine::Tween TweenExtensions::GradientTween(Engine::Graphic& graphic, const Engine::Gradient& gradient,
-	const float duration) {
+                                             const float duration) {
 	const Handle<Engine::Graphic> handle(graphic);
 	return FractionTween(graphic, duration, [handle, gradient](const float fraction) {
 		if (Engine::Graphic* live = handle.Get()) {
@@ -156,7 +153,7 @@ Engine::Tween TweenExtensions::GradientTween(Engine::Graphic& graphic, const Eng
 }
 
 Engine::Tween TweenExtensions::ShadowColorTween(Engine::Shadow& shadow, const Engine::Color& color,
-	const float duration) {
+                                                const float duration) {
 	const Handle<Engine::Shadow> handle(shadow);
 	const Engine::Color original = shadow.effectColor();
 	return FractionTween(shadow, duration, [handle, original, color](const float fraction) {
@@ -165,4 +162,4 @@ Engine::Tween TweenExtensions::ShadowColorTween(Engine::Shadow& shadow, const En
 		}
 	});
 }
-}
+} // namespace Tarvo::TweenHelpers

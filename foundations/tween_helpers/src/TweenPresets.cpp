@@ -1,7 +1,7 @@
 #include "foundations/tween_helpers/TweenPresets.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
 #include "engine/scene_tweens/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/tween_helpers/TweenExtensions.h"
@@ -11,17 +11,17 @@ namespace {
 constexpr float SLIDE_SECONDS = 0.3f;
 constexpr float SCALE_DOWN_SECONDS = 0.3f;
 constexpr float SCALE_UP_SECONDS = 0.6f;
-}
+} // namespace
 
 Engine::Tween TweenPresets::Preset_MoveInScreen_OutBack(Engine::RectTransform& rect,
-	const TweenScreenDirection direction) {
+                                                        const TweenScreenDirection direction) {
 	Engine::Tween tween = TweenExtensions::MoveInScreen(rect, direction, SLIDE_SECONDS, false);
 	tween.SetEase(Engine::Ease::OutBack);
 	return tween;
 }
 
 Engine::Sequence TweenPresets::Preset_MoveInScreen_OutBack_ForSequence(Engine::RectTransform& rect,
-	const TweenScreenDirection direction) {
+                                                                       const TweenScreenDirection direction) {
 	Engine::Tween move;
 	Engine::Sequence sequence = TweenExtensions::MoveInScreenForSequence(rect, direction, SLIDE_SECONDS, move, false);
 	move.SetEase(Engine::Ease::OutBack);
@@ -29,7 +29,7 @@ Engine::Sequence TweenPresets::Preset_MoveInScreen_OutBack_ForSequence(Engine::R
 }
 
 Engine::Tween TweenPresets::Preset_MoveOutOfScreen_InBack(Engine::RectTransform& rect,
-	const TweenScreenDirection direction) {
+                                                          const TweenScreenDirection direction) {
 	Engine::Tween tween = TweenExtensions::MoveOutOfScreen(rect, direction, SLIDE_SECONDS, false);
 	tween.SetEase(Engine::Ease::InBack);
 	return tween;
@@ -61,4 +61,4 @@ Engine::Tween TweenPresets::Preset_ScaleUp_Elastic(Engine::RectTransform& rect) 
 	});
 	return tween;
 }
-}
+} // namespace Tarvo::TweenHelpers

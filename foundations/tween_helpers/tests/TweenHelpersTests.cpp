@@ -16,8 +16,8 @@
 
 namespace Tarvo::TweenHelpers {
 namespace {
-using Engine::SceneObject;
 using Engine::RectTransform;
+using Engine::SceneObject;
 using Engine::Vector2;
 using Engine::Vector3;
 
@@ -45,20 +45,20 @@ TEST_F(TweenHelpersTest, OffScreenPlacesTouchTheCanvasEdges) {
 		Vector2 Pivot;
 		Vector2 Anchored;
 	} cases[] = {
-		// Pivot x 540 - 540 - 100 = -100, 640 left of the centre anchor; right: 1180.
-		{"left", 0, {0.5f, 0.5f}, {-640, 0}},
-		{"right", 1, {0.5f, 0.5f}, {640, 0}},
-		// Pivot (0, 0): up puts the bottom on the top border (y 1920), down the top on the bottom border (y -100).
-		{"up", 2, {0, 0}, {0, 960}},
-		{"down", 3, {0, 0}, {0, -1060}},
-		{"no direction", 7, {0.5f, 0.5f}, {0, 0}},
+	    // Pivot x 540 - 540 - 100 = -100, 640 left of the centre anchor; right: 1180.
+	    {"left", 0, {0.5f, 0.5f}, {-640, 0}},
+	    {"right", 1, {0.5f, 0.5f}, {640, 0}},
+	    // Pivot (0, 0): up puts the bottom on the top border (y 1920), down the top on the bottom border (y -100).
+	    {"up", 2, {0, 0}, {0, 960}},
+	    {"down", 3, {0, 0}, {0, -1060}},
+	    {"no direction", 7, {0.5f, 0.5f}, {0, 0}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
 		m_Panel->SetPivot(c.Pivot);
 		m_Panel->SetAnchoredPosition({0, 0});
 		const Vector3 anchored =
-			TweenExtensions::GetOutOfScreenAnchoredPosition(*m_Panel, static_cast<TweenScreenDirection>(c.Direction));
+		    TweenExtensions::GetOutOfScreenAnchoredPosition(*m_Panel, static_cast<TweenScreenDirection>(c.Direction));
 		EXPECT_NEAR(anchored.x, c.Anchored.x, 1e-3f);
 		EXPECT_NEAR(anchored.y, c.Anchored.y, 1e-3f);
 		EXPECT_NEAR(m_Panel->anchoredPosition().x, 0, 1e-3f);
@@ -145,7 +145,7 @@ TEST_F(TweenHelpersTest, GradientAndShadowColoursFollowTheirFractions) {
 
 TEST_F(TweenHelpersTest, AnchorPathDropsZAndTakesAtLeastOneSample) {
 	TweenExtensions::AnchorPath(*m_Panel, {{100, 0, 50}, {100, 100, -20}}, 0.4f, Engine::PathType::Linear, 0)
-		.SetEase(Engine::Ease::Linear);
+	    .SetEase(Engine::Ease::Linear);
 	m_Loop.Step(2);
 	EXPECT_NEAR(m_Panel->anchoredPosition().x, 100, 1e-2f);
 	EXPECT_NEAR(m_Panel->anchoredPosition3D().z, 0, 1e-6f);
@@ -169,5 +169,5 @@ TEST_F(TweenHelpersTest, ScalePresetsShowAndHideThePanel) {
 	EXPECT_NEAR(m_Panel->localScale().x, 0.0f, 1e-5f);
 	EXPECT_FALSE(m_Panel->sceneObject().activeSelf());
 }
-}
-}
+} // namespace
+} // namespace Tarvo::TweenHelpers

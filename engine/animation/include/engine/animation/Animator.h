@@ -64,4 +64,4 @@ private:
 	mutable std::vector<std::string> m_WarnedNames;
 	float m_Speed = 1.0f;
 };
-}
+} // namespace Engine

@@ -13,4 +13,4 @@ struct AnimatorControllerParameter {
 	int defaultInt = 0;
 	bool defaultBool = false;
 };
-}
+} // namespace Engine

@@ -8,4 +8,4 @@ class AnimatorStateBehaviour {
 public:
 	virtual ~AnimatorStateBehaviour() = default;
 };
-}
+} // namespace Engine

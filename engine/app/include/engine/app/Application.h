@@ -68,4 +68,4 @@ public:
 	[[nodiscard]] static NetworkReachability InternetReachability();
 	static void SetInternetReachability(NetworkReachability reachability);
 };
-}
+} // namespace Engine

@@ -19,4 +19,4 @@ struct Culture {
 	[[nodiscard]] static std::optional<Culture> Find(std::string_view name);
 	[[nodiscard]] bool IsInvariant() const { return Name.empty(); }
 };
-}
+} // namespace Engine

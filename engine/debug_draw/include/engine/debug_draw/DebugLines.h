@@ -26,4 +26,4 @@ public:
 	/// The lines to draw this frame, in the order they were added.
 	[[nodiscard]] static const std::vector<DebugLine>& Lines();
 };
-}
+} // namespace Engine

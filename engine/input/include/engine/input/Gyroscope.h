@@ -10,4 +10,4 @@ struct Gyroscope {
 	float updateInterval = 0.0f;
 	Quaternion attitude;
 };
-}
+} // namespace Engine

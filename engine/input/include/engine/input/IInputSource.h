@@ -12,4 +12,4 @@ public:
 	/// Appends the events that belong to the frame, in the order they happened.
 	virtual void CollectEvents(int frame, std::vector<InputEvent>& events) = 0;
 };
-}
+} // namespace Engine

@@ -26,4 +26,4 @@ public:
 	/// The gyroscope, or null on a device without one (the desktop).
 	[[nodiscard]] static Gyroscope* gyro() { return Device().gyro(); }
 };
-}
+} // namespace Engine

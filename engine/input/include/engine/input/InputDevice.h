@@ -21,8 +21,7 @@ public:
 	void PushEvents(std::span<const InputEvent> events);
 	void PushEvent(const InputEvent& event);
 	/// Adds a source asked for its events at every BeginFrame, after the pushed ones; returns it for scripting.
-	template <typename Source>
-	Source& AddSource(std::unique_ptr<Source> source) {
+	template <typename Source> Source& AddSource(std::unique_ptr<Source> source) {
 		Source& added = *source;
 		m_Sources.push_back(std::move(source));
 		return added;
@@ -80,4 +79,4 @@ private:
 	int m_Frame = -1;
 	bool m_LoggedBadEvent = false;
 };
-}
+} // namespace Engine

@@ -29,4 +29,4 @@ struct InputEvent {
 	/// The device's orientation, for AttitudeChanged.
 	Quaternion Orientation;
 };
-}
+} // namespace Engine

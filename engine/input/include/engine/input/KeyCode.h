@@ -74,4 +74,4 @@ enum class KeyCode {
 inline constexpr int KEY_CODE_COUNT = 512;
 /// The key the phone's back button reports.
 inline constexpr KeyCode BACK_KEY = KeyCode::Escape;
-}
+} // namespace Engine

@@ -17,4 +17,4 @@ public:
 	/// Pixels, origin bottom-left; the whole screen unless the backend set a safe area.
 	[[nodiscard]] static Rect safeArea() { return Device().safeArea(); }
 };
-}
+} // namespace Engine

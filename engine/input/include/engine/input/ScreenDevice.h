@@ -13,7 +13,8 @@ public:
 	void SetSize(int width, int height);
 	/// Sets the density the display reports; 0, negative or not a number means unknown.
 	void SetDpi(float dpi);
-	/// Sets the part of the screen (pixels, origin bottom-left) clear of notches and rounded corners; clipped to the screen.
+	/// Sets the part of the screen (pixels, origin bottom-left) clear of notches and rounded corners; clipped to the
+	/// screen.
 	void SetSafeArea(const Rect& area);
 
 	[[nodiscard]] int width() const { return m_Width; }
@@ -31,4 +32,4 @@ private:
 	bool m_HasSafeArea = false;
 	mutable bool m_LoggedDpiFallback = false;
 };
-}
+} // namespace Engine

@@ -27,4 +27,4 @@ private:
 
 	std::map<int, std::vector<InputEvent>> m_Events;
 };
-}
+} // namespace Engine

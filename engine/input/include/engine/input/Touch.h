@@ -14,4 +14,4 @@ struct Touch {
 	/// Movement since the previous frame, in pixels; zero on Began.
 	Vector2 deltaPosition;
 };
-}
+} // namespace Engine

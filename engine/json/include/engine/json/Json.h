@@ -110,4 +110,4 @@ private:
 
 	friend class JsonBuilder;
 };
-}
+} // namespace Engine

@@ -25,4 +25,4 @@ public:
 	static void SetConsoleEnabled(bool enabled);
 	[[nodiscard]] static std::string_view TypeName(LogType type);
 };
-}
+} // namespace Engine

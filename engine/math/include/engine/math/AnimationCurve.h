@@ -6,7 +6,8 @@ namespace Engine {
 /// Which sides of a key use their weights; an unweighted side takes a third of the segment, as a plain Hermite does.
 enum class WeightedMode { None = 0, In = 1, Out = 2, Both = 3 };
 
-/// One key of a curve. Tangents are slopes in value per second; an infinite out tangent holds the value to the next key.
+/// One key of a curve. Tangents are slopes in value per second; an infinite out tangent holds the value to the next
+/// key.
 struct Keyframe {
 	float Time = 0.0f;
 	float Value = 0.0f;
@@ -55,4 +56,4 @@ private:
 	CurveWrapMode m_PreWrapMode = CurveWrapMode::Clamp;
 	CurveWrapMode m_PostWrapMode = CurveWrapMode::Clamp;
 };
-}
+} // namespace Engine

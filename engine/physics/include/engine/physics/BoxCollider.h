@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 
 namespace Engine {
 /// A box of size (local units, scaled by the object's scale) around center.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 
 namespace Engine {
 /// A capsule around center along one local axis: height is end to end, caps included (never less than 2 radius).

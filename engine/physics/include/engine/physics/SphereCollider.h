@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 
 namespace Engine {
 /// A sphere around center; its radius is scaled by the largest axis of the object's scale.

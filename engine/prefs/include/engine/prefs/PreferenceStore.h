@@ -22,4 +22,4 @@ public:
 	/// Closes the store; the next call opens it again from the file, at the data path of that moment.
 	static void ReloadForTests();
 };
-}
+} // namespace Engine

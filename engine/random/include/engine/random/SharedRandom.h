@@ -10,4 +10,4 @@ public:
 	/// Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
 	[[nodiscard]] static int Range(int minInclusive, int maxExclusive);
 };
-}
+} // namespace Engine

@@ -22,7 +22,8 @@ public:
 
 	/// Registers T as assignable to itself and to each of Bases; initialiser runs on the first CallStaticConstructor.
 	/// A type already registered keeps its first registration.
-	template <typename T, typename... Bases> static void Register(std::string_view name, Initialiser initialiser = nullptr) {
+	template <typename T, typename... Bases>
+	static void Register(std::string_view name, Initialiser initialiser = nullptr) {
 		static_assert((std::is_base_of_v<Bases, T> && ...), "every base must be a base of the type");
 		Add(typeid(T), name, {std::type_index(typeid(T)), std::type_index(typeid(Bases))...}, initialiser);
 	}
@@ -38,7 +39,7 @@ public:
 
 private:
 	static void Add(std::type_index type, std::string_view name, std::vector<std::type_index> assignableTo,
-		Initialiser initialiser);
+	                Initialiser initialiser);
 };
 
 /// Registers T (assignable to Bases) when constructed; see TypeRegistry for where such objects are safe.
@@ -47,4 +48,4 @@ template <typename T, typename... Bases> struct TypeRegistrar {
 		TypeRegistry::Register<T, Bases...>(name, initialiser);
 	}
 };
-}
+} // namespace Engine::Reflection

@@ -40,7 +40,8 @@ struct ShaderProperty {
 
 /// A named set of passes with a render queue. The built-in ones: "Standard" (lit by one directional light and the
 /// ambient colour, _Color times _MainTex), "Unlit/Color", "Unlit/Texture", "Unlit/Transparent", "Sprites/Default",
-/// "UI/Default", "Particles/Standard Unlit" and "Hidden/BlitCopy"; each declares _Color, and the textured ones _MainTex after it.
+/// "UI/Default", "Particles/Standard Unlit" and "Hidden/BlitCopy"; each declares _Color, and the textured ones _MainTex
+/// after it.
 class Shader final : public RenderAsset {
 public:
 	Shader(std::string name, std::vector<ShaderPass> passes, int renderQueue = static_cast<int>(RenderQueue::Geometry),

@@ -65,8 +65,8 @@ public:
 	[[nodiscard]] static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view name,
 	                                                                        std::string_view extension);
 	/// The bytes of <name><extension> for the first extension whose file exists; one warning when none does.
-	[[nodiscard]] static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view name,
-	                                                                        std::span<const std::string_view> extensions);
+	[[nodiscard]] static std::optional<std::vector<std::uint8_t>>
+	LoadBytes(std::string_view name, std::span<const std::string_view> extensions);
 	/// The JSON of <name>.json (or the other text extensions), parsed.
 	[[nodiscard]] static std::optional<Json> LoadJson(std::string_view name);
 

@@ -43,7 +43,7 @@ public:
 	/// Turns the world rotation to the Euler angles (degrees).
 	static Tween Rotate(Transform& transform, const Vector3& to, float seconds, RotateMode mode = RotateMode::Fast);
 	static Tween LocalRotate(Transform& transform, const Vector3& to, float seconds,
-		RotateMode mode = RotateMode::Fast);
+	                         RotateMode mode = RotateMode::Fast);
 	/// Turns by the Euler angles (degrees) about the world axes, adding to whatever else turns the object meanwhile.
 	static Tween BlendableRotateBy(Transform& transform, const Vector3& by, float seconds);
 	static Tween Scale(Transform& transform, const Vector3& to, float seconds);
@@ -61,17 +61,17 @@ public:
 	/// Shakes the local position by punch and back, vibrato swings, each elasticity times the one before
 	/// (0 to 1); ends where it started.
 	static Tween PunchPosition(Transform& transform, const Vector3& punch, float seconds, int vibrato = 10,
-		float elasticity = 1.0f);
+	                           float elasticity = 1.0f);
 	static Tween PunchScale(Transform& transform, const Vector3& punch, float seconds, int vibrato = 10,
-		float elasticity = 1.0f);
+	                        float elasticity = 1.0f);
 	/// Punches the local Euler angles (degrees).
 	static Tween PunchRotation(Transform& transform, const Vector3& punch, float seconds, int vibrato = 10,
-		float elasticity = 1.0f);
+	                           float elasticity = 1.0f);
 
 	/// Moves the world position along waypoints (the current position comes first).
 	static Tween Path(Transform& transform, std::vector<Vector3> waypoints, float seconds,
-		PathType type = PathType::Linear, int resolution = 10);
+	                  PathType type = PathType::Linear, int resolution = 10);
 	static Tween LocalPath(Transform& transform, std::vector<Vector3> waypoints, float seconds,
-		PathType type = PathType::Linear, int resolution = 10);
+	                       PathType type = PathType::Linear, int resolution = 10);
 };
-}
+} // namespace Engine

@@ -15,4 +15,4 @@ public:
 	/// nullopt unless the text is whole groups of four alphabet characters with padding only at the end.
 	[[nodiscard]] static std::optional<std::vector<uint8_t>> Decode(std::string_view text);
 };
-}
+} // namespace Engine

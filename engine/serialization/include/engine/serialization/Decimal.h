@@ -19,7 +19,8 @@ public:
 	/// Builds a value from its stored parts; nullopt when the flags are not a valid sign and scale.
 	[[nodiscard]] static std::optional<Decimal> FromParts(int32_t flags, int32_t hi, int32_t lo, int32_t mid);
 	/// Invariant-culture text: white space around, a leading sign, ',' group separators in the integer part, '.' as the
-	/// decimal point, no exponent. Extra fraction digits are rounded half to even; nullopt on malformed text or overflow.
+	/// decimal point, no exponent. Extra fraction digits are rounded half to even; nullopt on malformed text or
+	/// overflow.
 	[[nodiscard]] static std::optional<Decimal> TryParse(std::string_view text);
 
 	/// Bit 31 the sign, bits 16 to 23 the scale.
@@ -52,4 +53,4 @@ private:
 
 	friend class DecimalArithmetic;
 };
-}
+} // namespace Engine

@@ -10,4 +10,4 @@ public:
 	virtual void OnBeforeStore() = 0;
 	virtual void OnAfterLoad() = 0;
 };
-}
+} // namespace Engine

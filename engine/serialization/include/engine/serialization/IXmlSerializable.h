@@ -14,4 +14,4 @@ public:
 	[[nodiscard]] virtual std::string_view XmlTypeName() const = 0;
 	virtual void VisitXmlFields(XmlFieldVisitor& visitor) = 0;
 };
-}
+} // namespace Engine

@@ -18,4 +18,4 @@ public:
 	/// truncated or oversized length, invalid UTF-8 or bytes after the message end: false, with the reason in error.
 	[[nodiscard]] static bool TryRead(std::span<const uint8_t> bytes, NrbfValue& value, std::string& error);
 };
-}
+} // namespace Engine

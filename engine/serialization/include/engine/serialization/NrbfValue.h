@@ -18,4 +18,4 @@ struct NrbfEnum {
 
 /// The one object of a stored key or value: the kinds the binary serialiser subset knows.
 using NrbfValue = std::variant<bool, int32_t, float, double, Decimal, std::string, NrbfEnum>;
-}
+} // namespace Engine

@@ -21,4 +21,4 @@ public:
 	/// A list of flags, one "boolean" child per entry; reading appends to the list the record already holds.
 	virtual void Field(std::string_view name, std::vector<bool>& value) = 0;
 };
-}
+} // namespace Engine

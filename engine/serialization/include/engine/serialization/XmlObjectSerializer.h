@@ -18,4 +18,4 @@ public:
 	/// document, the root has another name or a value does not parse; the record may then be partly filled.
 	[[nodiscard]] static bool TryDeserialize(std::string_view text, IXmlSerializable& record, std::string& error);
 };
-}
+} // namespace Engine

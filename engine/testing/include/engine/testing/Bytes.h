@@ -19,10 +19,12 @@ inline Bytes Concat(std::initializer_list<Bytes> parts) {
 }
 
 /// The text's own bytes, without terminator.
-inline Bytes TextBytes(const std::string_view text) { return {text.begin(), text.end()}; }
+inline Bytes TextBytes(const std::string_view text) {
+	return {text.begin(), text.end()};
+}
 
 /// The 17-byte header record of a binary object stream: root id 1, header id -1, version 1.0.
 inline Bytes NrbfHeader() {
 	return {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 }
-}
+} // namespace Engine::Testing

@@ -21,4 +21,4 @@ private:
 
 	std::map<std::string, std::optional<std::string>> m_Saved;
 };
-}
+} // namespace Engine::Testing

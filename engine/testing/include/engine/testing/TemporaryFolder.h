@@ -16,4 +16,4 @@ public:
 private:
 	std::filesystem::path m_Path;
 };
-}
+} // namespace Engine::Testing

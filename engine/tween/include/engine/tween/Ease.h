@@ -48,4 +48,4 @@ struct EaseParameters {
 
 /// The eased fraction at t (clamped to [0, 1]); 0 at t = 0 and 1 at t = 1 for every ease.
 [[nodiscard]] float EvaluateEase(Ease ease, float t, const EaseParameters& parameters = {});
-}
+} // namespace Engine

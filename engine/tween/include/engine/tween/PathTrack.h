@@ -15,8 +15,8 @@ enum class PathType { Linear = 0, CatmullRom = 1, CubicBezier = 2 };
 class PathTrack : public ITweenTrack {
 public:
 	/// resolution: samples per segment used to even out the speed; raised to at least 1.
-	PathTrack(std::function<Vector3()> reader, std::function<void(const Vector3&)> writer, std::vector<Vector3> waypoints,
-		PathType type = PathType::Linear, int resolution = 10);
+	PathTrack(std::function<Vector3()> reader, std::function<void(const Vector3&)> writer,
+	          std::vector<Vector3> waypoints, PathType type = PathType::Linear, int resolution = 10);
 
 	void CaptureStart() override;
 	void Apply(float eased, int loop, bool incremental) override;
@@ -37,4 +37,4 @@ private:
 	PathType m_Type;
 	int m_Resolution;
 };
-}
+} // namespace Engine

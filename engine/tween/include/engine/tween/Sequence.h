@@ -25,4 +25,4 @@ public:
 	/// Calls the callback when the sequence passes time seconds.
 	Sequence& InsertCallback(float time, std::function<void()> callback);
 };
-}
+} // namespace Engine

@@ -28,7 +28,7 @@ class Tween {
 public:
 	Tween() = default;
 	Tween(TweenManager* manager, std::uint32_t slot, std::uint32_t generation)
-		: m_Manager(manager), m_Slot(slot), m_Generation(generation) {}
+	    : m_Manager(manager), m_Slot(slot), m_Generation(generation) {}
 
 	Tween& SetEase(Ease ease, const EaseParameters& parameters = {});
 	/// Eases by a curve over normalised time: the curve's key times are scaled to its last key.
@@ -53,8 +53,7 @@ public:
 	Tween& OnKill(std::function<void()> callback);
 
 	/// Fixes the start value of a value tween of type T; the tween keeps its duration. Nothing on another kind.
-	template <typename T>
-	Tween& ChangeStartValue(const T& start) {
+	template <typename T> Tween& ChangeStartValue(const T& start) {
 		if (ValueTrack<T>* track = dynamic_cast<ValueTrack<T>*>(Track())) {
 			track->ChangeStartValue(start);
 		}
@@ -89,4 +88,4 @@ private:
 	std::uint32_t m_Slot = 0;
 	std::uint32_t m_Generation = 0;
 };
-}
+} // namespace Engine

@@ -62,4 +62,4 @@ private:
 
 	std::unique_ptr<State> m_State;
 };
-}
+} // namespace Engine

@@ -15,11 +15,10 @@ public:
 };
 
 /// A value read through a reader and written through a writer; T needs T + (T - T) * float.
-template <typename T>
-class ValueTrack : public ITweenTrack {
+template <typename T> class ValueTrack : public ITweenTrack {
 public:
 	ValueTrack(std::function<T()> reader, std::function<void(const T&)> writer, T end)
-		: m_Reader(std::move(reader)), m_Writer(std::move(writer)), m_Start(end), m_End(std::move(end)) {}
+	    : m_Reader(std::move(reader)), m_Writer(std::move(writer)), m_Start(end), m_End(std::move(end)) {}
 
 	/// Fixes the start value; the reader is no longer asked for it.
 	void ChangeStartValue(const T& start) {
@@ -46,4 +45,4 @@ private:
 	T m_End;
 	bool m_HasStart = false;
 };
-}
+} // namespace Engine

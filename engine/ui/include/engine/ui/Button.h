@@ -14,4 +14,4 @@ public:
 
 	[[nodiscard]] std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 };
-}
+} // namespace Engine

@@ -58,4 +58,4 @@ private:
 	mutable std::vector<Handle<Graphic>> m_Graphics;
 	mutable std::uint64_t m_GraphicsVersion = 0;
 };
-}
+} // namespace Engine

@@ -29,4 +29,4 @@ public:
 private:
 	int m_Value = 0;
 };
-}
+} // namespace Engine

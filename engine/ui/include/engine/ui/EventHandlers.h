@@ -45,4 +45,4 @@ public:
 	virtual ~IEndDragHandler() = default;
 	virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
-}
+} // namespace Engine

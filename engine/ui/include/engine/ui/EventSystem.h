@@ -44,4 +44,4 @@ private:
 	std::vector<Graphic*> m_Hits;
 	float m_DragThreshold = DEFAULT_DRAG_THRESHOLD;
 };
-}
+} // namespace Engine

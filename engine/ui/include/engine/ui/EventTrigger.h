@@ -20,14 +20,14 @@ enum class EventTriggerType {
 
 /// Hands every pointer event it receives to the entries of that kind, in entry order.
 class EventTrigger : public Behaviour,
-					 public IPointerEnterHandler,
-					 public IPointerExitHandler,
-					 public IPointerDownHandler,
-					 public IPointerUpHandler,
-					 public IPointerClickHandler,
-					 public IBeginDragHandler,
-					 public IDragHandler,
-					 public IEndDragHandler {
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
 public:
 	struct Entry {
 		EventTriggerType eventID = EventTriggerType::PointerClick;
@@ -50,4 +50,4 @@ public:
 private:
 	void Execute(EventTriggerType type, PointerEventData& eventData);
 };
-}
+} // namespace Engine

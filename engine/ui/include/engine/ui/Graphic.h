@@ -36,4 +36,4 @@ private:
 	// Hit tests ask for the rectangle of every graphic; the handle spares them a type lookup each time.
 	Handle<RectTransform> m_RectTransform;
 };
-}
+} // namespace Engine

@@ -38,4 +38,4 @@ private:
 	int m_FillOrigin = 0;
 	bool m_FillClockwise = true;
 };
-}
+} // namespace Engine

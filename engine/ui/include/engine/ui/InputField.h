@@ -22,4 +22,4 @@ public:
 private:
 	std::string m_Text;
 };
-}
+} // namespace Engine

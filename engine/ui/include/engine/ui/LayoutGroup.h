@@ -119,4 +119,4 @@ public:
 	/// enabled or not.
 	static void RebuildLayoutNow(RectTransform& rect);
 };
-}
+} // namespace Engine

@@ -26,4 +26,4 @@ struct PointerEventData {
 	/// Set by a handler that wants the event to stop at it; the event system ignores it otherwise.
 	bool used = false;
 };
-}
+} // namespace Engine

@@ -76,4 +76,4 @@ private:
 	mutable Rect m_Rect;
 	mutable bool m_RectDirty = true;
 };
-}
+} // namespace Engine

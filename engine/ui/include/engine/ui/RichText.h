@@ -21,4 +21,4 @@ struct TextRun {
 /// and <sprite name="X"> (straight or typographic quotes). Anything that is not a well-formed tag stays as text;
 /// a closing tag without its opening one is kept as text too.
 [[nodiscard]] std::vector<TextRun> ParseRichText(std::string_view text, float size, const Color& color);
-}
+} // namespace Engine

@@ -14,4 +14,4 @@ public:
 private:
 	bool m_Interactable = true;
 };
-}
+} // namespace Engine

@@ -20,4 +20,4 @@ private:
 	Color m_EffectColor{0.0f, 0.0f, 0.0f, 0.5f};
 	Vector2 m_EffectDistance{1.0f, -1.0f};
 };
-}
+} // namespace Engine

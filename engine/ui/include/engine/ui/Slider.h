@@ -34,4 +34,4 @@ private:
 	bool m_WholeNumbers = false;
 	float m_Value = 0.0f;
 };
-}
+} // namespace Engine

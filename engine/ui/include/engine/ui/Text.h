@@ -45,4 +45,4 @@ private:
 	TextAnchor m_Alignment = TextAnchor::UpperLeft;
 	bool m_RichText = true;
 };
-}
+} // namespace Engine

@@ -22,4 +22,4 @@ public:
 private:
 	bool m_IsOn = true;
 };
-}
+} // namespace Engine

@@ -49,4 +49,4 @@ private:
 	std::vector<Entry> m_Listeners;
 	ListenerId m_NextId = 1;
 };
-}
+} // namespace Engine

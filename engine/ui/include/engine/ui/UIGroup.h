@@ -33,4 +33,4 @@ private:
 	bool m_BlocksRaycasts = true;
 	bool m_IgnoreParentGroups = false;
 };
-}
+} // namespace Engine

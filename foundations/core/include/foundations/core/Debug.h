@@ -33,10 +33,13 @@ public:
 
 	static void LogException(const std::exception& exception);
 
-	// Debug-only forms: call them through BRENK_LOG, BRENK_LOG_INFO, BRENK_LOG_CAT, BRENK_LOG_INFO_CAT, BRENK_LOG_FORMAT.
+	// Debug-only forms: call them through BRENK_LOG, BRENK_LOG_INFO, BRENK_LOG_CAT, BRENK_LOG_INFO_CAT,
+	// BRENK_LOG_FORMAT.
 	template <typename T> static void Log(const T& message) { WriteInfo(Tarvo::Core::TextForm(message)); }
 	template <typename T> static void LogInfo(const T& message) { WriteInfo(Tarvo::Core::TextForm(message)); }
-	template <typename... Args> static void LogCat(const Args&... args) { WriteInfo(Tarvo::Core::JoinTextForms(args...)); }
+	template <typename... Args> static void LogCat(const Args&... args) {
+		WriteInfo(Tarvo::Core::JoinTextForms(args...));
+	}
 	template <typename... Args> static void LogInfoCat(const Args&... args) {
 		WriteInfo(Tarvo::Core::JoinTextForms(args...));
 	}
@@ -63,10 +66,12 @@ public:
 
 	/// A line in the debug overlay for duration scaled seconds (0: this frame only).
 	static void DrawLine(const Engine::Vector3& start, const Engine::Vector3& end,
-	                     const Engine::Color& color = Engine::Color::white, float duration = 0.0f, bool depthTest = true);
+	                     const Engine::Color& color = Engine::Color::white, float duration = 0.0f,
+	                     bool depthTest = true);
 	/// The line from start to start + direction; same defaults as DrawLine.
 	static void DrawRay(const Engine::Vector3& start, const Engine::Vector3& direction,
-	                    const Engine::Color& color = Engine::Color::white, float duration = 0.0f, bool depthTest = true);
+	                    const Engine::Color& color = Engine::Color::white, float duration = 0.0f,
+	                    bool depthTest = true);
 
 	/// Expands a composite format; an index without an argument stays as written.
 	[[nodiscard]] static std::string Format(std::string_view format, const std::vector<std::string>& arguments);

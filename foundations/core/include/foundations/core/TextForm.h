@@ -22,7 +22,10 @@ template <typename T> std::string TextForm(const T& value) {
 			}
 		}
 		return std::string(std::string_view(value));
-	} else if constexpr (requires { value.has_value(); *value; }) {
+	} else if constexpr (requires {
+		                     value.has_value();
+		                     *value;
+	                     }) {
 		return value.has_value() ? TextForm(*value) : std::string();
 	} else {
 		std::ostringstream stream;
@@ -38,4 +41,4 @@ template <typename... Args> std::string JoinTextForms(const Args&... args) {
 	(joined.append(TextForm(args)), ...);
 	return joined;
 }
-}
+} // namespace Tarvo::Core

@@ -36,4 +36,4 @@ private:
 	uint32_t m_Offset = 0;
 	uint32_t m_Length = 0;
 };
-}
+} // namespace Tarvo::CSV

@@ -34,4 +34,4 @@ private:
 	// One flat array rather than an array per line: a large table then costs one allocation, not one per line.
 	RawValues m_RawValues;
 };
-}
+} // namespace Tarvo::CSV

@@ -25,4 +25,4 @@ public:
 private:
 	std::vector<std::unordered_map<std::string, CSVEntry>> m_Values;
 };
-}
+} // namespace Tarvo::CSV

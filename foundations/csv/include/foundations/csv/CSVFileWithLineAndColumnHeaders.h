@@ -26,4 +26,4 @@ public:
 private:
 	std::unordered_map<std::string, std::unordered_map<std::string, CSVEntry>> m_Values;
 };
-}
+} // namespace Tarvo::CSV

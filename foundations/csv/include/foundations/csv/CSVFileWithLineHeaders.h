@@ -22,4 +22,4 @@ public:
 private:
 	std::unordered_map<std::string, std::vector<CSVEntry>> m_Values;
 };
-}
+} // namespace Tarvo::CSV

@@ -30,4 +30,4 @@ public:
 private:
 	[[nodiscard]] static CSVFile::RawValues RawParseCSVString(std::string_view text);
 };
-}
+} // namespace Tarvo::CSV

@@ -54,4 +54,4 @@ private:
 
 	std::vector<OnDemandField> m_OnDemandFields;
 };
-}
+} // namespace Tarvo::DataAssetSuite

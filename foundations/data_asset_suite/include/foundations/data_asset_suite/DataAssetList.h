@@ -52,4 +52,4 @@ void DataAssetList<T>::FromJson(const Engine::Json& json, DataAssetList& asset) 
 		}
 	}
 }
-}
+} // namespace Tarvo::DataAssetSuite

@@ -62,7 +62,7 @@ private:
 namespace Detail {
 /// Runs work at the start of the next frame.
 void PostToNextFrame(std::function<void()> work);
-}
+} // namespace Detail
 
 template <typename T> void OnDemandResource<T>::Fill(ResourceRequest<T>& request, const std::string_view resourcePath) {
 	request.asset = Engine::Resources::Load<T>(resourcePath);
@@ -75,7 +75,6 @@ template <typename T> void OnDemandResource<T>::Load(const std::string_view reso
 		Fill(*m_Request, resourcePath);
 		return;
 	}
-	Detail::PostToNextFrame(
-	    [request = m_Request, path = std::string(resourcePath)] { Fill(*request, path); });
+	Detail::PostToNextFrame([request = m_Request, path = std::string(resourcePath)] { Fill(*request, path); });
 }
-}
+} // namespace Tarvo::DataAssetSuite

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/animation/AnimatorControllerParameter.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerParameter.h"
 #include "engine/math/AnimationCurve.h"
 
 #include <optional>
@@ -30,4 +30,4 @@ public:
 		throw std::logic_error("Sequence contains no matching element");
 	}
 };
-}
+} // namespace Tarvo::EngineExtensions

@@ -51,4 +51,4 @@ public:
 	/// L1 × L0, [i, j] = a[j, i].
 	[[nodiscard]] static Grid Transpose(const Grid& a);
 };
-}
+} // namespace Tarvo::EngineExtensions

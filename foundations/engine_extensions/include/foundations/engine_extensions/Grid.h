@@ -30,4 +30,4 @@ private:
 	int m_Length1 = 0;
 	std::vector<float> m_Cells;
 };
-}
+} // namespace Tarvo::EngineExtensions

@@ -20,4 +20,4 @@ public:
 	/// A new random identifier: 32 lower-case hexadecimal digits.
 	[[nodiscard]] static std::string NewGUID();
 };
-}
+} // namespace Tarvo::EngineExtensions

@@ -17,4 +17,4 @@ public:
 	/// Sets names to the colour properties' names, also when there are none; true when there is one at least.
 	[[nodiscard]] static bool TryGetColorPropertiesNames(const Engine::Shader& shader, std::vector<std::string>& names);
 };
-}
+} // namespace Tarvo::EngineExtensions

@@ -8,7 +8,7 @@
 namespace Engine {
 class RenderTexture;
 class Texture;
-}
+} // namespace Engine
 
 namespace Tarvo::EngineExtensions {
 /// Drawing into render textures.
@@ -22,4 +22,4 @@ public:
 	static void DrawBrushAtUV(const std::shared_ptr<Engine::RenderTexture>& rt, const Engine::Texture& brush,
 	                          const Engine::Vector2& uv, float brushSize, const Engine::Color& color, float angle);
 };
-}
+} // namespace Tarvo::EngineExtensions

@@ -45,4 +45,4 @@ public:
 	static void SetPositionY(Engine::Transform& transform, float value, Engine::Space space);
 	static void SetPositionZ(Engine::Transform& transform, float value, Engine::Space space);
 };
-}
+} // namespace Tarvo::EngineExtensions

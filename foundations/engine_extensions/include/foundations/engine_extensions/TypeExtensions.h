@@ -23,4 +23,4 @@ public:
 		Engine::Reflection::TypeRegistry::CallStaticConstructorOfInheritedTypes(type);
 	}
 };
-}
+} // namespace Tarvo::EngineExtensions

@@ -12,7 +12,7 @@ class SceneObject;
 class InputField;
 class Slider;
 class Toggle;
-}
+} // namespace Engine
 
 namespace Tarvo::EngineExtensions {
 /// Helpers on UI controls, event triggers and graphics.
@@ -32,7 +32,7 @@ public:
 
 	/// Appends an entry of that kind whose callback hands the event data to listener.
 	static void AddListener(Engine::EventTrigger& trigger, Engine::EventTriggerType eventType,
-		std::function<void(Engine::PointerEventData&)> listener);
+	                        std::function<void(Engine::PointerEventData&)> listener);
 	/// Removes every entry of that kind.
 	static void RemoveAllListeners(Engine::EventTrigger& trigger, Engine::EventTriggerType eventType);
 
@@ -41,4 +41,4 @@ public:
 	static void EnableAllGraphics(const Engine::SceneObject& o) { SetAllGraphicsEnabled(o, true); }
 	static void DisableAllGraphics(const Engine::SceneObject& o) { SetAllGraphicsEnabled(o, false); }
 };
-}
+} // namespace Tarvo::EngineExtensions

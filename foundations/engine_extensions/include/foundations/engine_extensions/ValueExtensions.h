@@ -39,9 +39,9 @@ public:
 	/// One frame's step of a critically damped turn towards target; deriv is the caller's velocity, kept between
 	/// frames. A frame time of 0 returns rot and leaves deriv.
 	[[nodiscard]] static Engine::Quaternion SmoothDamp(const Engine::Quaternion& rot, const Engine::Quaternion& target,
-		Engine::Vector4& deriv, float time);
+	                                                   Engine::Vector4& deriv, float time);
 	/// The same with the frame time given.
 	[[nodiscard]] static Engine::Quaternion SmoothDamp(const Engine::Quaternion& rot, const Engine::Quaternion& target,
-		Engine::Vector4& deriv, float time, float deltaTime);
+	                                                   Engine::Vector4& deriv, float time, float deltaTime);
 };
-}
+} // namespace Tarvo::EngineExtensions

@@ -56,4 +56,4 @@ template <typename T> [[nodiscard]] std::unique_ptr<T> XMLDeserialize(const std:
 /// lower-case letter: HelloWorld, HTMLParser give Hello World, HTML Parser. Letters are classified for the Latin,
 /// Greek and Cyrillic scripts.
 [[nodiscard]] std::string AddSpacesBeforeCapitalLettes(std::string_view text);
-}
+} // namespace StringExtensions

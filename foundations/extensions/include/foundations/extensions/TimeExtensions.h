@@ -32,4 +32,4 @@ using DateTime = std::chrono::local_time<Ticks>;
 /// Seconds of a colon-separated countdown: the last piece x1, then x60, x3600, x86400; earlier pieces are parsed and
 /// ignored. Raises std::invalid_argument on a piece that is not an integer, the empty text included.
 [[nodiscard]] int FromCountdownString(std::string_view countdown);
-}
+} // namespace TimeExtensions

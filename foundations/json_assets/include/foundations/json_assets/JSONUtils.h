@@ -47,11 +47,12 @@ public:
 	}
 	/// Writes the record's JSON text (indented when prettyPrint) to path, creating its folder and replacing any
 	/// file there; a file-system failure raises std::runtime_error.
-	template <JsonRecord T> static void Serialize(const T& manifest, const std::filesystem::path& path, const bool prettyPrint) {
+	template <JsonRecord T>
+	static void Serialize(const T& manifest, const std::filesystem::path& path, const bool prettyPrint) {
 		WriteText(manifest.ToJson().Dump(prettyPrint ? 4 : -1), path);
 	}
 
 private:
 	static void WriteText(const std::string& text, const std::filesystem::path& path);
 };
-}
+} // namespace Tarvo::JSONAssets

@@ -18,4 +18,4 @@ public:
 	[[nodiscard]] ShortPath ToShortPath() const;
 	[[nodiscard]] FullPath ToFullPath() const;
 };
-}
+} // namespace Tarvo::Core::Commons

@@ -18,4 +18,4 @@ public:
 	/// the data folder fails the AssetPath check.
 	[[nodiscard]] AssetPath ToAssetPath() const;
 };
-}
+} // namespace Tarvo::Core::Commons

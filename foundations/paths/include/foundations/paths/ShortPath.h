@@ -17,4 +17,4 @@ public:
 	[[nodiscard]] FullPath ToFullPath() const;
 	[[nodiscard]] AssetPath ToAssetPath() const;
 };
-}
+} // namespace Tarvo::Core::Commons

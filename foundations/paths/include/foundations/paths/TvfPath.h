@@ -35,4 +35,4 @@ protected:
 
 	std::string m_Path;
 };
-}
+} // namespace Tarvo::Core::Commons

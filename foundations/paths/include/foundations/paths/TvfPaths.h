@@ -27,4 +27,4 @@ public:
 	/// PLUGINS joined with the platform's name: Tarvo/Plugins/Android.
 	[[nodiscard]] static ShortPath GetPluginsPlatformDirectory(TvfBuildPlatform platform);
 };
-}
+} // namespace Tarvo::Core::Commons

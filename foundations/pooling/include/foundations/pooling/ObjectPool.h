@@ -65,4 +65,4 @@ public:
 
 	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
 };
-}
+} // namespace Tarvo::Pooling

@@ -6,8 +6,8 @@ namespace Tarvo::PrefsFields {
 class BoolPrefsField : public PrefsField<bool> {
 public:
 	BoolPrefsField(std::string fieldName, const bool defaultValue, const MergeMethod mergeMethod = MergeMethod::Replace)
-		: PrefsField(std::move(fieldName), defaultValue, mergeMethod) {}
+	    : PrefsField(std::move(fieldName), defaultValue, mergeMethod) {}
 	/// In memory; marks the field changed.
 	void ToggleValue() { SetValue(!m_FieldValue); }
 };
-}
+} // namespace Tarvo::PrefsFields

@@ -13,6 +13,6 @@ template <typename T> class EnumPrefsField : public PrefsField<T> {
 
 public:
 	EnumPrefsField(std::string fieldName, const T defaultValue)
-		: PrefsField<T>(std::move(fieldName), defaultValue, PrefsField<T>::MergeMethod::Replace) {}
+	    : PrefsField<T>(std::move(fieldName), defaultValue, PrefsField<T>::MergeMethod::Replace) {}
 };
-}
+} // namespace Tarvo::PrefsFields

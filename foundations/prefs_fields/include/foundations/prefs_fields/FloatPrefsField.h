@@ -7,8 +7,8 @@ namespace Tarvo::PrefsFields {
 class FloatPrefsField : public PrefsField<float> {
 public:
 	FloatPrefsField(std::string fieldName, const float defaultValue)
-		: PrefsField(std::move(fieldName), defaultValue, MergeMethod::Replace) {}
+	    : PrefsField(std::move(fieldName), defaultValue, MergeMethod::Replace) {}
 	/// In memory; marks the field changed.
 	void AlterValue(const float diff) { SetValue(m_FieldValue + diff); }
 };
-}
+} // namespace Tarvo::PrefsFields

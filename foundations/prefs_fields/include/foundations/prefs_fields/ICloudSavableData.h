@@ -14,4 +14,4 @@ public:
 	/// Raises std::invalid_argument when the value is not of the field's type.
 	virtual void MergeWithCloudValue(const Engine::NrbfValue& cloudSave) = 0;
 };
-}
+} // namespace Tarvo::PrefsFields

@@ -34,7 +34,7 @@ public:
 	/// Loads at once. An absent name stores the default and flushes; an unreadable or mistyped stored value logs two
 	/// errors and keeps the default, leaving the stored text in place until the next save of a change.
 	PrefsField(std::string fieldName, T defaultValue, MergeMethod mergeMethod = MergeMethod::Replace)
-		: m_FieldName(std::move(fieldName)), m_FieldValue(defaultValue), m_MergeMethod(mergeMethod) {
+	    : m_FieldName(std::move(fieldName)), m_FieldValue(defaultValue), m_MergeMethod(mergeMethod) {
 		try {
 			(void)Load();
 		} catch (const std::exception& error) {
@@ -96,4 +96,4 @@ protected:
 	MergeMethod m_MergeMethod;
 	bool m_IsDirty = false;
 };
-}
+} // namespace Tarvo::PrefsFields

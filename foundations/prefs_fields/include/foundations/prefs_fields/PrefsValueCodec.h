@@ -20,7 +20,7 @@ template <typename T> struct PrefsValueCodec {
 	static Engine::NrbfValue ToStored(const T& value) {
 		if constexpr (std::is_enum_v<T>) {
 			return Engine::NrbfEnum{std::string(EnumStorageName<T>::AssemblyName),
-				std::string(EnumStorageName<T>::TypeName), static_cast<int32_t>(value)};
+			                        std::string(EnumStorageName<T>::TypeName), static_cast<int32_t>(value)};
 		} else {
 			return value;
 		}
@@ -42,4 +42,4 @@ template <typename T> struct PrefsValueCodec {
 	}
 	[[noreturn]] static void CastError() { throw std::invalid_argument("Specified cast is not valid."); }
 };
-}
+} // namespace Tarvo::PrefsFields

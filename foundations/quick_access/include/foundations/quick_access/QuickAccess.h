@@ -10,7 +10,7 @@
 namespace Engine {
 class Component;
 class SceneObject;
-}
+} // namespace Engine
 
 namespace Tarvo::QuickAccess {
 /// Accessors that change one coordinate or colour channel of a property without rebuilding the whole value.
@@ -31,6 +31,7 @@ public:
 	[[nodiscard]] static std::optional<QuickTransformAnchoredPosition> anchoredPosition(const Engine::SceneObject& o);
 	[[nodiscard]] static QuickImageColor color(Engine::Image& image);
 	[[nodiscard]] static QuickSpriteRendererColor color(Engine::SpriteRenderer& spriteRenderer);
-	[[nodiscard]] static QuickMaterialColor color(std::shared_ptr<Engine::Material> material, std::string_view colorName);
+	[[nodiscard]] static QuickMaterialColor color(std::shared_ptr<Engine::Material> material,
+	                                              std::string_view colorName);
 };
-}
+} // namespace Tarvo::QuickAccess

@@ -10,7 +10,7 @@ namespace Engine {
 class Image;
 class Material;
 class SpriteRenderer;
-}
+} // namespace Engine
 
 namespace Tarvo::QuickAccess {
 /// One channel at a time of a colour. Each set reads the whole colour, replaces that channel and writes it back at
@@ -67,4 +67,4 @@ private:
 	std::shared_ptr<Engine::Material> m_Material;
 	int m_ShaderProperty;
 };
-}
+} // namespace Tarvo::QuickAccess

@@ -98,4 +98,4 @@ private:
 
 	Engine::Handle<Engine::RectTransform> m_Transform;
 };
-}
+} // namespace Tarvo::QuickAccess

@@ -15,5 +15,7 @@ namespace ArrayExtensions {
 template <typename T> void Shuffle(std::span<T> array) {
 	Tarvo::SeededRandom::FisherYatesShuffle(array, [](const int i) { return Engine::SharedRandom::Range(0, i); });
 }
-template <typename T, size_t N> void Shuffle(std::array<T, N>& array) { Shuffle(std::span<T>(array)); }
+template <typename T, size_t N> void Shuffle(std::array<T, N>& array) {
+	Shuffle(std::span<T>(array));
 }
+} // namespace ArrayExtensions

@@ -13,4 +13,4 @@ template <typename List, typename DrawIndex> void FisherYatesShuffle(List& list,
 		swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
 	}
 }
-}
+} // namespace Tarvo::SeededRandom

@@ -28,4 +28,4 @@ public:
 	/// The nearest integer, halves to the even one.
 	[[nodiscard]] static int32_t RoundToInt(float value) { return SaturatingToInt(std::nearbyint(value)); }
 };
-}
+} // namespace Tarvo::SeededRandom

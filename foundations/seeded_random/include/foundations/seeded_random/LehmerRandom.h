@@ -59,4 +59,4 @@ private:
 	uint32_t m_Seed = 0;
 	uint32_t m_Current = 0;
 };
-}
+} // namespace Tarvo::SeededRandom

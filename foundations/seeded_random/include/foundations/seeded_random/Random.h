@@ -17,7 +17,7 @@ public:
 	/// Raises std::logic_error "Unreachable exception" when no element is picked.
 	template <typename T>
 	static const T& GetRandomElementFromWeightedList(const std::vector<T>& items, const std::vector<float>& weights,
-		float sumWeight, LehmerRandom* random, int& index) {
+	                                                 float sumWeight, LehmerRandom* random, int& index) {
 		if (sumWeight == 0.0f) {
 			for (const float weight : weights) {
 				sumWeight += weight;
@@ -40,37 +40,40 @@ public:
 		return GetRandomElementFromWeightedList(items, weights, 0.0f, nullptr, index);
 	}
 
-	template <typename T> static const T& GetRandomFromList(const std::vector<T>& items, LehmerRandom* random = nullptr) {
+	template <typename T>
+	static const T& GetRandomFromList(const std::vector<T>& items, LehmerRandom* random = nullptr) {
 		return items.at(static_cast<size_t>(Generator(random).Range(0, static_cast<int>(items.size()))));
 	}
 	/// Picks from the set's enumeration order.
-	template <typename T> static T GetRandomFromHashSet(const std::unordered_set<T>& items, LehmerRandom* random = nullptr) {
+	template <typename T>
+	static T GetRandomFromHashSet(const std::unordered_set<T>& items, LehmerRandom* random = nullptr) {
 		return GetRandomFromList(std::vector<T>(items.begin(), items.end()), random);
 	}
 
 	/// Elements of distinct positions in draw order; count is clamped to [0, items.size()].
 	template <typename T>
-	static std::vector<T> GetRandomNonDuplicates(const std::vector<T>& items, int count, LehmerRandom* random = nullptr) {
+	static std::vector<T> GetRandomNonDuplicates(const std::vector<T>& items, int count,
+	                                             LehmerRandom* random = nullptr) {
 		return TakeDistinct(items, count, [&](const int size) { return Generator(random).Range(0, size); });
 	}
 	template <typename T>
-	static std::vector<T> GetRandomNonDuplicates(
-		const std::unordered_set<T>& items, int count, LehmerRandom* random = nullptr) {
+	static std::vector<T> GetRandomNonDuplicates(const std::unordered_set<T>& items, int count,
+	                                             LehmerRandom* random = nullptr) {
 		const std::vector<T> list(items.begin(), items.end());
 		std::vector<T> picked;
-		for (const int index : GetRandomNonDuplicateInts(0, static_cast<int>(list.size()) - 1,
-				 ClampCount(count, list.size()), random)) {
+		for (const int index :
+		     GetRandomNonDuplicateInts(0, static_cast<int>(list.size()) - 1, ClampCount(count, list.size()), random)) {
 			picked.push_back(list.at(static_cast<size_t>(index)));
 		}
 		return picked;
 	}
 	/// Distinct integers of [minValue, maxValue] in draw order.
-	[[nodiscard]] static std::vector<int> GetRandomNonDuplicateInts(
-		int minValue, int maxValue, int count, LehmerRandom* random = nullptr);
+	[[nodiscard]] static std::vector<int> GetRandomNonDuplicateInts(int minValue, int maxValue, int count,
+	                                                                LehmerRandom* random = nullptr);
 	/// Like GetRandomNonDuplicates, favouring the middle of the list.
 	template <typename T>
-	static std::vector<T> GetRandomGaussianNonDuplicates(
-		const std::vector<T>& items, int count, LehmerRandom* random = nullptr) {
+	static std::vector<T> GetRandomGaussianNonDuplicates(const std::vector<T>& items, int count,
+	                                                     LehmerRandom* random = nullptr) {
 		return TakeDistinct(items, count, [&](const int size) { return RandomGaussianRange(0, size, random); });
 	}
 
@@ -101,4 +104,4 @@ private:
 		return picked;
 	}
 };
-}
+} // namespace Tarvo::Math

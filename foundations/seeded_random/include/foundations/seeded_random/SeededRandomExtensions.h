@@ -13,4 +13,4 @@ public:
 		FisherYatesShuffle(list, [&random](const int i) { return random.Range(0, i); });
 	}
 };
-}
+} // namespace Tarvo::SeededRandom

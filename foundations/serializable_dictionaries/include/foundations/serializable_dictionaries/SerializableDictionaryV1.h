@@ -60,7 +60,8 @@ public:
 		const size_t keyCount = keys ? keys->size() : 0;
 		const size_t valueCount = values ? values->size() : 0;
 		if (valueCount < keyCount) {
-			Debug::LogErrorCat("[SerializableDictionary] ", keyCount, " keys but ", valueCount, " values stored; extra keys dropped");
+			Debug::LogErrorCat("[SerializableDictionary] ", keyCount, " keys but ", valueCount,
+			                   " values stored; extra keys dropped");
 		}
 		Map loaded;
 		loaded.reserve(keyCount);
@@ -147,4 +148,4 @@ class StringStringDictionary final : public SerializableDictionary<std::string, 
 /// same sprites by name.
 class StringSpriteDictionary final : public SerializableDictionary<std::string, std::shared_ptr<Engine::Sprite>> {};
 class StringGradientDictionary final : public SerializableDictionary<std::string, Engine::Gradient> {};
-}
+} // namespace Tarvo::SerializableDictionaries::V1

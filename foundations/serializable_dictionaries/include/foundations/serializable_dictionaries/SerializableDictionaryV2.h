@@ -151,4 +151,4 @@ private:
 		indexByKey[key] = static_cast<int>(list.size()) - 1;
 	}
 };
-}
+} // namespace Tarvo::SerializableDictionaries::V2

@@ -15,8 +15,8 @@ public:
 	/// MoveInScreen in 0.3 s, back ease out.
 	static Engine::Tween Preset_MoveInScreen_OutBack(Engine::RectTransform& rect, TweenScreenDirection direction);
 	/// MoveInScreenForSequence in 0.3 s, the back ease out on the move inside.
-	static Engine::Sequence Preset_MoveInScreen_OutBack_ForSequence(
-		Engine::RectTransform& rect, TweenScreenDirection direction);
+	static Engine::Sequence Preset_MoveInScreen_OutBack_ForSequence(Engine::RectTransform& rect,
+	                                                                TweenScreenDirection direction);
 	/// MoveOutOfScreen in 0.3 s, back ease in.
 	static Engine::Tween Preset_MoveOutOfScreen_InBack(Engine::RectTransform& rect, TweenScreenDirection direction);
 	/// Scales to 0 in 0.3 s, back ease in; deactivates the object when complete.
@@ -25,4 +25,4 @@ public:
 	/// period 0.25).
 	static Engine::Tween Preset_ScaleUp_Elastic(Engine::RectTransform& rect);
 };
-}
+} // namespace Tarvo::TweenHelpers
