@@ -1,0 +1,40 @@
+#pragma once
+
+#include "procedural/level_builder/LevelBrick.h"
+#include "procedural/level_builder/LevelBrickPlacer.h"
+
+#include "engine/core/SceneObject.h"
+
+#include <string>
+#include <vector>
+
+namespace Tarvo::LevelBuilder::Tests {
+/// The sample's brick types.
+enum class LevelBrickTypes { None = 0, Start = 1, End = 2, Straight = 3, Step = 4, Turn = 5 };
+
+inline int TypeIndex(const LevelBrickTypes type) {
+	return static_cast<int>(type);
+}
+
+/// A brick root with an end marker child at endPosition, turned by endAngles (Euler degrees).
+inline LevelBrick& MakeBrick(const std::string& name, const LevelBrickTypes type,
+                             const Engine::Vector3& endPosition = {0, 0, 10},
+                             const Engine::Vector3& endAngles = Engine::Vector3::zero) {
+	Engine::SceneObject& root = Engine::SceneObject::Create(name);
+	Engine::SceneObject& end = Engine::SceneObject::Create("End");
+	end.transform().SetParent(&root.transform(), false);
+	end.transform().SetLocalPosition(endPosition);
+	end.transform().SetLocalEulerAngles(endAngles);
+	LevelBrick& brick = root.AddComponent<LevelBrick>();
+	brick.SetLevelBrickTypeIndex(TypeIndex(type));
+	brick.SetEndBrickTransform(&end.transform());
+	return brick;
+}
+
+/// Adds a child object under parent.
+inline Engine::SceneObject& MakeChild(const std::string& name, Engine::SceneObject& parent) {
+	Engine::SceneObject& child = Engine::SceneObject::Create(name);
+	child.transform().SetParent(&parent.transform(), false);
+	return child;
+}
+} // namespace Tarvo::LevelBuilder::Tests
