@@ -3,6 +3,8 @@
 #include "procedural/level_builder/LevelBrick.h"
 #include "procedural/level_builder/LevelBrickPlacer.h"
 
+#include "foundations/seeded_random/LehmerRandom.h"
+
 #include "engine/core/SceneObject.h"
 
 #include <string>
@@ -29,6 +31,18 @@ inline LevelBrick& MakeBrick(const std::string& name, const LevelBrickTypes type
 	brick.SetLevelBrickTypeIndex(TypeIndex(type));
 	brick.SetEndBrickTransform(&end.transform());
 	return brick;
+}
+
+/// How many draws took a generator seeded with seed to the state of after; -1 past 64.
+inline int DrawsTaken(const std::uint32_t seed, const SeededRandom::LehmerRandom& after) {
+	SeededRandom::LehmerRandom reference(seed);
+	for (int draws = 0; draws <= 64; ++draws) {
+		if (reference.Current() == after.Current()) {
+			return draws;
+		}
+		static_cast<void>(reference.Value());
+	}
+	return -1;
 }
 
 /// Adds a child object under parent.

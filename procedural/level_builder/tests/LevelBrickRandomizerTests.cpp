@@ -20,17 +20,6 @@ using Settings = LevelBrickRandomizer::Settings;
 using Tarvo::SeededRandom::LehmerRandom;
 
 namespace {
-// How many draws took a generator seeded with seed to the state of after.
-int DrawsTaken(const std::uint32_t seed, const LehmerRandom& after) {
-	LehmerRandom reference(seed);
-	for (int draws = 0; draws <= 32; ++draws) {
-		if (reference.Current() == after.Current()) {
-			return draws;
-		}
-		static_cast<void>(reference.Value());
-	}
-	return -1;
-}
 
 void ExpectNear(const Vector3& actual, const Vector3& expected) {
 	EXPECT_NEAR(actual.x, expected.x, 1e-3f);
@@ -183,7 +172,7 @@ TEST(LevelBrickRandomizer, TakesExactlyItsDrawsAndActsAsItsKindSays) {
 		LehmerRandom generator(c.Seed);
 		randomizer.Randomize(&generator);
 
-		EXPECT_EQ(DrawsTaken(c.Seed, generator), c.Draws);
+		EXPECT_EQ(Tests::DrawsTaken(c.Seed, generator), c.Draws);
 		for (std::size_t i = 0; i < objects.size(); ++i) {
 			SCOPED_TRACE(i);
 			const Engine::Transform& t = objects[i].Get()->transform();
@@ -264,7 +253,7 @@ TEST(LevelBrickRandomizer, NegativeScaleMirrorsThenMakesWorldScalesPositive) {
 		LehmerRandom generator(1);
 		randomizer.Randomize(&generator);
 
-		EXPECT_EQ(DrawsTaken(1, generator), 1);
+		EXPECT_EQ(Tests::DrawsTaken(1, generator), 1);
 		EXPECT_EQ(p.transform().localScale(), Vector3(c.P, 1, 1));
 		EXPECT_EQ(child.transform().localScale(), Vector3(c.C, 1, 1));
 		EXPECT_EQ(g.transform().localScale(), Vector3(c.G, 1, 1));
