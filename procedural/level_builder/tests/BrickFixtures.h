@@ -7,6 +7,8 @@
 
 #include "engine/core/SceneObject.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -43,6 +45,13 @@ inline int DrawsTaken(const std::uint32_t seed, const SeededRandom::LehmerRandom
 		static_cast<void>(reference.Value());
 	}
 	return -1;
+}
+
+/// Componentwise within 1e-3: poses pass through rotations.
+inline void ExpectNear(const Engine::Vector3& actual, const Engine::Vector3& expected) {
+	EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+	EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+	EXPECT_NEAR(actual.z, expected.z, 1e-3f);
 }
 
 /// Adds a child object under parent.

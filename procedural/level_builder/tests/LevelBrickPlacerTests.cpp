@@ -17,11 +17,6 @@ using Engine::Testing::LogCapture;
 using Engine::Testing::TestLoop;
 
 namespace {
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-	EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-	EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-	EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 class LevelBrickPlacerTest : public ::testing::Test {
 protected:
@@ -46,13 +41,13 @@ TEST_F(LevelBrickPlacerTest, ChainsBricksEndToStartFromThePlacersPose) {
 	LevelBrick& c = MakeBrick("C", LevelBrickTypes::Straight, {0, 0, 2});
 	m_Placer->PlaceBricks({Handle<LevelBrick>(a), Handle<LevelBrick>(b), Handle<LevelBrick>(c)});
 
-	ExpectNear(a.transform().position(), {1, 0, 0});
-	ExpectNear(a.transform().eulerAngles(), {0, 0, 0});
-	ExpectNear(b.transform().position(), {1, 0, 10});
-	ExpectNear(b.transform().eulerAngles(), {0, 90, 0});
-	ExpectNear(c.transform().position(), {6, 0, 10});
-	ExpectNear(c.transform().eulerAngles(), {0, 90, 0});
-	ExpectNear(m_Placer->NextSpawnPosition(), {8, 0, 10});
+	Tests::ExpectNear(a.transform().position(), {1, 0, 0});
+	Tests::ExpectNear(a.transform().eulerAngles(), {0, 0, 0});
+	Tests::ExpectNear(b.transform().position(), {1, 0, 10});
+	Tests::ExpectNear(b.transform().eulerAngles(), {0, 90, 0});
+	Tests::ExpectNear(c.transform().position(), {6, 0, 10});
+	Tests::ExpectNear(c.transform().eulerAngles(), {0, 90, 0});
+	Tests::ExpectNear(m_Placer->NextSpawnPosition(), {8, 0, 10});
 	EXPECT_EQ(m_Placed, 1);
 	EXPECT_EQ(m_Placer->LevelBricks().size(), 3u);
 }
@@ -62,7 +57,7 @@ TEST_F(LevelBrickPlacerTest, AnEmptyListRaisesNothingAndKeepsTheSpawnPose) {
 	m_Placer->PlaceBricks({Handle<LevelBrick>(a)});
 	m_Placer->PlaceBricks({});
 	EXPECT_EQ(m_Placed, 1);
-	ExpectNear(m_Placer->NextSpawnPosition(), {1, 0, 10});
+	Tests::ExpectNear(m_Placer->NextSpawnPosition(), {1, 0, 10});
 	EXPECT_TRUE(m_Placer->LevelBricks().empty());
 }
 
@@ -77,8 +72,8 @@ TEST_F(LevelBrickPlacerTest, MissingBricksAndMissingMarkersAreSkippedWithAWarnin
 	LogCapture capture;
 	m_Placer->PlaceBricks({goneHandle, Handle<LevelBrick>(unmarked), Handle<LevelBrick>(last)});
 
-	ExpectNear(unmarked.transform().position(), {1, 0, 0});
-	ExpectNear(last.transform().position(), {1, 0, 0});
+	Tests::ExpectNear(unmarked.transform().position(), {1, 0, 0});
+	Tests::ExpectNear(last.transform().position(), {1, 0, 0});
 	EXPECT_EQ(m_Placed, 1);
 	EXPECT_EQ(
 	    capture.Count(Engine::LogType::Warning, "[LevelBuilder] A missing level brick is skipped in the level Level"),
@@ -113,7 +108,7 @@ TEST_F(LevelBrickPlacerTest, ListEditsReportABrickTheListLacksAndPlaceNothing) {
 	m_Loop.Step();
 	EXPECT_FALSE(oldObject);
 	EXPECT_EQ(m_Placed, 0);
-	ExpectNear(stranger.transform().position(), {0, 0, 0});
+	Tests::ExpectNear(stranger.transform().position(), {0, 0, 0});
 }
 
 TEST_F(LevelBrickPlacerTest, BricksInChildrenAreTheActiveDirectChildrenWithABrick) {

@@ -21,12 +21,6 @@ using Tarvo::SeededRandom::LehmerRandom;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-	EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-	EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-	EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
-
 // Object i sits at (i+1, 10(i+1), 100(i+1)), turned 10(i+1) degrees about y: every axis tells the objects apart.
 Vector3 PositionOf(const int i) {
 	return {static_cast<float>(i + 1), 10.0f * static_cast<float>(i + 1), 100.0f * static_cast<float>(i + 1)};
@@ -181,8 +175,8 @@ TEST(LevelBrickRandomizer, TakesExactlyItsDrawsAndActsAsItsKindSays) {
 			const int anglesFrom = c.AnglesFrom.empty() ? static_cast<int>(i) : c.AnglesFrom[i];
 			const Vector3 own = PositionOf(static_cast<int>(i));
 			const Vector3 taken = PositionOf(positionFrom);
-			ExpectNear(t.localPosition(), c.XOnly ? Vector3{taken.x, own.y, own.z} : taken);
-			ExpectNear(t.localEulerAngles(), c.TurnedAngles.value_or(AnglesOf(anglesFrom)));
+			Tests::ExpectNear(t.localPosition(), c.XOnly ? Vector3{taken.x, own.y, own.z} : taken);
+			Tests::ExpectNear(t.localEulerAngles(), c.TurnedAngles.value_or(AnglesOf(anglesFrom)));
 		}
 	}
 }
