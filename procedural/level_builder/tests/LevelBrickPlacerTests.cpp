@@ -17,7 +17,6 @@ using Engine::Testing::LogCapture;
 using Engine::Testing::TestLoop;
 
 namespace {
-
 class LevelBrickPlacerTest : public ::testing::Test {
 protected:
 	void SetUp() override {
