@@ -2,6 +2,8 @@
 
 #include "foundations/core/Debug.h"
 
+#include "engine/core/CloneMap.h"
+
 #include <algorithm>
 
 namespace Tarvo::LevelBuilder {
@@ -82,6 +84,17 @@ void LevelBuilderTesting::TriggerTest(const std::optional<int> seed) {
 	builder->DestroyLevel();
 	builder->CreateLevel(static_cast<std::uint32_t>(s), nullptr, true);
 	TestTriggered.Raise();
+}
+
+std::unique_ptr<Engine::Component> LevelBuilderTesting::Clone() const {
+	std::unique_ptr<LevelBuilderTesting> copy = std::make_unique<LevelBuilderTesting>(*this);
+	copy->m_CurrentRoutine = {};
+	copy->m_IsTesting = false;
+	return copy;
+}
+
+void LevelBuilderTesting::RemapReferences(const Engine::CloneMap& map) {
+	map.Remap(m_LevelBuilder);
 }
 
 int LevelBuilderTesting::GetClampedTestIndex(const int index) const {

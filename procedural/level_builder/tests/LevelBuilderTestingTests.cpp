@@ -118,3 +118,20 @@ TEST_F(LevelBuilderTestingTest, SetSeedWidensTheRangeToHoldTheSeedAndBuildsNothi
 	}
 	EXPECT_TRUE(m_Built.empty());
 }
+
+TEST_F(LevelBuilderTestingTest, ACopiedHarnessTestsTheCopiedBuilder) {
+	SceneObject& rig = SceneObject::Create("Rig");
+	m_Builder->sceneObject().transform().SetParent(&rig.transform(), false);
+	m_Harness->sceneObject().transform().SetParent(&rig.transform(), false);
+	SceneObject& copy = Engine::Object::Instantiate(rig);
+	LevelBuilderTesting* harness = copy.GetComponentInChildren<LevelBuilderTesting>();
+	SubstitutionLevelBuilder* builder = copy.GetComponentInChildren<SubstitutionLevelBuilder>();
+	ASSERT_NE(harness, nullptr);
+	ASSERT_NE(builder, nullptr);
+	int built = 0;
+	const Engine::Subscription subscription = builder->OnBuildLevel.Subscribe([&built] { ++built; });
+	harness->TriggerTest(4);
+	EXPECT_EQ(built, 1);
+	EXPECT_EQ(builder->GetLehmerRandom().Seed(), 4u);
+	EXPECT_TRUE(m_Built.empty());
+}

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
+#include <memory>
 #include <optional>
 
 namespace Tarvo::LevelBuilder {
@@ -62,6 +63,10 @@ public:
 	[[nodiscard]] bool CanPreviewTest() const { return m_CurrentTestIndex > 0; }
 	[[nodiscard]] bool CanNextTest() const { return m_CurrentTestIndex < m_TestCount - 1; }
 	[[nodiscard]] int TestSeed() const { return m_TestSeed; }
+
+	/// A copy has the settings and tests the copied builder when the builder was copied with it; it runs no test.
+	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override;
+	void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
 	Engine::Routine Run();

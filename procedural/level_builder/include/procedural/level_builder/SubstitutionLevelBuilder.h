@@ -3,6 +3,7 @@
 #include "procedural/level_builder/LevelBuilder.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Tarvo::LevelBuilder {
@@ -36,6 +37,9 @@ public:
 	[[nodiscard]] bool BricksDataContainsLevelBrickTypeIndex(int brickTypeIndex) const;
 	/// One draw: a variant of the type from the catalogue; null for a type without bricks (no draw then).
 	[[nodiscard]] LevelBrick* GetLevelBrick(int brickTypeIndex);
+
+	/// A copy has the settings, the catalogue and the templates; the level built last stays the original's.
+	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
 
 private:
 	[[nodiscard]] std::string SelectedName() const;
