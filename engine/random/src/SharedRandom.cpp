@@ -28,4 +28,11 @@ int SharedRandom::Range(const int minInclusive, const int maxExclusive) {
 	} while (draw >= limit);
 	return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
 }
+
+float SharedRandom::Range(const float minInclusive, const float maxInclusive) {
+	// One 32-bit draw over its whole span, so both ends come out; computed in double, rounded once.
+	const double unit = static_cast<double>(Generator()()) / 4294967295.0;
+	return static_cast<float>(static_cast<double>(minInclusive) +
+	                          unit * (static_cast<double>(maxInclusive) - static_cast<double>(minInclusive)));
+}
 } // namespace Engine

@@ -42,3 +42,19 @@ TEST(SharedRandom, DrawsEveryValueOfTheHalfOpenRangeAndNothingElse) {
 	const int wide = SharedRandom::Range(-2147483647 - 1, 2147483647);
 	EXPECT_LT(wide, 2147483647);
 }
+
+TEST(SharedRandom, FloatDrawsStayInTheClosedRangeAndRepeatForTheSameSeed) {
+	SharedRandom::SetSeed(11);
+	std::vector<float> first;
+	for (int i = 0; i < 500; ++i) {
+		const float draw = SharedRandom::Range(1.0f, 4294967296.0f);
+		ASSERT_GE(draw, 1.0f);
+		ASSERT_LE(draw, 4294967296.0f);
+		first.push_back(draw);
+	}
+	SharedRandom::SetSeed(11);
+	for (const float expected : first) {
+		EXPECT_EQ(SharedRandom::Range(1.0f, 4294967296.0f), expected);
+	}
+	EXPECT_EQ(SharedRandom::Range(2.5f, 2.5f), 2.5f);
+}

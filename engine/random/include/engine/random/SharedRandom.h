@@ -9,5 +9,7 @@ public:
 	static void SetSeed(uint32_t seed);
 	/// Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
 	[[nodiscard]] static int Range(int minInclusive, int maxExclusive);
+	/// Uniform in [minInclusive, maxInclusive], both ends reachable; rounded to single precision.
+	[[nodiscard]] static float Range(float minInclusive, float maxInclusive);
 };
 } // namespace Engine

@@ -1,0 +1,46 @@
+#include "engine/reflection/MarkedEnumerations.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine::Reflection {
+namespace {
+struct BrickMarker {};
+struct SoundMarker {};
+enum class Plain { A = 0 };
+enum class Bricks { None = 0, Start = 1 };
+enum class OtherBricks { Only = 7 };
+enum class Sounds { None = 0, Win = 4 };
+
+class MarkedEnumerationsTest : public ::testing::Test {
+protected:
+	void SetUp() override { MarkedEnumerations::ResetForTests(); }
+	void TearDown() override { MarkedEnumerations::ResetForTests(); }
+};
+} // namespace
+
+TEST_F(MarkedEnumerationsTest, FindsTheFirstTypeOfAModuleCarryingTheMarkerInRegistrationOrder) {
+	MarkedEnumerations::Register<SoundMarker, Plain>("Game", "Game.Plain", {{"A", 0}});
+	MarkedEnumerations::Register<BrickMarker, Bricks>("Game", "Game.Bricks", {{"None", 0}, {"Start", 1}});
+	MarkedEnumerations::Register<BrickMarker, OtherBricks>("Game", "Game.OtherBricks", {{"Only", 7}});
+	MarkedEnumerations::Register<SoundMarker, Sounds>("Demo", "Demo.Sounds", {{"None", 0}, {"Win", 4}});
+	// Registered again by a second install of the same package: ignored.
+	MarkedEnumerations::Register<BrickMarker, Bricks>("Game", "Game.Bricks", {});
+
+	const std::optional<MarkedEnumeration> bricks = MarkedEnumerations::FindFirst<BrickMarker>("Game");
+	ASSERT_TRUE(bricks.has_value());
+	EXPECT_EQ(bricks->FullName, "Game.Bricks");
+	EXPECT_EQ(bricks->Type, std::type_index(typeid(Bricks)));
+	EXPECT_EQ(bricks->Values, (std::vector<EnumerationValue>{{"None", 0}, {"Start", 1}}));
+
+	const std::optional<MarkedEnumeration> sounds = MarkedEnumerations::FindFirst<SoundMarker>("Game");
+	ASSERT_TRUE(sounds.has_value());
+	EXPECT_EQ(sounds->FullName, "Game.Plain");
+	EXPECT_EQ(MarkedEnumerations::FindFirst<SoundMarker>("Demo")->FullName, "Demo.Sounds");
+
+	EXPECT_FALSE(MarkedEnumerations::FindFirst<BrickMarker>("Demo").has_value());
+	EXPECT_FALSE(MarkedEnumerations::FindFirst<BrickMarker>("Missing").has_value());
+	EXPECT_TRUE(MarkedEnumerations::IsModuleLoaded("Demo"));
+	EXPECT_FALSE(MarkedEnumerations::IsModuleLoaded("Missing"));
+}
+
+} // namespace Engine::Reflection
