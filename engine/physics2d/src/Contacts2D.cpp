@@ -1,8 +1,12 @@
 #include "Physics2DWorld.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+
+#include <exception>
+#include <string>
 
 namespace Engine::Detail {
 namespace {
@@ -26,6 +30,32 @@ std::vector<ContactPoint2D> SeenFromSecond(std::vector<ContactPoint2D> contacts)
 		std::swap(contact.collider, contact.otherCollider);
 	}
 	return contacts;
+}
+
+const char* CallbackName(const ContactEvent2D& event) {
+	static constexpr const char* NAMES[2][3] = {
+	    {"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"},
+	    {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"},
+	};
+	return NAMES[event.pair.trigger ? 1 : 0][static_cast<int>(event.phase)];
+}
+
+void Notify(Behaviour& behaviour, const ContactEvent2D& event, Collider2D& self, Collider2D& other,
+            const std::vector<ContactPoint2D>& contacts, const Vector2& relativeVelocity) {
+	if (event.pair.trigger) {
+		switch (event.phase) {
+		case ContactPhase2D::Enter: behaviour.OnTriggerEnter2D(other); break;
+		case ContactPhase2D::Stay: behaviour.OnTriggerStay2D(other); break;
+		case ContactPhase2D::Exit: behaviour.OnTriggerExit2D(other); break;
+		}
+		return;
+	}
+	const Collision2D collision(other, self, contacts, relativeVelocity);
+	switch (event.phase) {
+	case ContactPhase2D::Enter: behaviour.OnCollisionEnter2D(collision); break;
+	case ContactPhase2D::Stay: behaviour.OnCollisionStay2D(collision); break;
+	case ContactPhase2D::Exit: behaviour.OnCollisionExit2D(collision); break;
+	}
 }
 
 // Box2D's manifold normal points from fixture A to fixture B; the first side wants it pointing towards itself.
@@ -143,19 +173,14 @@ void Physics2DWorld::Deliver(const ContactEvent2D& event, const bool firstSide) 
 		if (behaviour == nullptr || !IsLive(selfCollider) || !IsLive(otherCollider)) {
 			continue;
 		}
-		if (event.pair.trigger) {
-			switch (event.phase) {
-			case ContactPhase2D::Enter: behaviour->OnTriggerEnter2D(*otherCollider); break;
-			case ContactPhase2D::Stay: behaviour->OnTriggerStay2D(*otherCollider); break;
-			case ContactPhase2D::Exit: behaviour->OnTriggerExit2D(*otherCollider); break;
-			}
-			continue;
-		}
-		const Collision2D collision(*otherCollider, *selfCollider, contacts, otherVelocity - selfVelocity);
-		switch (event.phase) {
-		case ContactPhase2D::Enter: behaviour->OnCollisionEnter2D(collision); break;
-		case ContactPhase2D::Stay: behaviour->OnCollisionStay2D(collision); break;
-		case ContactPhase2D::Exit: behaviour->OnCollisionExit2D(collision); break;
+		// One receiver's failure must not cost the others their callbacks.
+		try {
+			Notify(*behaviour, event, *selfCollider, *otherCollider, contacts, otherVelocity - selfVelocity);
+		} catch (const std::exception& exception) {
+			const Behaviour* failed = receiver.Get();
+			Log::Write(LogType::Exception, std::string("[Physics2D] ") + CallbackName(event) + " of " +
+			                                   (failed != nullptr ? failed->name() : "a destroyed object") + ": " +
+			                                   exception.what());
 		}
 	}
 }

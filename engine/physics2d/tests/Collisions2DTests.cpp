@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,22 @@ TEST_F(Collisions2D, ALayerPairTurnedOffPassesThroughWithoutCallbacks) {
 	EXPECT_EQ(m_BallLog->Entries.back(), "Exit Ground");
 	EXPECT_EQ(m_GroundLog->Entries.back(), "Exit Ball");
 	EXPECT_LT(m_Ball->transform().position().y, 0.99f);
+}
+
+class ThrowingReceiver2D final : public Behaviour {
+public:
+	void OnCollisionEnter2D(const Collision2D& /*collision*/) override { throw std::runtime_error("landing failed"); }
+};
+
+TEST_F(Collisions2D, AThrowingReceiverIsLoggedAndTheOthersStillHearTheContact) {
+	// The ground's side is delivered first (its collider is older), so a failure there must not stop the ball's.
+	m_GroundLog->sceneObject().AddComponent<ThrowingReceiver2D>();
+	Testing::LogCapture log;
+	m_Loop.Step(40);
+	EXPECT_EQ(log.Count(LogType::Exception, "[Physics2D] OnCollisionEnter2D of Ground: landing failed"), 1);
+	EXPECT_EQ(m_GroundLog->Count("Enter Ball"), 1) << "the receiver before it";
+	EXPECT_EQ(m_BallLog->Count("Enter Ground"), 1) << "the other side";
+	EXPECT_GT(m_BallLog->Count("Stay Ground"), 10) << "later steps";
 }
 
 TEST_F(Collisions2D, ALayerOutsideTheMatrixIsRefusedWithALogLine) {
