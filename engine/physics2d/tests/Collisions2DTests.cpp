@@ -133,6 +133,18 @@ TEST_F(Collisions2D, ALayerPairTurnedOffPassesThroughWithoutCallbacks) {
 	EXPECT_EQ(m_BallLog->Entries.back(), "Exit Ground");
 	EXPECT_EQ(m_GroundLog->Entries.back(), "Exit Ball");
 	EXPECT_LT(m_Ball->transform().position().y, 0.99f);
+
+	// Moving the ball to a layer the ground ignores, while they touch, parts them as well.
+	Physics2D::IgnoreLayerCollision(0, BALL_LAYER, false);
+	Physics2D::IgnoreLayerCollision(0, BALL_LAYER + 1);
+	m_Ball->transform().SetPosition(Vector3(0, 1.5f, 0));
+	m_Ball->SetVelocity({0, 0});
+	m_Loop.Step(40);
+	ASSERT_EQ(m_BallLog->Count("Enter Ground"), 2);
+	m_Ball->sceneObject().SetLayer(BALL_LAYER + 1);
+	m_Loop.Step(5);
+	EXPECT_EQ(m_BallLog->Count("Exit Ground"), 2);
+	EXPECT_LT(m_Ball->transform().position().y, 0.99f);
 }
 
 class ThrowingReceiver2D final : public Behaviour {
