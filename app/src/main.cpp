@@ -3,6 +3,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/ApplicationLifecycle.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/debug_console/DeveloperConsole.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
@@ -138,6 +139,8 @@ int main(const int argc, char** argv) {
 		std::printf("%.*s", static_cast<int>(CommandLine::Usage().size()), CommandLine::Usage().data());
 		return 0;
 	}
+	// From the start, so the console can show what went wrong while the game was starting up.
+	Engine::DeveloperConsole::Install();
 	const std::string logPath = Engine::Application::PersistentDataPath() + "/brenk.log";
 	if (!Engine::Log::OpenFile(logPath)) {
 		Debug::LogWarningCat("[App] The log file ", logPath, " could not be opened, logging to stderr only");

@@ -44,6 +44,7 @@ void InputDevice::BeginFrame(int frame) {
 	}
 	m_Frame = frame;
 	DropFinishedFingers();
+	AdvanceMouseButtons();
 	m_Down.reset();
 	m_Up.reset();
 
@@ -85,8 +86,11 @@ void InputDevice::ApplyPointer(const InputEvent& event) {
 		return;
 	}
 	const bool mouse = event.Source == PointerSource::Mouse;
-	// The mouse stands in for finger 0 only on a device nobody is touching.
-	if (mouse && HasTouchFinger()) {
+	if (mouse) {
+		ApplyMouseButton(event);
+	}
+	// The mouse stands in for finger 0 with its left button only, and only on a device nobody is touching.
+	if (mouse && (HasTouchFinger() || (event.Type != InputEventType::PointerMove && event.Button != 0))) {
 		return;
 	}
 	const int id = mouse ? 0 : event.FingerId;
@@ -113,6 +117,54 @@ void InputDevice::ApplyPointer(const InputEvent& event) {
 	} else if (event.Type == InputEventType::PointerCancel) {
 		finger->Finish = TouchPhase::Canceled;
 	}
+}
+
+void InputDevice::AdvanceMouseButtons() {
+	for (MouseButton& button : m_MouseButtons) {
+		button.Down = false;
+		button.Up = button.UpNextFrame;
+		if (button.UpNextFrame) {
+			button.Held = false;
+			button.UpNextFrame = false;
+		}
+	}
+}
+
+void InputDevice::ApplyMouseButton(const InputEvent& event) {
+	m_MousePosition = event.Position;
+	if (event.Type == InputEventType::PointerMove || event.Button < 0 || event.Button >= MOUSE_BUTTON_COUNT) {
+		return;
+	}
+	MouseButton& button = m_MouseButtons[event.Button];
+	if (event.Type == InputEventType::PointerDown) {
+		button.Down = button.Down || !button.Held;
+		button.Held = true;
+		button.UpNextFrame = false;
+	} else if (button.Down) {
+		button.UpNextFrame = true;
+	} else if (button.Held) {
+		button.Held = false;
+		button.Up = true;
+	}
+}
+
+const InputDevice::MouseButton* InputDevice::FindMouseButton(const int button) const {
+	return button >= 0 && button < MOUSE_BUTTON_COUNT ? &m_MouseButtons[button] : nullptr;
+}
+
+bool InputDevice::GetMouseButton(const int button) const {
+	const MouseButton* found = FindMouseButton(button);
+	return found != nullptr && found->Held;
+}
+
+bool InputDevice::GetMouseButtonDown(const int button) const {
+	const MouseButton* found = FindMouseButton(button);
+	return found != nullptr && found->Down;
+}
+
+bool InputDevice::GetMouseButtonUp(const int button) const {
+	const MouseButton* found = FindMouseButton(button);
+	return found != nullptr && found->Up;
 }
 
 void InputDevice::ApplyKey(const InputEvent& event) {

@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -153,6 +154,64 @@ TEST(InputMouse, StandsInForFingerZeroOnlyWhileNobodyTouches) {
 	ASSERT_EQ(input.TouchCount(), 1);
 	EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Stationary);
 	EXPECT_FLOAT_EQ(input.Touches()[0].position.x, 50.0f);
+}
+
+TEST(InputMouse, ButtonsGoDownAreHeldAndGoUpAndOnlyTheLeftOnePresses) {
+	InputDevice input;
+	InputEvent right = MouseEvent(InputEventType::PointerDown, {40, 60});
+	right.Button = 1;
+	const struct Frame {
+		const char* Name;
+		std::vector<InputEvent> Events;
+		// Held, down and up of the left and the right button.
+		bool Left[3];
+		bool Right[3];
+		Vector2 Mouse;
+		int Touches;
+	} frames[] = {
+	    {"right press", {right}, {false, false, false}, {true, true, false}, {40, 60}, 0},
+	    {"moving with it held",
+	     {MouseEvent(InputEventType::PointerMove, {45, 60})},
+	     {false, false, false},
+	     {true, false, false},
+	     {45, 60},
+	     0},
+	    {"left click within one frame",
+	     {MouseEvent(InputEventType::PointerDown, {50, 60}), MouseEvent(InputEventType::PointerUp, {51, 60})},
+	     {true, true, false},
+	     {true, false, false},
+	     {51, 60},
+	     1},
+	    {"the click's up shows next frame", {}, {false, false, true}, {true, false, false}, {51, 60}, 1},
+	    {"right release",
+	     {[right] {
+		     InputEvent up = right;
+		     up.Type = InputEventType::PointerUp;
+		     up.Position = {70, 80};
+		     return up;
+	     }()},
+	     {false, false, false},
+	     {false, false, true},
+	     {70, 80},
+	     0},
+	    {"nothing", {}, {false, false, false}, {false, false, false}, {70, 80}, 0},
+	};
+	int frameNumber = 0;
+	for (const Frame& frame : frames) {
+		SCOPED_TRACE(frame.Name);
+		input.PushEvents(frame.Events);
+		input.BeginFrame(++frameNumber);
+		EXPECT_EQ(input.GetMouseButton(0), frame.Left[0]);
+		EXPECT_EQ(input.GetMouseButtonDown(0), frame.Left[1]);
+		EXPECT_EQ(input.GetMouseButtonUp(0), frame.Left[2]);
+		EXPECT_EQ(input.GetMouseButton(1), frame.Right[0]);
+		EXPECT_EQ(input.GetMouseButtonDown(1), frame.Right[1]);
+		EXPECT_EQ(input.GetMouseButtonUp(1), frame.Right[2]);
+		EXPECT_FLOAT_EQ(input.mousePosition().x, frame.Mouse.x);
+		EXPECT_FLOAT_EQ(input.mousePosition().y, frame.Mouse.y);
+		EXPECT_EQ(input.TouchCount(), frame.Touches) << "the right button is no finger";
+	}
+	EXPECT_FALSE(input.GetMouseButton(5));
 }
 
 TEST_F(ScriptedInputTest, KeysGoDownAreHeldAndGoUp) {

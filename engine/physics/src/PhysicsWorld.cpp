@@ -82,7 +82,7 @@ void PhysicsWorld::Reset() {
 	m_Events.clear();
 	m_Gravity = DEFAULT_GRAVITY;
 	m_QueriesHitTriggers = true;
-	std::fill(std::begin(m_IgnoredLayers), std::end(m_IgnoredLayers), 0u);
+	m_IgnoredLayers.Clear();
 	ResetLayerNames();
 }
 
@@ -223,23 +223,12 @@ bool PhysicsWorld::ShouldPair(const btCollisionObject& a, const btCollisionObjec
 }
 
 void PhysicsWorld::SetIgnoreLayerCollision(const int layer1, const int layer2, const bool ignore) {
-	const std::uint32_t bit1 = 1u << layer1;
-	const std::uint32_t bit2 = 1u << layer2;
-	if (ignore) {
-		m_IgnoredLayers[layer1] |= bit2;
-		m_IgnoredLayers[layer2] |= bit1;
-	} else {
-		m_IgnoredLayers[layer1] &= ~bit2;
-		m_IgnoredLayers[layer2] &= ~bit1;
-	}
+	m_IgnoredLayers.Set(layer1, layer2, ignore);
 	ReaddAll();
 }
 
 bool PhysicsWorld::IgnoresLayerCollision(const int layer1, const int layer2) const {
-	if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) {
-		return false;
-	}
-	return (m_IgnoredLayers[layer1] & (1u << layer2)) != 0;
+	return m_IgnoredLayers.Ignores(layer1, layer2);
 }
 
 void PhysicsWorld::Readd(btCollisionObject& object) {

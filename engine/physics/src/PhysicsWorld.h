@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/core/LayerPairMatrix.h"
 #include "engine/core/Subscription.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -183,7 +184,7 @@ private:
 	Vector3 m_Gravity;
 	bool m_QueriesHitTriggers = true;
 	bool m_RefreshedThisStep = false;
-	std::uint32_t m_IgnoredLayers[32] = {};
+	LayerPairMatrix m_IgnoredLayers;
 
 	Subscription m_StepHook;
 	Subscription m_CallbackHook;

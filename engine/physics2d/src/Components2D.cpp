@@ -1,7 +1,9 @@
 #include "Physics2DWorld.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -125,6 +127,35 @@ Vector2 Physics2D::gravity() {
 
 void Physics2D::SetGravity(const Vector2& gravity) {
 	Detail::Physics2DWorld::Get().SetGravity(gravity);
+}
+
+void Physics2D::IgnoreLayerCollision(const int layer1, const int layer2, const bool ignore) {
+	if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) {
+		Log::Write(LogType::Error, "[Physics2D] IgnoreLayerCollision: layers run from 0 to 31");
+		return;
+	}
+	Detail::Physics2DWorld::Get().SetIgnoreLayerCollision(layer1, layer2, ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(const int layer1, const int layer2) {
+	return Detail::Physics2DWorld::Get().IgnoresLayerCollision(layer1, layer2);
+}
+
+Collision2D::Collision2D(Collider2D& other, Collider2D& self, std::vector<ContactPoint2D> contacts,
+                         const Vector2& relativeVelocity)
+    : m_Collider(&other), m_OtherCollider(&self), m_Contacts(std::move(contacts)),
+      m_RelativeVelocity(relativeVelocity) {}
+
+Rigidbody2D* Collision2D::rigidbody() const {
+	return m_Collider->attachedRigidbody();
+}
+
+SceneObject& Collision2D::sceneObject() const {
+	return m_Collider->sceneObject();
+}
+
+Transform& Collision2D::transform() const {
+	return m_Collider->transform();
 }
 
 RaycastHit2D Physics2D::Raycast(const Vector2& origin, const Vector2& direction, const float distance,

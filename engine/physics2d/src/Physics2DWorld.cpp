@@ -46,8 +46,9 @@ bool Physics2DWorld::IsAlive() {
 
 Physics2DWorld::Physics2DWorld() : m_World(b2Vec2(0.0f, 0.0f)), m_Gravity(DEFAULT_GRAVITY) {
 	m_StepHook = FrameLoop::AddPhaseHook(FramePhase::PhysicsStep, [this] { Step(); });
-	m_CallbackHook = FrameLoop::AddPhaseHook(FramePhase::PhysicsCallbacks, [this] { DeliverTriggers(); });
+	m_CallbackHook = FrameLoop::AddPhaseHook(FramePhase::PhysicsCallbacks, [this] { DeliverContacts(); });
 	m_ResetHook = EngineState::AddResetHook([this] { Reset(); });
+	m_World.SetContactFilter(&m_Filter);
 	s_Alive = true;
 }
 
@@ -59,6 +60,8 @@ void Physics2DWorld::Reset() {
 	m_Touching.clear();
 	m_Events.clear();
 	m_Gravity = DEFAULT_GRAVITY;
+	m_IgnoredLayers.Clear();
+	RefilterAll();
 }
 
 void Physics2DWorld::Add(Collider2D& collider) {
@@ -140,12 +143,14 @@ void Physics2DWorld::Step() {
 			mass.I = factor > 0.0f ? mass.I * factor : body->mass() * 0.1f;
 			mass.mass = body->mass();
 			body->m_State->body->SetMassData(&mass);
+			const b2Vec2 velocity = body->m_State->body->GetLinearVelocity();
+			body->m_State->stepStartVelocity = Vector2(velocity.x, velocity.y);
 		}
 	}
 	m_World.SetGravity(b2Vec2(m_Gravity.x, m_Gravity.y));
 	m_World.Step(Time::FixedDeltaTime(), VELOCITY_ITERATIONS, POSITION_ITERATIONS);
 	WriteBack();
-	CollectTriggers();
+	CollectContacts();
 }
 
 void Physics2DWorld::RefreshBody(Rigidbody2D& body) {
@@ -210,6 +215,13 @@ void Physics2DWorld::RefreshCollider(Collider2D& collider) {
 		}
 		state.ownBody->SetTransform(PositionOf(collider.transform()), AngleOf(collider.transform()));
 	}
+	if (!stale && state.fixture != nullptr && state.builtLayer != collider.sceneObject().layer()) {
+		for (b2Fixture* fixture = state.fixture->GetBody()->GetFixtureList(); fixture != nullptr;
+		     fixture = fixture->GetNext()) {
+			fixture->Refilter();
+		}
+	}
+	state.builtLayer = collider.sceneObject().layer();
 	if (stale) {
 		BuildFixture(collider, body != nullptr ? *body->m_State->body : *state.ownBody, scale);
 		state.body = body;

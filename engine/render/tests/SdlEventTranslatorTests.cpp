@@ -128,14 +128,18 @@ TEST(SdlEventTranslator, MousePositionsArePixelsFromTheBottomLeft) {
 	}
 }
 
-TEST(SdlEventTranslator, DropsMouseCopiesOfTouchesAndButtonsOtherThanTheLeft) {
+TEST(SdlEventTranslator, DropsMouseCopiesOfTouchesAndButtonsPastTheMiddleAndNamesTheOthers) {
 	const DisplayEvents out = TranslateAll(
 	    {MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5, SDL_TOUCH_MOUSEID),
 	     MouseMotionEvent(6, 6, SDL_TOUCH_MOUSEID), MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 399, 799),
 	     MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 0),
 	     MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_X1, 5, 5)},
 	    PLAIN);
-	EXPECT_TRUE(out.Input.empty());
+	ASSERT_EQ(out.Input.size(), 2u);
+	ExpectPointer(out.Input[0], Pointer(InputEventType::PointerUp, PointerSource::Mouse, 0, 399.0f, 0.0f));
+	EXPECT_EQ(out.Input[0].Button, 1);
+	ExpectPointer(out.Input[1], Pointer(InputEventType::PointerDown, PointerSource::Mouse, 0, 0.0f, 799.0f));
+	EXPECT_EQ(out.Input[1].Button, 2);
 }
 
 TEST(SdlEventTranslator, ALeftDragReachesTheInputDeviceAsFingerZero) {

@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Scalar.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -154,6 +156,27 @@ int Tweens::Kill(const Object& object, const bool complete) {
 	return TweenManager::Default().KillTarget(TargetOf(object).Key, complete);
 }
 
+namespace {
+// Object keys hold a slot's generation in the high word, which reaches bit 63 only after two billion reuses of one
+// slot; material keys set that bit so the two do not meet.
+constexpr std::uint64_t MATERIAL_KEY_BIT = std::uint64_t{1} << 63;
+std::uint64_t MaterialKey(const Material& material) {
+	return MATERIAL_KEY_BIT | material.AssetId();
+}
+} // namespace
+
+TweenTarget Tweens::TargetOf(const std::shared_ptr<Material>& material) {
+	if (material == nullptr) {
+		return {MATERIAL_KEY_BIT, [] { return false; }};
+	}
+	const std::weak_ptr<Material> weak = material;
+	return {MaterialKey(*material), [weak] { return !weak.expired(); }};
+}
+
+int Tweens::Kill(const Material& material, const bool complete) {
+	return TweenManager::Default().KillTarget(MaterialKey(material), complete);
+}
+
 Tween Tweens::Move(Transform& transform, const Vector3& to, float seconds, bool snapping) {
 	return Value<Vector3>(
 	    transform, to, seconds, [](const Transform& t) { return t.position(); },
@@ -228,20 +251,31 @@ Tween Tweens::Scale(Transform& transform, float to, float seconds) {
 	return Scale(transform, Vector3{to, to, to}, seconds);
 }
 
-Tween Tweens::Color(Graphic& graphic, const Engine::Color& to, float seconds) {
+namespace {
+// Graphics and sprite renderers both carry a tint read by color() and written by SetColor.
+template <typename Tinted> Tween Tint(Tinted& target, const Engine::Color& to, float seconds) {
 	return Value<Engine::Color>(
-	    graphic, to, seconds, [](const Graphic& g) { return g.color(); },
-	    [](Graphic& g, const Engine::Color& v) { g.SetColor(v); });
+	    target, to, seconds, [](const Tinted& t) { return t.color(); },
+	    [](Tinted& t, const Engine::Color& v) { t.SetColor(v); });
+}
+
+template <typename Tinted> Tween FadeTint(Tinted& target, float to, float seconds) {
+	return Value<float>(
+	    target, to, seconds, [](const Tinted& t) { return t.color().a; },
+	    [](Tinted& t, const float& v) {
+		    Engine::Color color = t.color();
+		    color.a = v;
+		    t.SetColor(color);
+	    });
+}
+} // namespace
+
+Tween Tweens::Color(Graphic& graphic, const Engine::Color& to, float seconds) {
+	return Tint(graphic, to, seconds);
 }
 
 Tween Tweens::Fade(Graphic& graphic, float to, float seconds) {
-	return Value<float>(
-	    graphic, to, seconds, [](const Graphic& g) { return g.color().a; },
-	    [](Graphic& g, const float& v) {
-		    Engine::Color color = g.color();
-		    color.a = v;
-		    g.SetColor(color);
-	    });
+	return FadeTint(graphic, to, seconds);
 }
 
 Tween Tweens::Fade(UIGroup& group, float to, float seconds) {
@@ -260,6 +294,31 @@ Tween Tweens::ShadowColor(Shadow& shadow, const Engine::Color& to, float seconds
 	return Value<Engine::Color>(
 	    shadow, to, seconds, [](const Shadow& s) { return s.effectColor(); },
 	    [](Shadow& s, const Engine::Color& v) { s.SetEffectColor(v); });
+}
+
+Tween Tweens::Color(SpriteRenderer& sprite, const Engine::Color& to, float seconds) {
+	return Tint(sprite, to, seconds);
+}
+
+Tween Tweens::Fade(SpriteRenderer& sprite, float to, float seconds) {
+	return FadeTint(sprite, to, seconds);
+}
+
+Tween Tweens::Color(const std::shared_ptr<Material>& material, const Engine::Color& to, float seconds) {
+	const std::weak_ptr<Material> weak = material;
+	Tween tween = TweenManager::Default().To<Engine::Color>(
+	    [weak] {
+		    const std::shared_ptr<Material> live = weak.lock();
+		    return live != nullptr ? live->color() : Engine::Color{};
+	    },
+	    [weak](const Engine::Color& value) {
+		    if (const std::shared_ptr<Material> live = weak.lock()) {
+			    live->SetColor(value);
+		    }
+	    },
+	    to, seconds);
+	tween.SetTarget(TargetOf(material));
+	return tween;
 }
 
 Tween Tweens::Jump(Transform& transform, const Vector3& end, float power, int count, float seconds) {

@@ -2,6 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestLoop.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace Engine {
 namespace {
@@ -170,6 +174,37 @@ TEST_F(SceneTweens, UiTweensMoveAnchorsAndFadeColoursGroupsAndFills) {
 	m_Loop.Step(2);
 	EXPECT_NEAR(image.color().a, 0.0f, 1e-5f);
 	EXPECT_NEAR(image.color().b, 1.0f, 1e-5f);
+}
+TEST_F(SceneTweens, SpriteAndMaterialColoursBlendAndEndWithTheirTargets) {
+	SpriteRenderer& sprite = m_Cube.sceneObject().AddComponent<SpriteRenderer>();
+	sprite.SetColor({1, 0, 0, 1});
+	std::shared_ptr<Material> material = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+	material->SetColor({0, 0, 0, 1});
+	const std::shared_ptr<Material> other = std::make_shared<Material>(*material);
+	Tweens::Color(sprite, {0, 1, 0, 0.5f}, 0.4f).SetEase(Ease::Linear);
+	Tweens::Color(material, {1, 1, 1, 0}, 0.4f).SetEase(Ease::Linear);
+	m_Loop.Step(2);
+	EXPECT_NEAR(sprite.color().r, 0.5f, 1e-5f);
+	EXPECT_NEAR(sprite.color().g, 0.5f, 1e-5f);
+	EXPECT_NEAR(sprite.color().a, 0.75f, 1e-5f);
+	EXPECT_NEAR(material->color().r, 0.5f, 1e-5f);
+	EXPECT_NEAR(material->color().a, 0.5f, 1e-5f);
+	Tweens::Fade(sprite, 0.0f, 0.2f).SetEase(Ease::Linear);
+	m_Loop.Step(2);
+	EXPECT_NEAR(sprite.color().a, 0.0f, 1e-5f);
+	EXPECT_NEAR(sprite.color().g, 1.0f, 1e-5f);
+
+	// A copy is its own material: killing one leaves the other's tween running.
+	const Tween again = Tweens::Color(material, {0, 0, 0, 1}, 0.4f);
+	const Tween kept = Tweens::Color(other, {1, 1, 1, 1}, 0.4f);
+	EXPECT_EQ(Tweens::Kill(*material), 1);
+	EXPECT_FALSE(again.IsActive());
+	EXPECT_TRUE(kept.IsActive());
+	const Tween orphan = Tweens::Color(material, {0, 0, 0, 1}, 0.4f);
+	material.reset();
+	m_Loop.Step();
+	EXPECT_FALSE(orphan.IsActive());
+	EXPECT_TRUE(kept.IsActive());
 }
 } // namespace
 } // namespace Engine

@@ -1,6 +1,8 @@
 #include "foundations/core/Debug.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Object.h"
+#include "engine/debug_console/DeveloperConsole.h"
 #include "engine/debug_draw/DebugLines.h"
 #include "engine/log/Log.h"
 
@@ -10,8 +12,6 @@
 #include <string>
 
 namespace {
-bool s_DeveloperConsoleVisible = false;
-
 bool IsDebuggerAttached() {
 	std::ifstream status("/proc/self/status");
 	std::string line;
@@ -29,11 +29,11 @@ bool Debug::isDebugBuild() {
 }
 
 bool Debug::developerConsoleVisible() {
-	return s_DeveloperConsoleVisible;
+	return Engine::DeveloperConsole::IsVisible();
 }
 
 void Debug::SetDeveloperConsoleVisible(const bool visible) {
-	s_DeveloperConsoleVisible = visible;
+	Engine::DeveloperConsole::SetVisible(visible);
 }
 
 void Debug::Break() {
@@ -46,7 +46,9 @@ void Debug::DebugBreak() {
 	}
 }
 
-void Debug::ClearDeveloperConsole() {}
+void Debug::ClearDeveloperConsole() {
+	Engine::DeveloperConsole::Clear();
+}
 
 void Debug::DrawLine(const Engine::Vector3& start, const Engine::Vector3& end, const Engine::Color& color,
                      const float duration, const bool depthTest) {
@@ -58,8 +60,15 @@ void Debug::DrawRay(const Engine::Vector3& start, const Engine::Vector3& directi
 	Engine::DebugLines::Add(start, start + direction, color, duration, depthTest);
 }
 
-void Debug::LogException(const std::exception& exception) {
-	Engine::Log::Write(Engine::LogType::Exception, exception.what());
+void Debug::LogException(const std::exception& exception, const Engine::Object* context) {
+	Engine::Log::Write(Engine::LogType::Exception, WithContext(exception.what(), context));
+}
+
+std::string Debug::WithContext(std::string message, const Engine::Object* context) {
+	if (context != nullptr) {
+		message.append(" (context: ").append(context->name()).append(")");
+	}
+	return message;
 }
 
 std::string Debug::Format(const std::string_view format, const std::vector<std::string>& arguments) {

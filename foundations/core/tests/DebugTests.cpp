@@ -1,5 +1,7 @@
 #include "foundations/core/Debug.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/debug_console/DeveloperConsole.h"
 #include "engine/debug_draw/DebugLines.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
@@ -46,6 +48,55 @@ TEST(DebugFormat, FormatFormsReachTheLogWithTheirLevel) {
 	EXPECT_EQ(capture.Count(LogType::Warning, "[Tag] load failed after 3 tries"), 1);
 	EXPECT_EQ(capture.Count(LogType::Error, "2.25"), 1);
 	EXPECT_EQ(capture.Count(LogType::Exception, "boom"), 1);
+}
+
+TEST(DebugContext, EveryContextFormAddsTheObjectsNameToItsLine) {
+	Engine::Testing::TestLoop loop{0.02f};
+	const Engine::SceneObject& wagon = Engine::SceneObject::Create("Wagon 3");
+	const Engine::Object* none = nullptr;
+	LogCapture capture;
+	Debug::LogWarning("[Train] off the rails", &wagon);
+	Debug::LogError("[Train] no passengers", &wagon);
+	Debug::LogWarningFormat(&wagon, "[Train] {0} of {1} seats", 2, 8);
+	Debug::LogErrorFormat(&wagon, "[Train] speed {0}", 1.5);
+	Debug::LogException(std::runtime_error("derailed"), &wagon);
+	Debug::LogError("[Train] no context", none);
+	Debug::LogWarningFormat(none, "[Train] {0}", "plain");
+	const struct Case {
+		LogType Type;
+		const char* Line;
+	} cases[] = {
+	    {LogType::Warning, "[Train] off the rails (context: Wagon 3)"},
+	    {LogType::Error, "[Train] no passengers (context: Wagon 3)"},
+	    {LogType::Warning, "[Train] 2 of 8 seats (context: Wagon 3)"},
+	    {LogType::Error, "[Train] speed 1.5 (context: Wagon 3)"},
+	    {LogType::Exception, "derailed (context: Wagon 3)"},
+	    {LogType::Error, "[Train] no context"},
+	    {LogType::Warning, "[Train] plain"},
+	};
+	ASSERT_EQ(capture.Entries().size(), std::size(cases));
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Line);
+		EXPECT_EQ(capture.Count(c.Type, c.Line), 1);
+	}
+	capture.Clear();
+	Debug::LogAssertion("never", &wagon);
+	Debug::LogAssertionFormat(&wagon, "never {0}", 1);
+	EXPECT_TRUE(capture.Entries().empty());
+}
+
+TEST(DebugDeveloperConsole, TheFlagShowsTheEnginesConsoleAndClearingEmptiesIt) {
+	Engine::Testing::TestLoop loop{0.02f};
+	LogCapture quiet;
+	Debug::SetDeveloperConsoleVisible(true);
+	EXPECT_TRUE(Debug::developerConsoleVisible());
+	Debug::LogError("[Save] damaged");
+	ASSERT_FALSE(Engine::DeveloperConsole::Lines().empty());
+	EXPECT_EQ(Engine::DeveloperConsole::Lines().back().Text, "[Save] damaged");
+	Debug::ClearDeveloperConsole();
+	EXPECT_TRUE(Engine::DeveloperConsole::Lines().empty());
+	Debug::SetDeveloperConsoleVisible(false);
+	EXPECT_FALSE(Debug::developerConsoleVisible());
 }
 
 TEST(DebugAssertions, DoNothing) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene_tweens/Tweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -142,14 +143,27 @@ Engine::Tween TweenExtensions::AnchorPath(RectTransform& rect, std::vector<Vecto
 	return tween;
 }
 
-Engine::Tween TweenExtensions::GradientTween(Engine::Graphic& graphic, const Engine::Gradient& gradient,
-                                             const float duration) {
-	const Handle<Engine::Graphic> handle(graphic);
-	return FractionTween(graphic, duration, [handle, gradient](const float fraction) {
-		if (Engine::Graphic* live = handle.Get()) {
+namespace {
+// Both targets take the gradient's colour through SetColor.
+template <typename Tinted>
+Engine::Tween TintAlong(Tinted& target, const Engine::Gradient& gradient, const float duration) {
+	const Handle<Tinted> handle(target);
+	return FractionTween(target, duration, [handle, gradient](const float fraction) {
+		if (Tinted* live = handle.Get()) {
 			live->SetColor(gradient.Evaluate(fraction));
 		}
 	});
+}
+} // namespace
+
+Engine::Tween TweenExtensions::GradientTween(Engine::Graphic& graphic, const Engine::Gradient& gradient,
+                                             const float duration) {
+	return TintAlong(graphic, gradient, duration);
+}
+
+Engine::Tween TweenExtensions::GradientTween(Engine::SpriteRenderer& sprite, const Engine::Gradient& gradient,
+                                             const float duration) {
+	return TintAlong(sprite, gradient, duration);
 }
 
 Engine::Tween TweenExtensions::ShadowColorTween(Engine::Shadow& shadow, const Engine::Color& color,

@@ -1,5 +1,9 @@
 #include "toolkit/controls/BaseGameController.h"
 
+#include "toolkit/controls/ControlManager.h"
+
+#include "engine/core/Time.h"
+
 namespace Tarvo::Controls {
 namespace {
 constexpr float GYROSCOPE_UPDATE_INTERVAL = 0.01f;
@@ -21,6 +25,11 @@ void BaseGameController::EnableGyroscope() {
 void BaseGameController::DisableGyroscope() {
 	if (m_Gyroscope != nullptr) {
 		m_Gyroscope->enabled = false;
+	}
+}
+void BaseGameController::NotifyAttitude(ControlManager& hub) const {
+	if (m_Gyroscope != nullptr && m_Gyroscope->enabled) {
+		hub.NotifyAttitudeChanged(m_Gyroscope->attitude, Engine::Time::RealtimeSinceStartup());
 	}
 }
 } // namespace Tarvo::Controls

@@ -29,8 +29,6 @@ void MobileGameController::ManualUpdate() {
 			                     Engine::Time::RealtimeSinceStartup());
 		}
 	}
-	if (m_Gyroscope != nullptr && m_Gyroscope->enabled) {
-		hub.NotifyAttitudeChanged(m_Gyroscope->attitude, Engine::Time::RealtimeSinceStartup());
-	}
+	NotifyAttitude(hub);
 }
 } // namespace Tarvo::Controls

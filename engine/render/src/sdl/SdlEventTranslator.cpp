@@ -51,14 +51,20 @@ void SdlEventTranslator::Translate(const SDL_Event& event, const FrameGeometry& 
 	case SDL_KEYUP: TranslateKey(event.key, out); break;
 	case SDL_MOUSEBUTTONDOWN:
 	case SDL_MOUSEBUTTONUP: {
-		// Touches arrive on their own as well; their mouse copies would press twice. The mouse stands in for one
-		// finger, so only the left button presses it; the other buttons mean nothing to the game and are dropped.
-		if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+		// Touches arrive on their own as well; their mouse copies would press twice. Only the left button stands in
+		// for a finger (the device sees to that); the right and middle ones reach the mouse source.
+		const int button = event.button.button == SDL_BUTTON_LEFT     ? 0
+		                   : event.button.button == SDL_BUTTON_RIGHT  ? 1
+		                   : event.button.button == SDL_BUTTON_MIDDLE ? 2
+		                                                              : -1;
+		if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) {
 			break;
 		}
 		const InputEventType type =
 		    event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp;
-		out.Input.push_back(MousePointer(type, event.button.x, event.button.y, geometry));
+		InputEvent pointer = MousePointer(type, event.button.x, event.button.y, geometry);
+		pointer.Button = button;
+		out.Input.push_back(pointer);
 		break;
 	}
 	case SDL_MOUSEMOTION:

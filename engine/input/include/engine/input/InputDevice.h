@@ -40,6 +40,15 @@ public:
 	[[nodiscard]] bool GetKeyDown(KeyCode key) const;
 	/// Whether the key went up in this frame.
 	[[nodiscard]] bool GetKeyUp(KeyCode key) const;
+	/// The mouse pointer's last position this frame, in pixels from the bottom-left corner.
+	[[nodiscard]] Vector2 mousePosition() const { return m_MousePosition; }
+	/// Whether the mouse button (0 left, 1 right, 2 middle) is held this frame: from the frame it went down to the
+	/// one before it went up. A click within one frame shows down in that frame and up in the next.
+	[[nodiscard]] bool GetMouseButton(int button) const;
+	/// Whether the mouse button went down in this frame.
+	[[nodiscard]] bool GetMouseButtonDown(int button) const;
+	/// Whether the mouse button went up in this frame.
+	[[nodiscard]] bool GetMouseButtonUp(int button) const;
 	/// The gyroscope, or null on a device without one (the desktop).
 	[[nodiscard]] Gyroscope* gyro() { return m_Gyroscope ? &*m_Gyroscope : nullptr; }
 	/// Set by the backend once it knows whether the device has a gyroscope.
@@ -59,7 +68,19 @@ private:
 		std::optional<TouchPhase> Finish;
 	};
 
+	struct MouseButton {
+		bool Held = false;
+		bool Down = false;
+		bool Up = false;
+		// Released in the frame it went down: shown as up in the next frame.
+		bool UpNextFrame = false;
+	};
+	static constexpr int MOUSE_BUTTON_COUNT = 3;
+
 	void DropFinishedFingers();
+	void AdvanceMouseButtons();
+	void ApplyMouseButton(const InputEvent& event);
+	[[nodiscard]] const MouseButton* FindMouseButton(int button) const;
 	void Apply(const InputEvent& event);
 	void ApplyPointer(const InputEvent& event);
 	void ApplyKey(const InputEvent& event);
@@ -76,6 +97,8 @@ private:
 	std::bitset<KEY_CODE_COUNT> m_Down;
 	std::bitset<KEY_CODE_COUNT> m_Up;
 	std::optional<Gyroscope> m_Gyroscope;
+	MouseButton m_MouseButtons[MOUSE_BUTTON_COUNT];
+	Vector2 m_MousePosition;
 	int m_Frame = -1;
 	bool m_LoggedBadEvent = false;
 };

@@ -23,6 +23,8 @@ struct InputEvent {
 	InputEventType Type = InputEventType::PointerDown;
 	PointerSource Source = PointerSource::Touch;
 	int FingerId = 0;
+	/// The mouse button of a mouse press or release: 0 left (the one that stands in for finger 0), 1 right, 2 middle.
+	int Button = 0;
 	/// Pixels from the bottom-left corner of the screen.
 	Vector2 Position;
 	KeyCode Key = KeyCode::None;

@@ -6,15 +6,18 @@
 #include "engine/tween/PathTrack.h"
 #include "engine/tween/Tween.h"
 
+#include <memory>
 #include <vector>
 
 namespace Engine {
 class UIGroup;
 class Graphic;
 class Image;
+class Material;
 class Object;
 class RectTransform;
 class Shadow;
+class SpriteRenderer;
 class Transform;
 
 enum class Axis { X = 0, Y = 1, Z = 2 };
@@ -31,6 +34,10 @@ public:
 	[[nodiscard]] static TweenTarget TargetOf(const Object& object);
 	/// Kills the tweens whose target is object; with complete each first jumps to its end. Returns how many.
 	static int Kill(const Object& object, bool complete = false);
+	/// The target record for a material: alive while anything still holds the material.
+	[[nodiscard]] static TweenTarget TargetOf(const std::shared_ptr<Material>& material);
+	/// Kills the tweens whose target is material; with complete each first jumps to its end. Returns how many.
+	static int Kill(const Material& material, bool complete = false);
 
 	static Tween Move(Transform& transform, const Vector3& to, float seconds, bool snapping = false);
 	static Tween MoveAxis(Transform& transform, Axis axis, float to, float seconds, bool snapping = false);
@@ -55,6 +62,12 @@ public:
 	static Tween Fade(UIGroup& group, float to, float seconds);
 	static Tween FillAmount(Image& image, float to, float seconds);
 	static Tween ShadowColor(Shadow& shadow, const Engine::Color& to, float seconds);
+	/// Tints the sprite renderer.
+	static Tween Color(SpriteRenderer& sprite, const Engine::Color& to, float seconds);
+	static Tween Fade(SpriteRenderer& sprite, float to, float seconds);
+	/// Tweens the material's _Color; the tween holds the material only weakly and ends once nothing else holds it.
+	/// A null material gives a tween that does nothing.
+	static Tween Color(const std::shared_ptr<Material>& material, const Engine::Color& to, float seconds);
 
 	/// Moves to end in a straight line while hopping count times, each hop power units above the line.
 	static Tween Jump(Transform& transform, const Vector3& end, float power, int count, float seconds);

@@ -15,10 +15,12 @@ namespace Engine {
 class Graphic;
 class RectTransform;
 class Shadow;
+class SpriteRenderer;
 } // namespace Engine
 
 namespace Tarvo::TweenHelpers {
-/// Ready-made tweens of UI rectangles and colours. Every tween has its rectangle, graphic or shadow as target.
+/// Ready-made tweens of UI rectangles and colours. Every tween has its rectangle, graphic, sprite or shadow as
+/// target.
 class TweenExtensions {
 public:
 	/// Slides out through the edge; once complete the object is inactive and back at its on-screen place. Throws
@@ -43,6 +45,9 @@ public:
 	                                Engine::PathType pathType = Engine::PathType::Linear, int resolution = 10);
 	/// Colours the graphic along the gradient over duration seconds; a duration of 0 shows the gradient's end.
 	static Engine::Tween GradientTween(Engine::Graphic& graphic, const Engine::Gradient& gradient, float duration);
+	/// Tints the sprite renderer along the gradient, as the graphic form does.
+	static Engine::Tween GradientTween(Engine::SpriteRenderer& sprite, const Engine::Gradient& gradient,
+	                                   float duration);
 	/// Blends the shadow from its colour at the call to color; the blend stays within the two colours.
 	static Engine::Tween ShadowColorTween(Engine::Shadow& shadow, const Engine::Color& color, float duration);
 };

@@ -4,6 +4,8 @@
 #include "engine/input/InputDevice.h"
 
 namespace Tarvo::Controls {
+class ControlManager;
+
 /// An input source polled by the ControlManager once per ManualUpdate.
 class BaseGameController {
 public:
@@ -21,6 +23,8 @@ public:
 
 protected:
 	BaseGameController() = default;
+	/// Sends the gyroscope's attitude to hub while it is present and switched on.
+	void NotifyAttitude(ControlManager& hub) const;
 
 	// The device and its gyroscope belong to the application, which outlives the hub's sources.
 	Engine::InputDevice* m_Device = nullptr;
