@@ -28,4 +28,14 @@ int SharedRandom::Range(const int minInclusive, const int maxExclusive) {
 	} while (draw >= limit);
 	return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
 }
+
+float SharedRandom::Value() {
+	// 24 bits fill a float's mantissa exactly, so every build gives the same value for the same draw.
+	constexpr uint32_t STEPS = (uint32_t{1} << 24) - 1;
+	return static_cast<float>(Generator()() >> 8) / static_cast<float>(STEPS);
+}
+
+float SharedRandom::Range(const float min, const float max) {
+	return min + (max - min) * Value();
+}
 } // namespace Engine

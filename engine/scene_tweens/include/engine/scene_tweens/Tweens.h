@@ -29,7 +29,8 @@ class Tweens {
 public:
 	/// The target record for object, so other tweens can join its kills.
 	[[nodiscard]] static TweenTarget TargetOf(const Object& object);
-	/// Kills the tweens whose target is object; with complete each first jumps to its end. Returns how many.
+	/// Kills the tweens whose target is object (for a scene object also its transform and components); with complete
+	/// each first jumps to its end. Returns how many.
 	static int Kill(const Object& object, bool complete = false);
 
 	static Tween Move(Transform& transform, const Vector3& to, float seconds, bool snapping = false);
