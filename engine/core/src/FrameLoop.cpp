@@ -76,7 +76,11 @@ void FrameLoop::RunFrame(const float unscaledDeltaTime) {
 	phase(FramePhase::Routines, [&routines] { routines.ResumeDue(Detail::RoutineScheduler::Phase::Frame); });
 	phase(FramePhase::Tweens, [] {});
 	phase(FramePhase::LateUpdate, [&world] { world.RunLateUpdate(); });
-	phase(FramePhase::Destroy, [&world] { world.ProcessDeferredDestroys(); });
+	// No behaviour's code is on the stack here, so the memory of what was destroyed can go now.
+	phase(FramePhase::Destroy, [&world] {
+		world.ProcessDeferredDestroys();
+		world.EndFrame();
+	});
 	phase(FramePhase::Render, [] {});
 	phase(FramePhase::EndOfFrame, [&routines] { routines.ResumeDue(Detail::RoutineScheduler::Phase::EndOfFrame); });
 	RunGuarded("[FrameLoop]", [&world] { world.EndFrame(); });

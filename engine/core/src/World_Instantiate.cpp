@@ -122,14 +122,21 @@ SceneObject& Detail::InstantiateTree(const SceneObject& original, Transform* par
 	World& world = World::Get();
 	world.BeginStaging();
 	std::vector<Handle<Component>> copies;
-	SceneObject& copy = world.CopyTree(original, nullptr, map, copies);
-	for (const Handle<Component>& handle : copies) {
-		if (Component* component = handle.Get()) {
-			component->RemapReferences(map);
+	SceneObject* copy = nullptr;
+	try {
+		copy = &world.CopyTree(original, nullptr, map, copies);
+		for (const Handle<Component>& handle : copies) {
+			if (Component* component = handle.Get()) {
+				component->RemapReferences(map);
+			}
 		}
+	} catch (...) {
+		// A throwing copy hook must not leave every later object built under the hidden staging object.
+		world.AbandonStaging();
+		throw;
 	}
-	world.EndStaging(copy, parent);
-	return copy;
+	world.EndStaging(*copy, parent);
+	return *copy;
 }
 
 SceneObject& Object::Instantiate(const SceneObject& original, Transform* parent) {

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -80,6 +81,32 @@ TEST_F(FrameFault, ADestroyedSubscriberIsNotCalledAgainInThatFrame) {
 	m_Loop.Step();
 	// Deferred: it still hears the rest of the update, but nothing raised after its destruction that frame.
 	EXPECT_THAT(heard, ElementsAre("killer 3", "late victim 3", "killer 4"));
+}
+
+/// Keeps its tokens in a list, outside its own memory.
+class ListListener : public Behaviour {
+public:
+	std::vector<std::string>* Heard = nullptr;
+
+protected:
+	void Awake() override {
+		m_Tokens.push_back(Announcer::OnAnnounce.Subscribe(
+		    [this](const int value) { Heard->push_back(name() + " " + std::to_string(value)); }));
+	}
+
+private:
+	std::vector<Subscription> m_Tokens;
+};
+
+TEST_F(FrameFault, TokensHeldInAListEndWithTheDeferredDestruction) {
+	std::vector<std::string> heard;
+	ListListener& listener = SceneObject::Create("listed").AddComponent<ListListener>();
+	listener.Heard = &heard;
+	Object::Destroy(&listener);
+	const Subscription render = FrameLoop::AddPhaseHook(FramePhase::Render, [] { Announcer::Announce(5); });
+	const Subscription update = FrameLoop::AddPhaseHook(FramePhase::Update, [] { Announcer::Announce(4); });
+	m_Loop.Step();
+	EXPECT_THAT(heard, ElementsAre("listed 4"));
 }
 
 TEST_F(FrameFault, ALevelDestroyedAndRebuiltInOneCallDoesNotHearTheNewLevel) {
@@ -162,5 +189,20 @@ TEST_F(FrameFault, AThrowingTemplateFactoryLeavesLaterInstancesPlacedAndActive) 
 	// The half-built object never woke and is gone; the sound one lives as usual.
 	EXPECT_THAT(Tests::CallsOf("Awake"), ElementsAre("sound:Awake"));
 	EXPECT_EQ(Object::FindAllOfType<Tests::Recording>(true).size(), 1u);
+}
+
+/// Its copy hook fails, as a component with a broken copy would.
+class Uncopyable : public Component {
+public:
+	[[nodiscard]] std::unique_ptr<Component> Clone() const override { throw std::runtime_error("cannot copy"); }
+};
+
+TEST_F(FrameFault, AThrowingCopyHookLeavesLaterObjectsOutsideTheStaging) {
+	SceneObject& original = SceneObject::Create("original");
+	original.AddComponent<Uncopyable>();
+	EXPECT_THROW(Object::Instantiate(original), std::runtime_error);
+	SceneObject& later = SceneObject::Create("later");
+	EXPECT_TRUE(later.activeInHierarchy());
+	EXPECT_EQ(later.transform().parent(), nullptr);
 }
 } // namespace
