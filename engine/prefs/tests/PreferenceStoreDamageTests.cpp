@@ -186,4 +186,38 @@ TEST_F(DamagedStore, AStartAfterAKillInsideTheRescueFinishesIt) {
 		PreferenceStore::ReloadForTests();
 	}
 }
+TEST_F(DamagedStore, AKillAtAnyStepOfTheRescueLosesNoReadableRow) {
+	Scribble(File(), 19, "\x07");
+	const std::filesystem::path damaged = File().string() + ".damaged";
+	std::filesystem::copy_file(File(), damaged);
+	std::filesystem::copy_file(Log(), damaged.string() + "-wal");
+	// The kill lands as soon as the rescuing start has reached each step, or after it finished.
+	for (const char* step : {".rescue-copy", ".rescuing", ".rescued", ".never"}) {
+		SCOPED_TRACE(step);
+		std::filesystem::copy_file(damaged, File(), std::filesystem::copy_options::overwrite_existing);
+		std::filesystem::copy_file(damaged.string() + "-wal", Log(), std::filesystem::copy_options::overwrite_existing);
+		const pid_t child = fork();
+		ASSERT_NE(child, -1);
+		if (child == 0) {
+			const bool opened = PreferenceStore::HasKey(Key(0));
+			_exit(opened ? 0 : 1);
+		}
+		const std::filesystem::path watched = File().string() + step;
+		int status = 0;
+		while (!std::filesystem::exists(watched) && waitpid(child, &status, WNOHANG) == 0) {
+		}
+		kill(child, SIGKILL);
+		waitpid(child, &status, 0);
+
+		const Engine::Testing::LogCapture log;
+		EXPECT_EQ(KeptRows(), SAVED_ROWS + LOGGED_ROWS);
+		PreferenceStore::ReloadForTests();
+		EXPECT_EQ(KeptRows(), SAVED_ROWS + LOGGED_ROWS);
+		EXPECT_LE(log.CountContaining(LogType::Error, "is damaged"), 1);
+		for (const char* leftover : {".rescue-copy", ".rescuing", ".rescued"}) {
+			EXPECT_FALSE(std::filesystem::exists(File().string() + leftover)) << leftover;
+		}
+		PreferenceStore::ReloadForTests();
+	}
+}
 } // namespace
