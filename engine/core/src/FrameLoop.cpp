@@ -1,12 +1,12 @@
 #include "engine/core/FrameLoop.h"
 
 #include "Clock.h"
-#include "Guarded.h"
 #include "MainThreadQueue.h"
 #include "RoutineScheduler.h"
 #include "SceneState.h"
 #include "World.h"
 #include "engine/core/Event.h"
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -39,6 +39,9 @@ void FrameLoop::RunFrame(const float unscaledDeltaTime) {
 		return;
 	}
 	state.InFrame = true;
+	Detail::World& world = Detail::World::Get();
+	// What render and end-of-frame routines destroyed goes first, before the clock moves on.
+	RunGuarded("[FrameLoop]", [&world] { world.ProcessDeferredDestroys(true); });
 	const float delta = std::isfinite(unscaledDeltaTime) ? std::max(unscaledDeltaTime, 0.0f) : 0.0f;
 	Detail::Clock& clock = Detail::GetClock();
 	++clock.FrameCount;
@@ -48,15 +51,15 @@ void FrameLoop::RunFrame(const float unscaledDeltaTime) {
 	clock.DeltaTime = std::min(delta, clock.MaximumDeltaTime) * clock.TimeScale;
 	clock.Time += clock.DeltaTime;
 
-	Detail::World& world = Detail::World::Get();
 	Detail::RoutineScheduler& routines = Detail::RoutineScheduler::Get();
+	// The engine's own work is guarded as a whole too: nothing thrown may leave the loop stuck inside a frame.
 	const auto phase = [&state](const FramePhase current, const auto& work) {
 		state.Phase = current;
-		work();
+		RunGuarded("[FrameLoop]", work);
 		state.Hooks[static_cast<std::size_t>(current)].Raise();
 	};
 	phase(FramePhase::MainThreadQueue, [] {
-		Detail::DeliverMainThreadQueue();
+		RunGuarded("[FrameLoop]", Detail::DeliverMainThreadQueue);
 		Detail::AdvanceSceneLoads();
 	});
 	while (clock.FixedTime + clock.FixedDeltaTime <= clock.Time + FIXED_STEP_TOLERANCE) {
@@ -73,16 +76,20 @@ void FrameLoop::RunFrame(const float unscaledDeltaTime) {
 	phase(FramePhase::Routines, [&routines] { routines.ResumeDue(Detail::RoutineScheduler::Phase::Frame); });
 	phase(FramePhase::Tweens, [] {});
 	phase(FramePhase::LateUpdate, [&world] { world.RunLateUpdate(); });
+	// No behaviour's code is on the stack here, so the memory of what was destroyed can go now.
+	phase(FramePhase::Destroy, [&world] {
+		world.ProcessDeferredDestroys();
+		world.EndFrame();
+	});
 	phase(FramePhase::Render, [] {});
 	phase(FramePhase::EndOfFrame, [&routines] { routines.ResumeDue(Detail::RoutineScheduler::Phase::EndOfFrame); });
-	phase(FramePhase::Destroy, [&world] { world.ProcessDeferredDestroys(); });
-	world.EndFrame();
+	RunGuarded("[FrameLoop]", [&world] { world.EndFrame(); });
 	state.InFrame = false;
 }
 
 Subscription FrameLoop::AddPhaseHook(const FramePhase phase, std::function<void()> hook) {
 	return State().Hooks[static_cast<std::size_t>(phase)].Subscribe(
-	    [hook = std::move(hook)] { Detail::RunGuarded("[FrameLoop] hook:", hook); });
+	    [hook = std::move(hook)] { RunGuarded("[FrameLoop] hook:", hook); });
 }
 
 bool FrameLoop::IsInFrame() {

@@ -1,7 +1,7 @@
 #include "engine/core/MainThread.h"
 
-#include "Guarded.h"
 #include "MainThreadQueue.h"
+#include "engine/core/Guarded.h"
 
 #include <mutex>
 #include <utility>

@@ -3,6 +3,7 @@
 #include "SceneState.h"
 #include "World.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
@@ -110,7 +111,7 @@ public:
 		const int handle = AddRecord(state, registration.Name, buildIndex).Handle;
 		state.ActiveHandle = handle;
 		if (registration.Builder) {
-			registration.Builder();
+			RunGuarded("[SceneManager] Building scene \"" + registration.Name + "\":", registration.Builder);
 		}
 		SceneManager::RaiseSceneLoaded(Scene{handle}, mode);
 	}
@@ -170,7 +171,7 @@ void SceneManager::RegisterScene(std::string name, std::function<void()> builder
 }
 
 void SceneManager::RaiseSceneLoaded(const Scene scene, const LoadSceneMode mode) {
-	sceneLoaded.Raise(scene, mode);
+	sceneLoaded.RaiseGuarded("[SceneManager] sceneLoaded handler:", scene, mode);
 }
 
 int SceneManager::sceneCountInBuildSettings() {

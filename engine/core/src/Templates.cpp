@@ -2,6 +2,7 @@
 
 #include "SceneState.h"
 #include "World.h"
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 
 #include <map>
@@ -36,9 +37,14 @@ SceneObject* Object::Instantiate(const std::string_view templateName, Transform*
 	const Templates::Factory factory = found->second;
 	Detail::World& world = Detail::World::Get();
 	world.BeginStaging();
-	SceneObject& product = factory();
-	const Handle<SceneObject> placed(product);
-	world.EndStaging(product, parent);
+	SceneObject* product = nullptr;
+	RunGuarded("[Templates] Building \"" + std::string(templateName) + "\":", [&] { product = &factory(); });
+	if (product == nullptr) {
+		world.AbandonStaging();
+		return nullptr;
+	}
+	const Handle<SceneObject> placed(*product);
+	world.EndStaging(*product, parent);
 	return placed.Get();
 }
 } // namespace Engine

@@ -1,8 +1,8 @@
 #include "World.h"
 
-#include "Guarded.h"
 #include "RoutineScheduler.h"
 #include "SceneState.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -286,6 +286,7 @@ void World::Reset() {
 	m_Deferred.clear();
 	m_Staging = nullptr;
 	m_StagingDepth = 0;
+	m_StagingMarks.clear();
 	m_UncopyableWarned.clear();
 }
 } // namespace Engine::Detail

@@ -57,7 +57,8 @@ public:
 	void RunLateUpdate();
 	/// Calls message on every awake behaviour, in creation order; behaviours destroyed meanwhile are skipped.
 	void ForEachAwakeBehaviour(const std::function<void(Behaviour&)>& message);
-	void ProcessDeferredDestroys();
+	/// Destroys what is due; with afterPassOnly just what render and end-of-frame work asked for.
+	void ProcessDeferredDestroys(bool afterPassOnly = false);
 	/// Drops the slots of destroyed objects from the lists and frees their memory; only between frames.
 	void EndFrame();
 	void Reset();
@@ -66,6 +67,8 @@ public:
 	/// Places the object built while staging under parent (a root of the active scene when null), which runs its
 	/// activation; other roots left in staging become roots of the active scene.
 	void EndStaging(SceneObject& product, Transform* parent);
+	/// Ends a staging whose build failed: what it built so far is destroyed, unseen.
+	void AbandonStaging();
 	/// Copies original under copyParent (the staging object when null); copies collects the new components in order.
 	SceneObject& CopyTree(const SceneObject& original, Transform* copyParent, CloneMap& map,
 	                      std::vector<Handle<Component>>& copies);
@@ -79,6 +82,8 @@ private:
 	struct DeferredDestroy {
 		Handle<Object> Target;
 		double Time = 0.0;
+		// Asked for by render or end-of-frame work, after this frame's pass: goes before the next frame's work.
+		bool AfterPass = false;
 	};
 
 	void ActivateBehaviour(Behaviour& behaviour);
@@ -100,6 +105,8 @@ private:
 	std::vector<std::unique_ptr<Object>> m_Graveyard;
 	Handle<SceneObject> m_Staging;
 	int m_StagingDepth = 0;
+	// The first instance id of each staging still open, innermost last.
+	std::vector<int> m_StagingMarks;
 	std::unordered_set<std::type_index> m_UncopyableWarned;
 };
 } // namespace Engine::Detail

@@ -1,7 +1,9 @@
 #include "World.h"
 
-#include "Guarded.h"
 #include "RoutineScheduler.h"
+#include "SubscriptionRegistry.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
@@ -9,7 +11,10 @@
 
 namespace Engine::Detail {
 void World::DestroyLater(Object& object, const float delay) {
-	m_Deferred.push_back({Handle<Object>(object), Time::TimeSinceStartAsDouble() + std::max(0.0f, delay)});
+	const bool afterPass = FrameLoop::IsInFrame() && (FrameLoop::CurrentPhase() == FramePhase::Render ||
+	                                                  FrameLoop::CurrentPhase() == FramePhase::EndOfFrame);
+	m_Deferred.push_back(
+	    {Handle<Object>(object), Time::TimeSinceStartAsDouble() + std::max(0.0f, delay), afterPass && delay <= 0.0f});
 }
 
 void World::DestroyNow(Object& object) {
@@ -20,13 +25,13 @@ void World::DestroyNow(Object& object) {
 	}
 }
 
-void World::ProcessDeferredDestroys() {
+void World::ProcessDeferredDestroys(const bool afterPassOnly) {
 	const double now = Time::TimeSinceStartAsDouble();
 	// Destroy calls made by OnDestroy join this same pass; the bound only guards against a runaway chain.
 	for (int round = 0; round < 64; ++round) {
 		std::vector<Handle<Object>> due;
 		std::erase_if(m_Deferred, [&](const DeferredDestroy& entry) {
-			if (entry.Time > now) {
+			if (entry.Time > now || (afterPassOnly && !entry.AfterPass)) {
 				return false;
 			}
 			due.push_back(entry.Target);
@@ -138,6 +143,9 @@ void World::DestroyComponent(Component& component) {
 }
 
 void World::Unregister(Component& component) {
+	// The memory stays until the end of the frame, but the subscriptions in it end now.
+	const void* memory = dynamic_cast<const void*>(&component);
+	EndSubscriptionsWithin(memory, AllocationSize(memory));
 	if (m_Components.size() > component.m_WorldIndex && m_Components[component.m_WorldIndex] == &component) {
 		m_Components[component.m_WorldIndex] = nullptr;
 	}

@@ -24,10 +24,12 @@ SceneObject& World::Staging() {
 void World::BeginStaging() {
 	Staging();
 	++m_StagingDepth;
+	m_StagingMarks.push_back(m_NextInstanceId);
 }
 
 void World::EndStaging(SceneObject& product, Transform* parent) {
 	--m_StagingDepth;
+	m_StagingMarks.pop_back();
 	SceneObject& staging = Staging();
 	std::vector<Handle<SceneObject>> strays;
 	for (Transform* child : staging.m_Transform->m_Children) {
@@ -47,6 +49,25 @@ void World::EndStaging(SceneObject& product, Transform* parent) {
 	for (const Handle<SceneObject>& stray : strays) {
 		if (SceneObject* object = stray.Get()) {
 			place(*object, nullptr);
+		}
+	}
+}
+
+void World::AbandonStaging() {
+	--m_StagingDepth;
+	// An outer staging still building keeps its own objects; the failed build made those newer than its mark.
+	const int mark = m_StagingMarks.back();
+	m_StagingMarks.pop_back();
+	SceneObject& staging = Staging();
+	std::vector<Handle<SceneObject>> built;
+	for (Transform* child : staging.m_Transform->m_Children) {
+		if (child->sceneObject().GetInstanceID() >= mark) {
+			built.emplace_back(&child->sceneObject());
+		}
+	}
+	for (const Handle<SceneObject>& object : built) {
+		if (SceneObject* builtObject = object.Get()) {
+			DestroySceneObject(*builtObject);
 		}
 	}
 }
@@ -101,14 +122,21 @@ SceneObject& Detail::InstantiateTree(const SceneObject& original, Transform* par
 	World& world = World::Get();
 	world.BeginStaging();
 	std::vector<Handle<Component>> copies;
-	SceneObject& copy = world.CopyTree(original, nullptr, map, copies);
-	for (const Handle<Component>& handle : copies) {
-		if (Component* component = handle.Get()) {
-			component->RemapReferences(map);
+	SceneObject* copy = nullptr;
+	try {
+		copy = &world.CopyTree(original, nullptr, map, copies);
+		for (const Handle<Component>& handle : copies) {
+			if (Component* component = handle.Get()) {
+				component->RemapReferences(map);
+			}
 		}
+	} catch (...) {
+		// A throwing copy hook must not leave every later object built under the hidden staging object.
+		world.AbandonStaging();
+		throw;
 	}
-	world.EndStaging(copy, parent);
-	return copy;
+	world.EndStaging(*copy, parent);
+	return *copy;
 }
 
 SceneObject& Object::Instantiate(const SceneObject& original, Transform* parent) {

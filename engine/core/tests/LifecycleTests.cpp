@@ -45,7 +45,7 @@ TEST_F(LifecycleTest, FrameRunsPhasesInTheEngineOrderWithHooksAfterEachPhase) {
 	for (const FramePhase phase :
 	     {FramePhase::MainThreadQueue, FramePhase::FixedUpdate, FramePhase::PhysicsStep, FramePhase::PhysicsCallbacks,
 	      FramePhase::Start, FramePhase::Update, FramePhase::Routines, FramePhase::Tweens, FramePhase::LateUpdate,
-	      FramePhase::Render, FramePhase::EndOfFrame, FramePhase::Destroy}) {
+	      FramePhase::Destroy, FramePhase::Render, FramePhase::EndOfFrame}) {
 		hooks.push_back(FrameLoop::AddPhaseHook(
 		    phase, [phase] { Calls().push_back("hook:" + std::to_string(static_cast<int>(phase))); }));
 	}

@@ -1,6 +1,7 @@
 #include "PhysicsWorld.h"
 
 #include "BulletConvert.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -135,20 +136,25 @@ void PhysicsWorld::Deliver(const ContactEvent& event, const bool firstSide) {
 		if (behaviour == nullptr || !IsLive(self.Get()) || !IsLive(otherCollider)) {
 			continue;
 		}
+		// One throwing callback must not cost the other receivers and pairs their events of this step.
 		if (event.pair.trigger) {
-			switch (event.phase) {
-			case ContactPhase::Enter: behaviour->OnTriggerEnter(*otherCollider); break;
-			case ContactPhase::Stay: behaviour->OnTriggerStay(*otherCollider); break;
-			case ContactPhase::Exit: behaviour->OnTriggerExit(*otherCollider); break;
-			}
+			RunGuarded("[Physics] trigger callback:", [&] {
+				switch (event.phase) {
+				case ContactPhase::Enter: behaviour->OnTriggerEnter(*otherCollider); break;
+				case ContactPhase::Stay: behaviour->OnTriggerStay(*otherCollider); break;
+				case ContactPhase::Exit: behaviour->OnTriggerExit(*otherCollider); break;
+				}
+			});
 			continue;
 		}
 		const Collision collision(*otherCollider, contacts, otherVelocity - selfVelocity);
-		switch (event.phase) {
-		case ContactPhase::Enter: behaviour->OnCollisionEnter(collision); break;
-		case ContactPhase::Stay: behaviour->OnCollisionStay(collision); break;
-		case ContactPhase::Exit: behaviour->OnCollisionExit(collision); break;
-		}
+		RunGuarded("[Physics] collision callback:", [&] {
+			switch (event.phase) {
+			case ContactPhase::Enter: behaviour->OnCollisionEnter(collision); break;
+			case ContactPhase::Stay: behaviour->OnCollisionStay(collision); break;
+			case ContactPhase::Exit: behaviour->OnCollisionExit(collision); break;
+			}
+		});
 	}
 }
 } // namespace Engine::Detail

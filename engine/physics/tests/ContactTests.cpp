@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <vector>
+
 namespace Engine {
 namespace {
 using Testing::BodyKind;
@@ -19,6 +22,12 @@ using Testing::MakeBox;
 class Killer final : public Behaviour {
 public:
 	void OnTriggerEnter(Collider& other) override { Object::DestroyImmediate(&other.sceneObject()); }
+};
+
+/// Throws from every trigger enter it hears.
+class Thrower final : public Behaviour {
+public:
+	void OnTriggerEnter(Collider& other) override { throw std::runtime_error("enter of " + other.name()); }
 };
 
 /// Steps the loop once per position, moving the body there with MovePosition first.
@@ -107,6 +116,29 @@ TEST(Triggers, AnObjectDestroyedByAnEarlierCallbackNeverHearsItsOwn) {
 	wagon.attachedRigidbody()->MovePosition(Vector3::zero);
 	loop.Step(3);
 	EXPECT_FALSE(wagonObject) << "the zone, created first, hears the contact first and destroys the wagon";
+}
+
+TEST(Triggers, AThrowingCallbackIsLoggedAndTheStepsOtherEnterEventsStillArrive) {
+	Testing::TestLoop loop;
+	BoxCollider& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, BodyKind::Static, true);
+	zone.sceneObject().AddComponent<Thrower>();
+	ContactLog& zoneLog = zone.sceneObject().AddComponent<ContactLog>();
+	std::vector<ContactLog*> wagons;
+	for (const float z : {-0.6f, 0.0f, 0.6f}) {
+		BoxCollider& wagon = MakeBox("Wagon", {-5, 0, z}, {0.5f, 0.5f, 0.5f}, BodyKind::Kinematic);
+		wagons.push_back(&wagon.sceneObject().AddComponent<ContactLog>());
+		wagon.attachedRigidbody()->MovePosition({0, 0, z});
+	}
+	const Testing::LogCapture log;
+	loop.Step(3);
+	// Each pair entered once, in the same step, and stays: none was dropped by the throw before it.
+	EXPECT_EQ(zoneLog.Count("TriggerEnter"), 3);
+	EXPECT_EQ(zoneLog.Count("TriggerStay"), 6);
+	for (const ContactLog* wagon : wagons) {
+		EXPECT_EQ(wagon->Count("TriggerEnter"), 1);
+		EXPECT_EQ(wagon->Count("TriggerStay"), 2);
+	}
+	EXPECT_EQ(log.Count(LogType::Exception, "[Physics] trigger callback: enter of Wagon"), 3);
 }
 
 TEST(Collisions, TheRigidBodysObjectHearsContactsOfItsChildColliders) {

@@ -55,8 +55,8 @@ void PreferenceStore::DeleteAll() {
 	WithStore([](PrefsStore& store) { store.DeleteAll(); });
 }
 
-void PreferenceStore::Save() {
-	WithStore([](PrefsStore& store) { store.Flush(); });
+bool PreferenceStore::Save() {
+	return WithStore([](PrefsStore& store) { return store.Flush(); });
 }
 
 void PreferenceStore::ReloadForTests() {

@@ -1,15 +1,15 @@
 #include "PrefsStore.h"
 
+#include "PrefsRescue.h"
 #include "engine/log/Log.h"
 
-#include <chrono>
 #include <climits>
-#include <ctime>
 #include <system_error>
 
 namespace Engine {
 namespace {
-constexpr int BUSY_TIMEOUT_MS = 250;
+// Another program holding the write lock (a backup, a second instance) usually lets go within a second or two.
+constexpr int BUSY_TIMEOUT_MS = 2000;
 
 void LogError(const std::string& message) {
 	Log::Write(LogType::Error, "[PreferenceStore] " + message);
@@ -18,61 +18,83 @@ void LogWarning(const std::string& message) {
 	Log::Write(LogType::Warning, "[PreferenceStore] " + message);
 }
 
+// Whatever keeps SQLite from reading the file is damage, except trouble with the path, the disk or another program.
 bool IsDamage(const int code) {
-	const int primary = code & 0xff;
-	return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-// SQLite reads a null pointer as SQL NULL, so empty text must still point somewhere.
-bool BindText(sqlite3_stmt* statement, const int index, const std::string_view text) {
-	if (text.size() > static_cast<std::size_t>(INT_MAX)) {
-		return false;
+	switch (code & 0xff) {
+	case SQLITE_CANTOPEN:
+	case SQLITE_BUSY:
+	case SQLITE_LOCKED:
+	case SQLITE_NOMEM:
+	case SQLITE_PERM:
+	case SQLITE_READONLY:
+	case SQLITE_FULL:
+	case SQLITE_IOERR:
+	case SQLITE_AUTH: return false;
+	default: return true;
 	}
-	const char* data = text.empty() ? "" : text.data();
-	return sqlite3_bind_text(statement, index, data, static_cast<int>(text.size()), SQLITE_STATIC) == SQLITE_OK;
 }
 
-std::string ColumnText(sqlite3_stmt* statement, const int column) {
-	const unsigned char* text = sqlite3_column_text(statement, column);
-	const int size = sqlite3_column_bytes(statement, column);
-	return text != nullptr ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))
-	                       : std::string();
-}
-
-std::string Timestamp() {
-	const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-	std::tm local{};
-	localtime_r(&now, &local);
-	char text[32];
-	std::strftime(text, sizeof(text), "%Y%m%d-%H%M%S", &local);
-	return text;
+bool IsEmptyFile(const std::filesystem::path& file) {
+	std::error_code error;
+	return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0;
 }
 } // namespace
 
 PrefsStore::PrefsStore(std::filesystem::path file) : m_File(std::move(file)) {
-	Rows rows;
+	Detail::DropUnfinishedRescue(m_File);
+	Detail::PrefsRows rows;
 	std::string problem;
-	OpenResult result = TryOpen(rows, problem);
-	const bool damaged = result == OpenResult::Damaged;
-	if (damaged) {
+	OpenResult result = OpenResult::Damaged;
+	if (Detail::HasRescuedFile(m_File)) {
+		problem = "an earlier rescue of it was cut short";
+	} else if (IsEmptyFile(m_File)) {
+		problem = "the file is empty";
+	} else {
+		result = TryOpen(rows, problem);
+	}
+	if (result == OpenResult::Damaged) {
 		Close();
-		MoveDamagedFileAside(problem);
-		Rows none;
-		result = TryOpen(none, problem);
+		result = Rescue(problem, rows);
 	}
 	if (result != OpenResult::Opened) {
 		Close();
 		LogError("Cannot open " + m_File.string() + " (" + problem + "); values will not be kept after this run");
-	}
-	if (damaged && result == OpenResult::Opened) {
-		WriteSalvagedRows(rows);
 	}
 	for (auto& [key, value] : rows) {
 		m_Values.insert_or_assign(std::move(key), std::move(value));
 	}
 }
 
-PrefsStore::OpenResult PrefsStore::TryOpen(Rows& rows, std::string& problem) {
+PrefsStore::OpenResult PrefsStore::Rescue(const std::string& damage, Detail::PrefsRows& rows) {
+	std::string problem;
+	// A rescued file already waiting was written whole before a kill: only the move is left to do.
+	if (!Detail::HasRescuedFile(m_File)) {
+		rows = Detail::ReadRescuableRows(m_File);
+		if (!Detail::WriteRescuedFile(m_File, rows, problem)) {
+			// The damaged file stays where it is, so the next start tries again.
+			LogError("The preference file " + m_File.string() + " is damaged (" + damage + ") and its " +
+			         std::to_string(rows.size()) + " readable values cannot be written elsewhere (" + problem + ")");
+			return OpenResult::Unavailable;
+		}
+	}
+	const std::optional<std::filesystem::path> aside = Detail::FinishRescue(m_File, problem);
+	if (!aside) {
+		LogError("The preference file " + m_File.string() + " is damaged (" + damage + ") and cannot be replaced (" +
+		         problem + ")");
+		return OpenResult::Unavailable;
+	}
+	LogError("The preference file " + m_File.string() + " is damaged (" + damage + "); it was moved to " +
+	         aside->string() + " and a fresh one is used");
+	rows.clear();
+	const OpenResult result = TryOpen(rows, problem);
+	if (result == OpenResult::Opened) {
+		LogWarning("Kept " + std::to_string(rows.size()) + " readable values of the damaged file");
+		return result;
+	}
+	return OpenResult::Unavailable;
+}
+
+PrefsStore::OpenResult PrefsStore::TryOpen(Detail::PrefsRows& rows, std::string& problem) {
 	sqlite3* opened = nullptr;
 	const int code = sqlite3_open_v2(m_File.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
 	m_Database.reset(opened);
@@ -80,55 +102,47 @@ PrefsStore::OpenResult PrefsStore::TryOpen(Rows& rows, std::string& problem) {
 		problem = opened != nullptr ? sqlite3_errmsg(opened) : sqlite3_errstr(code);
 		return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
 	}
-	sqlite3_busy_timeout(m_Database.get(), BUSY_TIMEOUT_MS);
+	sqlite3* database = m_Database.get();
+	sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
+	// Until the file is known sound, closing must not fold the log into it: that would write the damage in.
+	sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+	// Damage inside the file often shows only here, on pages no statement has touched yet.
+	{
+		const Detail::Statement check = Detail::Prepare(database, "PRAGMA quick_check");
+		const int checkCode = check != nullptr ? sqlite3_step(check.get()) : sqlite3_errcode(database);
+		if (checkCode != SQLITE_ROW || Detail::ColumnText(check.get(), 0) != "ok") {
+			problem = checkCode == SQLITE_ROW ? Detail::ColumnText(check.get(), 0) : sqlite3_errmsg(database);
+			return checkCode == SQLITE_ROW || IsDamage(checkCode) ? OpenResult::Damaged : OpenResult::Unavailable;
+		}
+	}
 	// NORMAL in WAL mode: a commit reaches the operating system before it returns (safe from a process kill); the
 	// checkpoint in Flush syncs it to the disk.
-	const char* setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-	                    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
-	const int setupCode = sqlite3_exec(m_Database.get(), setup, nullptr, nullptr, nullptr);
+	const std::string setup =
+	    std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") + Detail::CREATE_PREFS_TABLE;
+	const int setupCode = sqlite3_exec(database, setup.c_str(), nullptr, nullptr, nullptr);
 	if (setupCode != SQLITE_OK) {
-		problem = sqlite3_errmsg(m_Database.get());
+		problem = sqlite3_errmsg(database);
 		return IsDamage(setupCode) ? OpenResult::Damaged : OpenResult::Unavailable;
 	}
 	const OpenResult read = ReadRows(rows, problem);
 	if (read != OpenResult::Opened) {
 		return read;
 	}
-	m_Upsert = Prepare(
+	sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+	m_Upsert = Detail::Prepare(
+	    database,
 	    "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-	m_Delete = Prepare("DELETE FROM prefs WHERE key = ?1");
-	m_DeleteAll = Prepare("DELETE FROM prefs");
+	m_Delete = Detail::Prepare(database, "DELETE FROM prefs WHERE key = ?1");
+	m_DeleteAll = Detail::Prepare(database, "DELETE FROM prefs");
 	if (m_Upsert == nullptr || m_Delete == nullptr || m_DeleteAll == nullptr) {
-		problem = sqlite3_errmsg(m_Database.get());
+		problem = sqlite3_errmsg(database);
 		return OpenResult::Unavailable;
 	}
 	return OpenResult::Opened;
 }
 
-PrefsStore::OpenResult PrefsStore::ReadRows(Rows& rows, std::string& problem) {
-	// Damage inside the file often shows only here, on pages no statement has touched yet.
-	const Statement check = Prepare("PRAGMA quick_check");
-	if (check == nullptr || sqlite3_step(check.get()) != SQLITE_ROW || ColumnText(check.get(), 0) != "ok") {
-		problem = check != nullptr && sqlite3_column_type(check.get(), 0) == SQLITE_TEXT
-		              ? ColumnText(check.get(), 0)
-		              : sqlite3_errmsg(m_Database.get());
-		// What can still be read is kept for the fresh file: a scan stops at the first bad page, so the rows past it
-		// are read by a second scan from the other end.
-		std::unordered_map<std::string, std::string> salvaged;
-		for (const char* sql :
-		     {"SELECT key, value FROM prefs ORDER BY rowid", "SELECT key, value FROM prefs ORDER BY rowid DESC"}) {
-			const Statement salvage = Prepare(sql);
-			while (salvage != nullptr && sqlite3_step(salvage.get()) == SQLITE_ROW) {
-				if (sqlite3_column_type(salvage.get(), 0) == SQLITE_TEXT &&
-				    sqlite3_column_type(salvage.get(), 1) == SQLITE_TEXT) {
-					salvaged.emplace(ColumnText(salvage.get(), 0), ColumnText(salvage.get(), 1));
-				}
-			}
-		}
-		rows.assign(salvaged.begin(), salvaged.end());
-		return OpenResult::Damaged;
-	}
-	const Statement select = Prepare("SELECT key, value FROM prefs");
+PrefsStore::OpenResult PrefsStore::ReadRows(Detail::PrefsRows& rows, std::string& problem) {
+	const Detail::Statement select = Detail::Prepare(m_Database.get(), "SELECT key, value FROM prefs");
 	if (select == nullptr) {
 		problem = sqlite3_errmsg(m_Database.get());
 		return OpenResult::Damaged;
@@ -138,9 +152,9 @@ PrefsStore::OpenResult PrefsStore::ReadRows(Rows& rows, std::string& problem) {
 		if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) {
 			LogError("A stored key that is not text was ignored");
 		} else if (sqlite3_column_type(select.get(), 1) != SQLITE_TEXT) {
-			LogError("The stored value of " + ColumnText(select.get(), 0) + " is not text and reads as absent");
+			LogError("The stored value of " + Detail::ColumnText(select.get(), 0) + " is not text and reads as absent");
 		} else {
-			rows.emplace_back(ColumnText(select.get(), 0), ColumnText(select.get(), 1));
+			rows.emplace_back(Detail::ColumnText(select.get(), 0), Detail::ColumnText(select.get(), 1));
 		}
 	}
 	if (code != SQLITE_DONE) {
@@ -157,48 +171,48 @@ void PrefsStore::Close() {
 	m_Database.reset();
 }
 
-void PrefsStore::MoveDamagedFileAside(const std::string& problem) {
-	std::string aside = m_File.string() + ".corrupt-" + Timestamp();
-	for (int attempt = 2; std::filesystem::exists(aside); ++attempt) {
-		aside = m_File.string() + ".corrupt-" + Timestamp() + "-" + std::to_string(attempt);
-	}
-	std::error_code error;
-	std::filesystem::rename(m_File, aside, error);
-	// A log left beside a replaced file would be replayed into the fresh one.
-	std::filesystem::rename(m_File.string() + "-wal", aside + "-wal", error);
-	std::filesystem::remove(m_File.string() + "-shm", error);
-	LogError("The preference file " + m_File.string() + " is damaged (" + problem + "); it was moved to " + aside +
-	         " and a fresh one is used");
-}
-
-void PrefsStore::WriteSalvagedRows(const Rows& rows) {
-	if (rows.empty()) {
-		return;
-	}
-	sqlite3_exec(m_Database.get(), "BEGIN", nullptr, nullptr, nullptr);
-	for (const auto& [key, value] : rows) {
-		if (BindText(m_Upsert.get(), 1, key) && BindText(m_Upsert.get(), 2, value)) {
-			Execute(m_Upsert.get(), "keep a readable value of the damaged file");
-		}
-	}
-	sqlite3_exec(m_Database.get(), "COMMIT", nullptr, nullptr, nullptr);
-	LogWarning("Kept " + std::to_string(rows.size()) + " readable values of the damaged file");
-}
-
-Statement PrefsStore::Prepare(const char* sql) {
-	sqlite3_stmt* statement = nullptr;
-	sqlite3_prepare_v2(m_Database.get(), sql, -1, &statement, nullptr);
-	return Statement(statement);
-}
-
-bool PrefsStore::Execute(sqlite3_stmt* statement, const std::string_view action) {
+bool PrefsStore::Step(sqlite3_stmt* statement) {
 	const int code = sqlite3_step(statement);
 	sqlite3_reset(statement);
 	sqlite3_clear_bindings(statement);
-	if (code != SQLITE_DONE) {
-		LogError("Cannot " + std::string(action) + ": " + sqlite3_errmsg(m_Database.get()));
+	return code == SQLITE_DONE;
+}
+
+bool PrefsStore::WritePending() {
+	if (m_Pending.empty() && !m_PendingDeleteAll) {
+		return true;
+	}
+	if (m_Database == nullptr) {
 		return false;
 	}
+	sqlite3* database = m_Database.get();
+	// IMMEDIATE takes the write lock first, waiting out the busy time-out, so a refusal leaves nothing half done.
+	bool written = sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+	if (written && m_PendingDeleteAll) {
+		written = Step(m_DeleteAll.get());
+	}
+	for (auto it = m_Pending.begin(); written && it != m_Pending.end(); ++it) {
+		const auto& [key, value] = *it;
+		if (value) {
+			written = Detail::BindText(m_Upsert.get(), 1, key) && Detail::BindText(m_Upsert.get(), 2, *value) &&
+			          Step(m_Upsert.get());
+		} else {
+			written = Detail::BindText(m_Delete.get(), 1, key) && Step(m_Delete.get());
+		}
+	}
+	written = written && sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+	if (!written) {
+		const std::string reason = sqlite3_errmsg(database);
+		if (sqlite3_get_autocommit(database) == 0) {
+			sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+		}
+		const std::size_t count = m_Pending.size() + (m_PendingDeleteAll ? 1 : 0);
+		LogError("Cannot write " + std::to_string(count) + " changes (" + reason +
+		         "); they are kept and written with the next change or Save");
+		return false;
+	}
+	m_Pending.clear();
+	m_PendingDeleteAll = false;
 	return true;
 }
 
@@ -208,45 +222,43 @@ const std::string* PrefsStore::Find(const std::string_view key) const {
 }
 
 void PrefsStore::Set(const std::string_view key, const std::string_view value) {
+	if (key.size() > static_cast<std::size_t>(INT_MAX) || value.size() > static_cast<std::size_t>(INT_MAX)) {
+		LogError("Cannot store " + std::string(key.substr(0, 64)) + ": key or value too large");
+		return;
+	}
 	if (const auto found = m_Values.find(key); found != m_Values.end()) {
 		found->second = value;
 	} else {
 		m_Values.emplace(std::string(key), std::string(value));
 	}
-	if (m_Database == nullptr) {
-		return;
-	}
-	if (!BindText(m_Upsert.get(), 1, key) || !BindText(m_Upsert.get(), 2, value)) {
-		sqlite3_clear_bindings(m_Upsert.get());
-		LogError("Cannot store " + std::string(key) + ": key or value too large");
-		return;
-	}
-	Execute(m_Upsert.get(), "store " + std::string(key));
+	m_Pending.insert_or_assign(std::string(key), std::string(value));
+	WritePending();
 }
 
 void PrefsStore::Delete(const std::string_view key) {
 	if (const auto found = m_Values.find(key); found != m_Values.end()) {
 		m_Values.erase(found);
 	}
-	if (m_Database != nullptr && BindText(m_Delete.get(), 1, key)) {
-		Execute(m_Delete.get(), "delete " + std::string(key));
-	}
+	m_Pending.insert_or_assign(std::string(key), std::nullopt);
+	WritePending();
 }
 
 void PrefsStore::DeleteAll() {
 	m_Values.clear();
-	if (m_Database != nullptr) {
-		Execute(m_DeleteAll.get(), "delete every value");
-	}
+	m_Pending.clear();
+	m_PendingDeleteAll = true;
+	WritePending();
 }
 
-void PrefsStore::Flush() {
-	if (m_Database == nullptr) {
-		return;
+bool PrefsStore::Flush() {
+	if (!WritePending() || m_Database == nullptr) {
+		return false;
 	}
 	const int code = sqlite3_wal_checkpoint_v2(m_Database.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
 	if (code != SQLITE_OK) {
 		LogError("Cannot write the values through to the disk: " + std::string(sqlite3_errmsg(m_Database.get())));
+		return false;
 	}
+	return true;
 }
 } // namespace Engine

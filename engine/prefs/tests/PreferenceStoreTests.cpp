@@ -1,8 +1,7 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include "PrefsFileTest.h"
 #include "engine/testing/LogCapture.h"
-#include "engine/testing/ScopedEnvironment.h"
-#include "engine/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,57 +17,7 @@
 namespace {
 using Engine::LogType;
 using Engine::PreferenceStore;
-
-class PreferenceStoreFile : public testing::Test {
-protected:
-	void SetUp() override {
-		m_Environment.Set("BRENK_DATA_DIR", m_Folder.Path().string());
-		PreferenceStore::ReloadForTests();
-	}
-	void TearDown() override { PreferenceStore::ReloadForTests(); }
-
-	[[nodiscard]] std::filesystem::path File() const { return m_Folder.Path() / "prefs.sqlite"; }
-
-	[[nodiscard]] std::vector<std::filesystem::path> FilesMovedAside() const {
-		std::vector<std::filesystem::path> found;
-		for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(m_Folder.Path())) {
-			const std::string name = entry.path().filename().string();
-			if (name.rfind("prefs.sqlite.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) {
-				found.push_back(entry.path());
-			}
-		}
-		return found;
-	}
-
-	// Runs SQL on a file with a connection of its own, as another program would.
-	static void RunSql(const std::filesystem::path& file, const char* sql) {
-		sqlite3* database = nullptr;
-		ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-		char* message = nullptr;
-		EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
-		sqlite3_free(message);
-		sqlite3_close(database);
-	}
-
-	static std::string ReadOnlyValue(const std::filesystem::path& file, const char* key) {
-		sqlite3* database = nullptr;
-		std::string value = "<absent>";
-		if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-			sqlite3_stmt* statement = nullptr;
-			sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
-			sqlite3_bind_text(statement, 1, key, -1, SQLITE_TRANSIENT);
-			if (sqlite3_step(statement) == SQLITE_ROW) {
-				value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-			}
-			sqlite3_finalize(statement);
-		}
-		sqlite3_close(database);
-		return value;
-	}
-
-	Engine::Testing::TemporaryFolder m_Folder;
-	Engine::Testing::ScopedEnvironment m_Environment;
-};
+using Engine::Testing::PreferenceStoreFile;
 
 TEST_F(PreferenceStoreFile, OutsideTextRoundTripsThroughTheFileUnchanged) {
 	const struct Case {
@@ -162,10 +111,12 @@ TEST_F(PreferenceStoreFile, GarbageFileIsMovedAsideAndAFreshOneUsed) {
 	ASSERT_EQ(aside.size(), 1u);
 	EXPECT_EQ(std::filesystem::file_size(aside[0]), garbage.size() + 15);
 
+	EXPECT_EQ(log.Count(LogType::Warning, "[PreferenceStore] Kept 0 readable values of the damaged file"), 1);
+
 	PreferenceStore::SetString("fresh", "value");
 	PreferenceStore::ReloadForTests();
 	EXPECT_EQ(PreferenceStore::GetString("fresh"), "value");
-	EXPECT_EQ(log.Entries().size(), 1u);
+	EXPECT_EQ(log.Entries().size(), 2u);
 }
 
 TEST_F(PreferenceStoreFile, DamagedPagesLoseOnlyWhatCannotBeReadAndNeverGiveWrongValues) {

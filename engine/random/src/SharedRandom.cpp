@@ -29,10 +29,13 @@ int SharedRandom::Range(const int minInclusive, const int maxExclusive) {
 	return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
 }
 
-float SharedRandom::Range(const float minInclusive, const float maxInclusive) {
-	// One 32-bit draw over its whole span, so both ends come out; computed in double, rounded once.
-	const double unit = static_cast<double>(Generator()()) / 4294967295.0;
-	return static_cast<float>(static_cast<double>(minInclusive) +
-	                          unit * (static_cast<double>(maxInclusive) - static_cast<double>(minInclusive)));
+float SharedRandom::Value() {
+	// 24 bits fill a float's mantissa exactly, so every build gives the same value for the same draw.
+	constexpr uint32_t STEPS = (uint32_t{1} << 24) - 1;
+	return static_cast<float>(Generator()() >> 8) / static_cast<float>(STEPS);
+}
+
+float SharedRandom::Range(const float min, const float max) {
+	return min + (max - min) * Value();
 }
 } // namespace Engine

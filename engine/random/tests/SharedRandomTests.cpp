@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 using Engine::SharedRandom;
@@ -43,18 +45,35 @@ TEST(SharedRandom, DrawsEveryValueOfTheHalfOpenRangeAndNothingElse) {
 	EXPECT_LT(wide, 2147483647);
 }
 
-TEST(SharedRandom, FloatDrawsStayInTheClosedRangeAndRepeatForTheSameSeed) {
+TEST(SharedRandom, FloatDrawsCoverTheClosedRangeAndRepeatForTheSameSeed) {
 	SharedRandom::SetSeed(11);
 	std::vector<float> first;
-	for (int i = 0; i < 500; ++i) {
-		const float draw = SharedRandom::Range(1.0f, 4294967296.0f);
-		ASSERT_GE(draw, 1.0f);
-		ASSERT_LE(draw, 4294967296.0f);
-		first.push_back(draw);
+	float lowest = 1.0f;
+	float highest = 0.0f;
+	for (int i = 0; i < 4000; ++i) {
+		const float value = SharedRandom::Value();
+		ASSERT_GE(value, 0.0f);
+		ASSERT_LE(value, 1.0f);
+		lowest = std::min(lowest, value);
+		highest = std::max(highest, value);
+		first.push_back(value);
 	}
+	EXPECT_LT(lowest, 0.01f);
+	EXPECT_GT(highest, 0.99f);
 	SharedRandom::SetSeed(11);
 	for (const float expected : first) {
-		EXPECT_EQ(SharedRandom::Range(1.0f, 4294967296.0f), expected);
+		ASSERT_EQ(SharedRandom::Value(), expected);
 	}
-	EXPECT_EQ(SharedRandom::Range(2.5f, 2.5f), 2.5f);
+	const struct Case {
+		float Min;
+		float Max;
+	} cases[] = {{-2.5f, 4.0f}, {3.0f, -1.0f}, {1.25f, 1.25f}, {1.0f, 4294967296.0f}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::to_string(c.Min) + " .. " + std::to_string(c.Max));
+		for (int i = 0; i < 500; ++i) {
+			const float draw = SharedRandom::Range(c.Min, c.Max);
+			ASSERT_GE(draw, std::min(c.Min, c.Max));
+			ASSERT_LE(draw, std::max(c.Min, c.Max));
+		}
+	}
 }

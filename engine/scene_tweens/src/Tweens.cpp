@@ -1,6 +1,7 @@
 #include "engine/scene_tweens/Tweens.h"
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Scalar.h"
@@ -153,7 +154,14 @@ TweenTarget Tweens::TargetOf(const Object& object) {
 }
 
 int Tweens::Kill(const Object& object, const bool complete) {
-	return TweenManager::Default().KillTarget(TargetOf(object).Key, complete);
+	int killed = TweenManager::Default().KillTarget(TargetOf(object).Key, complete);
+	// A scene object's tweens run on its transform and components.
+	if (const auto* sceneObject = dynamic_cast<const SceneObject*>(&object)) {
+		for (std::size_t i = 0; i < sceneObject->componentCount(); ++i) {
+			killed += TweenManager::Default().KillTarget(TargetOf(sceneObject->GetComponentAt(i)).Key, complete);
+		}
+	}
+	return killed;
 }
 
 namespace {

@@ -102,6 +102,20 @@ TEST_F(SceneTweens, KillByTargetEndsOnlyThatObjectsTweensAtOnce) {
 	ExpectVector(other.position(), {1, 0, 0});
 }
 
+TEST_F(SceneTweens, KillingByASceneObjectEndsTheTweensOfItsTransformAndComponents) {
+	Canvas& canvas = SceneObject::Create("Canvas").AddComponent<Canvas>();
+	SceneObject& panel = SceneObject::Create("Panel");
+	panel.transform().SetParent(&canvas.transform());
+	UIGroup& group = panel.AddComponent<UIGroup>();
+	const Tween move = Tweens::Move(panel.transform(), {1, 0, 0}, 0.4f);
+	const Tween fade = Tweens::Fade(group, 0.0f, 0.4f);
+	const Tween kept = Tweens::Move(m_Cube, {1, 0, 0}, 0.4f);
+	EXPECT_EQ(Tweens::Kill(panel), 2);
+	EXPECT_FALSE(move.IsActive());
+	EXPECT_FALSE(fade.IsActive());
+	EXPECT_TRUE(kept.IsActive());
+}
+
 TEST_F(SceneTweens, RotationsTurnTheShortWayUnlessAskedToRunThroughTheAngles) {
 	m_Cube.SetEulerAngles({0, 350, 0});
 	Tweens::Rotate(m_Cube, {0, 10, 0}, 0.4f).SetEase(Ease::Linear);

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 
 #include "TweenState.h"
@@ -108,7 +109,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 		if (data.InSequence || data.CreatedFrame >= state.Frame) {
 			continue;
 		}
-		state.Advance(entry.Slot, data.IgnoreTimeScale ? unscaledDeltaTime : deltaTime);
+		// A value getter or setter may throw too; that tween alone loses its step.
+		RunGuarded("[Tween]", [&] { state.Advance(entry.Slot, data.IgnoreTimeScale ? unscaledDeltaTime : deltaTime); });
 	}
 	--state.Depth;
 	std::erase_if(state.Order, [&](const State::OrderEntry& entry) {
@@ -425,7 +427,7 @@ void TweenManager::State::KillSlot(std::uint32_t slot, bool silent) {
 		}
 	}
 	if (!silent && killCallback) {
-		killCallback();
+		Raise(killCallback);
 	}
 }
 

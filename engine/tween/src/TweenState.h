@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Guarded.h"
 #include "engine/tween/TweenManager.h"
 
 #include <deque>
@@ -90,10 +91,11 @@ struct TweenManager::State {
 };
 
 /// Calls the callback from a copy: it may replace or destroy the stored one while it runs.
+// A callback that throws is logged and the tween goes on: one faulty callback must not stop the others.
 inline void Raise(const std::function<void()>& callback) {
 	if (callback) {
 		const std::function<void()> copy = callback;
-		copy();
+		RunGuarded("[Tween] callback:", copy);
 	}
 }
 } // namespace Engine

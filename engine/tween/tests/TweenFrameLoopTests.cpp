@@ -1,10 +1,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
 #include "engine/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 namespace Engine {
@@ -75,6 +77,37 @@ TEST(TweenFrameLoop, AnEngineResetKillsEveryTweenAndRewindsTheFrameCount) {
 	LinearFloat(fresh, 1.0f, 1.0f);
 	loop.Step();
 	EXPECT_NEAR(fresh, 0.1f, 1e-5f);
+}
+} // namespace
+} // namespace Engine
+
+namespace Engine {
+namespace {
+TEST(TweenFrameLoop, AThrowingCallbackIsLoggedAndEveryTweenGoesOn) {
+	Testing::TestLoop loop{0.1f};
+	const Testing::LogCapture log;
+	float before = 0.0f;
+	float thrower = 0.0f;
+	float after = 0.0f;
+	LinearFloat(before, 1.0f, 0.2f);
+	const Tween throwing =
+	    LinearFloat(thrower, 1.0f, 0.2f).OnUpdate([] { throw std::runtime_error("update failed"); }).OnComplete([] {
+		    throw std::runtime_error("complete failed");
+	    });
+	Tween killedLater = LinearFloat(after, 1.0f, 0.4f).OnKill([] { throw std::runtime_error("kill failed"); });
+	loop.Step();
+	EXPECT_NEAR(before, 0.5f, 1e-5f);
+	EXPECT_NEAR(thrower, 0.5f, 1e-5f);
+	EXPECT_NEAR(after, 0.25f, 1e-5f);
+	loop.Step();
+	// The throwing tween completes and goes like any other.
+	EXPECT_NEAR(thrower, 1.0f, 1e-5f);
+	EXPECT_FALSE(throwing.IsActive());
+	EXPECT_EQ(log.Count(LogType::Exception, "[Tween] callback: update failed"), 2);
+	EXPECT_EQ(log.Count(LogType::Exception, "[Tween] callback: complete failed"), 1);
+	killedLater.Kill();
+	EXPECT_EQ(log.Count(LogType::Exception, "[Tween] callback: kill failed"), 1);
+	EXPECT_EQ(TweenManager::Default().ActiveCount(), 0);
 }
 } // namespace
 } // namespace Engine

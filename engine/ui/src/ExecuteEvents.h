@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -17,7 +18,8 @@ template <typename Handler, typename Call> bool Execute(SceneObject& object, con
 	for (std::size_t i = 0; i < object.componentCount(); ++i) {
 		Component& component = object.GetComponentAt(i);
 		if (auto* handler = dynamic_cast<Handler*>(&component); handler != nullptr && CanReceive(component)) {
-			handle(*handler);
+			// One throwing handler must not cost the other handlers or fingers their events of this frame.
+			RunGuarded("[EventSystem] handler:", [&] { handle(*handler); });
 			handled = true;
 		}
 	}

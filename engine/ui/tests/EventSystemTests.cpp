@@ -2,12 +2,15 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/UIGroup.h"
 
 #include <memory>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Engine::Testing {
@@ -162,6 +165,36 @@ TEST_F(UiEvents, AHandlerDestroyingObjectsDuringEnterOrExitSpareOnlyTheLiveOnes)
 		EXPECT_EQ(m_Log, c.Expected);
 		Object::DestroyImmediate(&panel);
 	}
+}
+/// Throws from every press, click and hover exit it gets.
+class ThrowingHandler : public Component,
+                        public IPointerDownHandler,
+                        public IPointerClickHandler,
+                        public IPointerExitHandler {
+public:
+	void OnPointerDown(PointerEventData&) override { throw std::runtime_error("down failed"); }
+	void OnPointerClick(PointerEventData&) override { throw std::runtime_error("click failed"); }
+	void OnPointerExit(PointerEventData&) override { throw std::runtime_error("exit failed"); }
+};
+
+TEST_F(UiEvents, AThrowingHandlerIsLoggedAndTheOtherFingersStillGetTheirEventsThatFrame) {
+	Record(m_Panel.sceneObject());
+	m_Button.sceneObject().SetActive(false);
+	RectTransform& thrower =
+	    Element("Thrower", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1080, 200}, {0, 700}}, nullptr);
+	thrower.sceneObject().AddComponent<ThrowingHandler>();
+	const Testing::LogCapture log;
+	// Finger 0 taps the thrower while finger 1 taps the panel in the very same frames.
+	for (const auto& [finger, point] : {std::pair{0, Vector2{540, 1660}}, std::pair{1, Vector2{540, 960}}}) {
+		m_Script.Press(1, finger, point);
+		m_Script.Release(2, finger, point);
+	}
+	m_Loop.Step(2);
+	const std::vector<std::string> expected{"Panel enter", "Panel down", "Panel up", "Panel click", "Panel exit"};
+	EXPECT_EQ(m_Log, expected);
+	EXPECT_EQ(log.Count(LogType::Exception, "[EventSystem] handler: down failed"), 1);
+	EXPECT_EQ(log.Count(LogType::Exception, "[EventSystem] handler: click failed"), 1);
+	EXPECT_EQ(log.Count(LogType::Exception, "[EventSystem] handler: exit failed"), 1);
 }
 } // namespace
 } // namespace Engine::Testing

@@ -23,7 +23,7 @@ struct Scheduler {
 
 	Scheduler() {
 		// The last phase: what falls due in this frame reaches the game in the next frame's first phase.
-		FrameHook = Engine::FrameLoop::AddPhaseHook(Engine::FramePhase::Destroy, [this] { PostDue(); });
+		FrameHook = Engine::FrameLoop::AddPhaseHook(Engine::FramePhase::EndOfFrame, [this] { PostDue(); });
 		ResetHook = Engine::EngineState::AddResetHook([this] { Waiting.clear(); });
 	}
 

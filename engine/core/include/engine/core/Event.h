@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Subscription.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -55,6 +57,15 @@ private:
 	};
 
 	void Raise(Args... args) const {
+		Walk([&](const Handler& handler) { handler(args...); });
+	}
+
+	/// As Raise, but what a handler throws is logged with origin and the other handlers are still called.
+	void RaiseGuarded(const std::string_view origin, Args... args) const {
+		Walk([&](const Handler& handler) { RunGuarded(origin, [&] { handler(args...); }); });
+	}
+
+	template <typename Call> void Walk(const Call& call) const {
 		if (m_State->Entries.empty()) {
 			return;
 		}
@@ -63,7 +74,7 @@ private:
 		const std::vector<std::shared_ptr<Entry>> snapshot = state->Entries;
 		for (const std::shared_ptr<Entry>& entry : snapshot) {
 			if (!entry->Removed) {
-				entry->Callback(args...);
+				call(entry->Callback);
 			}
 		}
 	}

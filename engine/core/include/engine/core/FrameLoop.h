@@ -16,14 +16,15 @@ enum class FramePhase {
 	Routines = 6,
 	Tweens = 7,
 	LateUpdate = 8,
-	Render = 9,
-	EndOfFrame = 10,
-	Destroy = 11,
+	Destroy = 9,
+	Render = 10,
+	EndOfFrame = 11,
 };
 
 /// Runs frames: (1) main-thread queue and scene activation, (2) fixed steps: FixedUpdate, physics step, physics
-/// callbacks, fixed-step routines, (3) Start, (4) Update, (5) routines, (6) tweens, (7) LateUpdate, (8) render,
-/// (9) end-of-frame routines, (10) deferred destruction. Hooks of a phase run after the engine's own work in it.
+/// callbacks, fixed-step routines, (3) Start, (4) Update, (5) routines, (6) tweens, (7) LateUpdate, (8) deferred
+/// destruction, (9) render, (10) end-of-frame routines; what those destroy goes before the next frame's first phase.
+/// Hooks of a phase run after the engine's own work in it. Whatever a callback throws is logged and the frame goes on.
 class FrameLoop {
 public:
 	/// Runs one whole frame that advanced real time by unscaledDeltaTime seconds. Ignored, with an error, when

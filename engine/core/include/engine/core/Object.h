@@ -3,7 +3,9 @@
 #include "engine/core/Fwd.h"
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +28,9 @@ public:
 	[[nodiscard]] std::uint32_t HandleSlot() const { return m_Slot; }
 	[[nodiscard]] std::uint32_t HandleGeneration() const { return m_Generation; }
 
-	/// Destroys the object (a scene object with its children and components) at the end of the frame, or in the first
-	/// end of frame after delay seconds of scaled time; null is ignored.
+	/// Destroys the object (a scene object with its children and components) after this frame's late update, before
+	/// rendering (or in the first such pass after delay seconds of scaled time; from render and end-of-frame routines,
+	/// before the next frame); its subscriptions end at once. Null is ignored.
 	static void Destroy(Object* object, float delay = 0.0f);
 	/// Destroys at once: OnDisable then OnDestroy, children first; every handle to it reads null from now on.
 	static void DestroyImmediate(Object* object);
@@ -56,6 +59,12 @@ public:
 	template <typename T>
 	requires std::derived_from<T, Component>
 	static T* Instantiate(const T& original, Transform* parent = nullptr);
+
+	// Objects made by new are measured, so a destroyed component's subscriptions can end before its memory goes.
+	static void* operator new(std::size_t size);
+	static void* operator new(std::size_t size, std::align_val_t alignment);
+	static void operator delete(void* memory) noexcept;
+	static void operator delete(void* memory, std::align_val_t alignment) noexcept;
 
 protected:
 	Object();

@@ -9,7 +9,9 @@ public:
 	static void SetSeed(uint32_t seed);
 	/// Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
 	[[nodiscard]] static int Range(int minInclusive, int maxExclusive);
-	/// Uniform in [minInclusive, maxInclusive], both ends reachable; rounded to single precision.
-	[[nodiscard]] static float Range(float minInclusive, float maxInclusive);
+	/// Uniform between min and max, both included (max may be below min).
+	[[nodiscard]] static float Range(float min, float max);
+	/// Uniform in [0, 1], both included.
+	[[nodiscard]] static float Value();
 };
 } // namespace Engine

@@ -32,7 +32,8 @@ class Tweens {
 public:
 	/// The target record for object, so other tweens can join its kills.
 	[[nodiscard]] static TweenTarget TargetOf(const Object& object);
-	/// Kills the tweens whose target is object; with complete each first jumps to its end. Returns how many.
+	/// Kills the tweens whose target is object (for a scene object also its transform and components); with complete
+	/// each first jumps to its end. Returns how many.
 	static int Kill(const Object& object, bool complete = false);
 	/// The target record for a material: alive while anything still holds the material.
 	[[nodiscard]] static TweenTarget TargetOf(const std::shared_ptr<Material>& material);
