@@ -16,7 +16,13 @@ set(BRENK_ALLOWED_procedural engine sdks foundations mobile_services toolkit pro
 set(BRENK_ALLOWED_devtools ${BRENK_LAYERS})
 set(BRENK_ALLOWED_app ${BRENK_LAYERS} app)
 
-set(BRENK_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+option(BRENK_WERROR "Treat the project's warnings as errors (the test run and CI turn this on)" OFF)
+option(BRENK_CHECK_HEADERS "Compile every public header on its own as part of the test build" ON)
+
+set(BRENK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
+if(BRENK_WERROR)
+	list(APPEND BRENK_WARNINGS -Werror)
+endif()
 
 function(brenk_target_warnings target)
 	target_compile_options(${target} PRIVATE ${BRENK_WARNINGS})
@@ -60,11 +66,36 @@ function(brenk_add_package)
 		set_property(TARGET ${target} PROPERTY BRENK_TEST_ONLY ON)
 	endif()
 	set(BRENK_PACKAGE_TARGET ${target} PARENT_SCOPE)
+	brenk_add_header_checks(${target})
 
 	if(BRENK_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
 		set(BRENK_PACKAGE_TARGET ${target})
 		add_subdirectory(tests)
 	endif()
+endfunction()
+
+# One translation unit per public header, including it first and twice: a header that needs an include it does not
+# make, or that lacks its guard, breaks the test build.
+function(brenk_add_header_checks target)
+	if(NOT BRENK_BUILD_TESTS OR NOT BRENK_CHECK_HEADERS)
+		return()
+	endif()
+	file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/include
+		${CMAKE_CURRENT_SOURCE_DIR}/include/*.h)
+	if(NOT headers)
+		return()
+	endif()
+	set(units "")
+	foreach(header IN LISTS headers)
+		set(unit ${CMAKE_CURRENT_BINARY_DIR}/header_checks/${header}.cpp)
+		file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n#include \"${header}\"\n" @ONLY)
+		list(APPEND units ${unit})
+	endforeach()
+	add_library(${target}_header_checks OBJECT ${units})
+	target_link_libraries(${target}_header_checks PRIVATE ${target})
+	brenk_target_warnings(${target}_header_checks)
+	get_property(layer TARGET ${target} PROPERTY BRENK_LAYER)
+	brenk_set_layer(${target}_header_checks ${layer} test)
 endfunction()
 
 # brenk_add_tests(DEPS <extra targets> [NAME suffix] [SOURCES files] [DEFINITIONS defs] [PRIVATE_SOURCE_ACCESS])
