@@ -1,6 +1,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
+#include "engine/testing/VectorExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,7 @@ using namespace Engine;
 using Engine::Testing::TestLoop;
 
 namespace {
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-	EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-	EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-	EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using Engine::Testing::ExpectNear;
 
 class TransformTest : public ::testing::Test {
 protected:

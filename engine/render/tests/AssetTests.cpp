@@ -1,5 +1,5 @@
-#include "RenderFixture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing_render/RenderTest.h"
 
 #include <stb_image.h>
 

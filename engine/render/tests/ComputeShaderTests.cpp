@@ -1,6 +1,6 @@
-#include "RenderFixture.h"
 #include "engine/render/ComputeShader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing_render/RenderTest.h"
 
 namespace Engine::Testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "RenderFixture.h"
+#include "engine/testing_render/RenderTest.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "RenderFixture.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/testing_render/RenderTest.h"
 
 #include <cmath>
 #include <string>
@@ -8,9 +8,6 @@
 
 namespace Engine::Testing {
 namespace {
-constexpr Rgba BLACK{0, 0, 0, 255};
-constexpr Rgba RED{255, 0, 0, 255};
-constexpr Rgba GREEN{0, 255, 0, 255};
 
 class LineAndSprite : public RenderTest {
 protected:

@@ -1,6 +1,6 @@
-#include "RenderFixture.h"
 #include "engine/random/SharedRandom.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/testing_render/RenderTest.h"
 
 #include <cmath>
 

@@ -1,16 +1,13 @@
-#include "RenderFixture.h"
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing_render/RenderTest.h"
 
 #include <cmath>
 
 namespace Engine::Testing {
 namespace {
-constexpr Rgba BLACK{0, 0, 0, 255};
-constexpr Rgba RED{255, 0, 0, 255};
-constexpr Rgba GREEN{0, 255, 0, 255};
 
 int Round(const float value) {
 	return static_cast<int>(std::lround(value));

@@ -1,9 +1,9 @@
-#include "RenderFixture.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Font.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/ScopedEnvironment.h"
 #include "engine/testing/TemporaryFolder.h"
+#include "engine/testing_render/RenderTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,9 +14,6 @@
 
 namespace Engine::Testing {
 namespace {
-constexpr Rgba BLACK{0, 0, 0, 255};
-constexpr Rgba RED{255, 0, 0, 255};
-constexpr Rgba GREEN{0, 255, 0, 255};
 
 class UiDrawing : public RenderTest {
 protected:

@@ -6,6 +6,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestLoop.h"
+#include "engine/testing/VectorExpectations.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,11 +20,8 @@
 
 namespace Engine {
 namespace {
-void ExpectVector(const Vector3& actual, const Vector3& expected, const float tolerance = 1e-3f) {
-	EXPECT_NEAR(actual.x, expected.x, tolerance);
-	EXPECT_NEAR(actual.y, expected.y, tolerance);
-	EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using Testing::ExpectNear;
+constexpr float TOLERANCE = 1e-3f;
 
 // Frames of 0.1 s; tweens of 0.4 s with a linear ease are half-way after two frames.
 class SceneTweens : public ::testing::Test {
@@ -74,7 +72,7 @@ TEST_F(SceneTweens, MovesWorldLocalAndSingleAxesWithSnapping) {
 		cube.SetParent(&parent, false);
 		c.Make(cube).SetEase(Ease::Linear);
 		m_Loop.Step(2);
-		ExpectVector(c.Read(cube), c.HalfWay);
+		ExpectNear(c.Read(cube), c.HalfWay, TOLERANCE);
 	}
 }
 
@@ -99,7 +97,7 @@ TEST_F(SceneTweens, KillByTargetEndsOnlyThatObjectsTweensAtOnce) {
 	EXPECT_FALSE(move.IsActive());
 	EXPECT_TRUE(kept.IsActive());
 	EXPECT_EQ(Tweens::Kill(other, true), 1);
-	ExpectVector(other.position(), {1, 0, 0});
+	ExpectNear(other.position(), {1, 0, 0}, TOLERANCE);
 }
 
 TEST_F(SceneTweens, KillingByASceneObjectEndsTheTweensOfItsTransformAndComponents) {
@@ -140,26 +138,26 @@ TEST_F(SceneTweens, JumpsHopAboveTheLineAndPunchesReturnToTheStart) {
 	Tweens::Jump(m_Cube, {8, 0, 0}, 3.0f, 1, 0.4f).SetEase(Ease::Linear);
 	m_Loop.Step(1);
 	// A quarter through one hop: 4 * 0.25 * 0.75 of the power above the line.
-	ExpectVector(m_Cube.position(), {2, 2.25f, 0});
+	ExpectNear(m_Cube.position(), {2, 2.25f, 0}, TOLERANCE);
 	m_Loop.Step(3);
-	ExpectVector(m_Cube.position(), {8, 0, 0});
+	ExpectNear(m_Cube.position(), {8, 0, 0}, TOLERANCE);
 	Transform& punched = SceneObject::Create("Punched").transform();
 	Tweens::PunchScale(punched, {0.5f, 0.5f, 0.5f}, 0.4f, 1);
 	m_Loop.Step(2);
 	// One swing: sin(pi / 2) times the remaining half of the time.
-	ExpectVector(punched.localScale(), {1.25f, 1.25f, 1.25f});
+	ExpectNear(punched.localScale(), {1.25f, 1.25f, 1.25f}, TOLERANCE);
 	m_Loop.Step(2);
-	ExpectVector(punched.localScale(), {1, 1, 1});
+	ExpectNear(punched.localScale(), {1, 1, 1}, TOLERANCE);
 }
 
 TEST_F(SceneTweens, PathsPassThroughTheirWaypoints) {
 	Tweens::Path(m_Cube, {{10, 0, 0}, {10, 10, 0}}, 0.4f).SetEase(Ease::Linear);
 	m_Loop.Step(1);
-	ExpectVector(m_Cube.position(), {5, 0, 0});
+	ExpectNear(m_Cube.position(), {5, 0, 0}, TOLERANCE);
 	m_Loop.Step(1);
-	ExpectVector(m_Cube.position(), {10, 0, 0});
+	ExpectNear(m_Cube.position(), {10, 0, 0}, TOLERANCE);
 	m_Loop.Step(2);
-	ExpectVector(m_Cube.position(), {10, 10, 0});
+	ExpectNear(m_Cube.position(), {10, 10, 0}, TOLERANCE);
 }
 
 TEST_F(SceneTweens, UiTweensMoveAnchorsAndFadeColoursGroupsAndFills) {

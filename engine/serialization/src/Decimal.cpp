@@ -1,6 +1,7 @@
 #include "engine/serialization/Decimal.h"
 
 #include "WideInt.h"
+#include "engine/serialization/InvariantText.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -36,10 +37,6 @@ Tail LaterDroppedDigit(const uint32_t digit, const Tail tail) {
 		return Tail::BelowHalf;
 	}
 	return tail == Tail::Half ? Tail::AboveHalf : tail;
-}
-
-bool IsWhiteSpace(const char c) {
-	return c == ' ' || (c >= '\t' && c <= '\r');
 }
 } // namespace
 
@@ -144,12 +141,7 @@ public:
 	}
 
 	static std::optional<Decimal> Parse(std::string_view text) {
-		while (!text.empty() && IsWhiteSpace(text.front())) {
-			text.remove_prefix(1);
-		}
-		while (!text.empty() && IsWhiteSpace(text.back())) {
-			text.remove_suffix(1);
-		}
+		text = InvariantText::TrimWhiteSpace(text);
 		bool negative = false;
 		if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
 			negative = text.front() == '-';

@@ -1,4 +1,5 @@
 #include "TweenTestLoop.h"
+#include "engine/testing/VectorExpectations.h"
 
 #include "engine/tween/PathTrack.h"
 
@@ -8,14 +9,8 @@
 
 namespace Engine {
 namespace {
-using Testing::TOLERANCE;
+using Testing::ExpectNear;
 using Testing::TweenTestLoop;
-
-void ExpectPoint(const Vector3& actual, const Vector3& expected) {
-	EXPECT_NEAR(actual.x, expected.x, TOLERANCE);
-	EXPECT_NEAR(actual.y, expected.y, TOLERANCE);
-	EXPECT_NEAR(actual.z, expected.z, TOLERANCE);
-}
 
 Tween PathTween(TweenTestLoop& loop, Vector3& position, std::vector<Vector3> waypoints, PathType type, int resolution) {
 	auto track = std::make_unique<PathTrack>([&position] { return position; },
@@ -30,11 +25,11 @@ TEST(PathTween, LinearPathRunsAtEvenSpeedFromTheValueAtTheStart) {
 	(void)PathTween(loop, position, {{3, 0, 0}, {3, 4, 0}}, PathType::Linear, 10);
 	position = {0, 0, 0}; // moved after the tween was made: the path starts here
 	loop.Step();
-	ExpectPoint(position, {1.75f, 0, 0}); // a quarter of 7 units
+	ExpectNear(position, {1.75f, 0, 0}); // a quarter of 7 units
 	loop.Step();
-	ExpectPoint(position, {3, 0.5f, 0});
+	ExpectNear(position, {3, 0.5f, 0});
 	loop.Step(2);
-	ExpectPoint(position, {3, 4, 0});
+	ExpectNear(position, {3, 4, 0});
 }
 
 TEST(PathTween, CurvedPathsPassThroughTheirPoints) {
@@ -62,9 +57,9 @@ TEST(PathTween, CurvedPathsPassThroughTheirPoints) {
 		Vector3 position{0, 0, 0};
 		(void)PathTween(loop, position, c.Waypoints, c.Type, c.Resolution);
 		loop.Step();
-		ExpectPoint(position, c.Middle);
+		ExpectNear(position, c.Middle);
 		loop.Step();
-		ExpectPoint(position, c.End);
+		ExpectNear(position, c.End);
 	}
 }
 
@@ -73,7 +68,7 @@ TEST(PathTween, IncrementalLoopsCarryOnFromTheEnd) {
 	Vector3 position{0, 0, 0};
 	(void)PathTween(loop, position, {{2, 0, 0}}, PathType::Linear, 1).SetLoops(2, LoopType::Incremental);
 	loop.Step(3);
-	ExpectPoint(position, {3, 0, 0});
+	ExpectNear(position, {3, 0, 0});
 }
 } // namespace
 } // namespace Engine

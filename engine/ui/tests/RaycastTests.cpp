@@ -147,6 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"the back is destroyed",
                    [](UiRaycastAfterChanges& test) { Object::DestroyImmediate(&test.m_Back.sceneObject()); },
                    {}}),
-    [](const ::testing::TestParamInfo<ChangeCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<ChangeCase>& param) { return "Case" + std::to_string(param.index); });
 } // namespace
 } // namespace Engine::Testing

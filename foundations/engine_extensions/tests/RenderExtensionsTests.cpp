@@ -8,6 +8,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing_render/TestDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -81,18 +82,10 @@ TEST(TextureExtensions, ClearingKeepsTheActiveRenderTexture) {
 class BrushStamps : public ::testing::Test {
 protected:
 	void SetUp() override {
-		Engine::DisplaySettings settings;
-		settings.Backend = Engine::DisplayBackend::Offscreen;
-		settings.Width = 16;
-		settings.Height = 16;
-		{
-			Engine::Testing::LogCapture quiet;
-			m_Display = Engine::Display::Create(settings);
-		}
+		m_Display = Engine::Testing::AttachTestDisplay(Engine::DisplayBackend::Offscreen, 16, 16);
 		if (m_Display == nullptr) {
 			GTEST_SKIP() << "No OpenGL context can be made on this machine";
 		}
-		Engine::SceneRenderer::Attach(*m_Display);
 	}
 	void TearDown() override {
 		if (m_Display != nullptr) {

@@ -1,5 +1,7 @@
 #include "InvariantNumbers.h"
 
+#include "engine/serialization/InvariantText.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,9 +12,6 @@ namespace Tarvo::Core {
 namespace {
 constexpr const char* FORMAT_ERROR = "Input string was not in a correct format.";
 
-bool IsWhiteSpace(const char c) {
-	return c == ' ' || (c >= '\t' && c <= '\r');
-}
 bool IsDigit(const char c) {
 	return c >= '0' && c <= '9';
 }
@@ -85,7 +84,7 @@ FloatingText CheckFloating(std::string_view text) {
 }
 
 template <typename T> T ParseFloating(std::string_view text) {
-	text = TrimWhiteSpace(text);
+	text = Engine::InvariantText::TrimWhiteSpace(text);
 	const bool negativeWord = !text.empty() && text.front() == '-';
 	const std::string_view word = negativeWord || (!text.empty() && text.front() == '+') ? text.substr(1) : text;
 	if (EqualsIgnoringCase(word, "infinity")) {
@@ -118,16 +117,6 @@ bool EqualsIgnoringCase(const std::string_view text, const std::string_view lowe
 	return true;
 }
 
-std::string_view TrimWhiteSpace(std::string_view text) {
-	while (!text.empty() && IsWhiteSpace(text.front())) {
-		text.remove_prefix(1);
-	}
-	while (!text.empty() && IsWhiteSpace(text.back())) {
-		text.remove_suffix(1);
-	}
-	return text;
-}
-
 std::vector<std::string_view> SplitAt(const std::string_view text, const char separator) {
 	std::vector<std::string_view> pieces;
 	for (size_t start = 0;;) {
@@ -141,7 +130,7 @@ std::vector<std::string_view> SplitAt(const std::string_view text, const char se
 }
 
 int ParseInvariantInt(std::string_view text) {
-	text = TrimWhiteSpace(text);
+	text = Engine::InvariantText::TrimWhiteSpace(text);
 	bool negative = false;
 	if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
 		negative = text.front() == '-';

@@ -11,8 +11,6 @@ namespace Tarvo::Core {
 /// leading sign, "Infinity" and "NaN". Out of range gives infinity or zero. Raises std::invalid_argument.
 [[nodiscard]] double ParseInvariantDouble(std::string_view text);
 [[nodiscard]] float ParseInvariantFloat(std::string_view text);
-/// The text without its white space around, as the number parsers count it.
-[[nodiscard]] std::string_view TrimWhiteSpace(std::string_view text);
 /// ASCII case-insensitive equality with a lower-case word.
 [[nodiscard]] bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCaseWord);
 /// Every piece between separators, empty ones included.

@@ -2,6 +2,7 @@
 
 #include "FloatText.h"
 #include "MatrixFormulas.h"
+#include "engine/math/Scalar.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -9,10 +10,9 @@
 
 namespace Tarvo::Math {
 namespace {
-// The single-precision values the angle conversions are defined with.
-constexpr float PI = 3.14159274f;
-constexpr float HALF_PI = 1.5707964f;
-constexpr float DEGREES_TO_RADIANS = 0.017453292f;
+constexpr float PI = Engine::Scalar::PI;
+constexpr float HALF_PI = PI / 2.0f;
+// The single-precision factor the angle conversions are defined with: one step of a float above 180 / PI.
 constexpr float RADIANS_TO_DEGREES = 57.29578f;
 
 std::vector<float> TopLeftElements(const Matrix& matrix) {
@@ -77,7 +77,8 @@ Matrix3 Matrix3::CreateFromEulerAnglesRad(float theta, float psi, float phi) {
 }
 
 Matrix3 Matrix3::CreateFromEulerAnglesDeg(float theta, float psi, float phi) {
-	return CreateFromEulerAnglesRad(theta * DEGREES_TO_RADIANS, psi * DEGREES_TO_RADIANS, phi * DEGREES_TO_RADIANS);
+	return CreateFromEulerAnglesRad(theta * Engine::Scalar::Deg2Rad, psi * Engine::Scalar::Deg2Rad,
+	                                phi * Engine::Scalar::Deg2Rad);
 }
 
 std::array<Engine::Vector3, 2> Matrix3::GetEulerAnglesRad() const {

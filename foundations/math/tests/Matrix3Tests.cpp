@@ -1,6 +1,7 @@
 #include "foundations/math/Matrix3.h"
 
 #include "MatrixExpectations.h"
+#include "engine/testing/VectorExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,9 @@ static_assert(std::is_const_v<decltype(Matrix3::zero)> && std::is_const_v<declty
 
 namespace {
 constexpr float PI = 3.14159265f;
-constexpr float ROUNDING = 1e-5f;
+using Engine::Testing::ExpectNear;
 
-void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected, float tolerance) {
-	EXPECT_NEAR(actual.x, expected.x, tolerance);
-	EXPECT_NEAR(actual.y, expected.y, tolerance);
-	EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+constexpr float ROUNDING = 1e-5f;
 } // namespace
 
 TEST(Matrix3Shared, ZeroAndIdentity) {

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
+#include "engine/testing/VectorExpectations.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,12 +16,7 @@ namespace {
 using Engine::SceneObject;
 using Engine::Transform;
 using Engine::Vector3;
-
-void ExpectVector(const Vector3& actual, const Vector3& expected) {
-	EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-	EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-	EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using Engine::Testing::ExpectNear;
 
 void ExpectColor(const Engine::Color& actual, const Engine::Color& expected) {
 	EXPECT_FLOAT_EQ(actual.r, expected.r);
@@ -46,36 +42,36 @@ protected:
 TEST_F(QuickAccessTest, EachCoordinateSetKeepsTheOthers) {
 	QuickTransformLocalPosition local = QuickAccess::localPosition(m_Child);
 	local.SetX(5);
-	ExpectVector(m_Child.localPosition(), {5, 2, 3});
+	ExpectNear(m_Child.localPosition(), {5, 2, 3});
 
 	// World (10 + 2 * 5, 2 * 2, 2 * 3) = (20, 4, 6); replacing y with 7 gives local y 3.5.
 	QuickTransformPosition world = QuickAccess::position(m_Child.sceneObject());
 	EXPECT_FLOAT_EQ(world.x(), 20.0f);
 	world.SetY(7);
-	ExpectVector(m_Child.position(), {20, 7, 6});
-	ExpectVector(m_Child.localPosition(), {5, 3.5f, 3});
+	ExpectNear(m_Child.position(), {20, 7, 6});
+	ExpectNear(m_Child.localPosition(), {5, 3.5f, 3});
 
 	QuickTransformLocalScale scale = QuickAccess::localScale(m_Child);
 	scale.SetZ(9);
-	ExpectVector(m_Child.localScale(), {4, 5, 9});
+	ExpectNear(m_Child.localScale(), {4, 5, 9});
 }
 
 TEST_F(QuickAccessTest, RotationsAreRebuiltFromTheirEulerAngles) {
 	m_Parent.SetRotation(Engine::Quaternion::Euler(0, 90, 0));
 	QuickTransformLocalRotation local = QuickAccess::localRotation(m_Child);
 	local.SetY(30);
-	ExpectVector(m_Child.localEulerAngles(), {0, 30, 0});
+	ExpectNear(m_Child.localEulerAngles(), {0, 30, 0});
 	QuickTransformRotation world = QuickAccess::rotation(m_Child);
 	EXPECT_NEAR(world.y(), 120.0f, 1e-3f);
 	world.SetZ(45);
-	ExpectVector(m_Child.eulerAngles(), {0, 120, 45});
-	ExpectVector(m_Child.localEulerAngles(), {0, 30, 45});
+	ExpectNear(m_Child.eulerAngles(), {0, 120, 45});
+	ExpectNear(m_Child.localEulerAngles(), {0, 30, 45});
 
 	// A pitch of 190 degrees is the same rotation as a pitch of -10 with yaw and roll turned half way round.
 	QuickTransformLocalRotation other = QuickAccess::localRotation(m_Parent);
 	other.SetY(0);
 	other.SetX(190);
-	ExpectVector(m_Parent.localEulerAngles(), {350, 180, 180});
+	ExpectNear(m_Parent.localEulerAngles(), {350, 180, 180});
 }
 
 TEST_F(QuickAccessTest, ColourChannelsAreSetOneByOne) {

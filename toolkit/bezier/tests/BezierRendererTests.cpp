@@ -8,8 +8,8 @@
 #include "engine/render/Display.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
+#include "engine/testing_render/TestDisplay.h"
 
 #include <memory>
 #include <optional>
@@ -29,17 +29,9 @@ constexpr float SAMPLE_TOLERANCE = 1e-3f;
 class BezierRendererTest : public ::testing::Test {
 protected:
 	void SetUp() override {
-		Engine::DisplaySettings settings;
-		settings.Backend = Engine::DisplayBackend::Null;
-		settings.Width = 32;
-		settings.Height = 48;
-		{
-			Engine::Testing::LogCapture quiet;
-			m_Display = Engine::Display::Create(settings);
-		}
-		ASSERT_NE(m_Display, nullptr);
 		m_Loop.emplace();
-		Engine::SceneRenderer::Attach(*m_Display);
+		m_Display = Engine::Testing::AttachTestDisplay(Engine::DisplayBackend::Null, 32, 48);
+		ASSERT_NE(m_Display, nullptr);
 		Engine::SceneObject::Create("Camera").AddComponent<Engine::Camera>();
 	}
 

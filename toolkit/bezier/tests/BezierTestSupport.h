@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "engine/testing/VectorExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,7 @@
 namespace Tarvo::Bezier::Testing {
 inline constexpr float TOLERANCE = 1e-4f;
 
-inline void ExpectNear(const Engine::Vector3& actual, const Engine::Vector3& expected,
-                       const float tolerance = TOLERANCE) {
-	EXPECT_NEAR(actual.x, expected.x, tolerance);
-	EXPECT_NEAR(actual.y, expected.y, tolerance);
-	EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using Engine::Testing::ExpectNear;
 
 inline void ExpectPoints(const std::vector<Engine::Vector3>& actual, const std::vector<Engine::Vector3>& expected,
                          const float tolerance = TOLERANCE) {

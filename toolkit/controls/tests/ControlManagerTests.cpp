@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
             3,
             2,
             {"press 300,300", "move 600,300", "move 600,300", "swipe 300,0", "release 600,300"}}),
-    [](const ::testing::TestParamInfo<TouchStream>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<TouchStream>& stream) { return std::string(stream.param.Name); });
 
 TEST_F(TouchDeviceTest, PlaybackReplaysDueEventsOnTheGameClock) {
 	std::vector<float> updates;

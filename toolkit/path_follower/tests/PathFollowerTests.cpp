@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
+#include "engine/testing/VectorExpectations.h"
 #include "engine/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
@@ -19,17 +20,12 @@ namespace Tarvo::Bezier {
 namespace {
 using Engine::Handle;
 using Engine::Vector3;
+using Engine::Testing::ExpectNear;
 using UpdateType = PathFollower::UpdateType;
 
 constexpr float TOLERANCE = 1e-3f;
 // Does not divide 10, so a path of length 10 ends on a sample short of its end anchor.
 constexpr float SPACING = 0.3f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, const float tolerance = TOLERANCE) {
-	EXPECT_NEAR(actual.x, expected.x, tolerance);
-	EXPECT_NEAR(actual.y, expected.y, tolerance);
-	EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 /// Writes down the trigger entries and exits its object hears, with the frame each came in.
 class TriggerLog final : public Engine::Behaviour {
@@ -86,7 +82,7 @@ TEST_F(PathFollowerTest, SpeedRampsLinearlyAndLandsOnTheTarget) {
 	follower.ManualUpdate(0.02f);
 	EXPECT_NEAR(follower.CurrentForwardSpeed(), 0.1f, 1e-6f);
 	EXPECT_NEAR(follower.DistanceTravelled(), 0.002f, 1e-6f);
-	ExpectNear(follower.transform().position(), Vector3(0.002f, 0, 0));
+	ExpectNear(follower.transform().position(), Vector3(0.002f, 0, 0), TOLERANCE);
 	for (int i = 1; i < 100; ++i) {
 		follower.ManualUpdate(0.02f);
 	}
@@ -127,8 +123,8 @@ TEST_F(PathFollowerTest, JoinedPathsShareTheJointAndStopAtTheEndOfTheChain) {
 		SCOPED_TRACE(c.Name);
 		follower.SetDistanceTravelled(c.Distance);
 		follower.SetPositionAndRotation();
-		ExpectNear(follower.transform().position(), c.Position);
-		ExpectNear(follower.transform().forward(), c.Forward);
+		ExpectNear(follower.transform().position(), c.Position, TOLERANCE);
+		ExpectNear(follower.transform().forward(), c.Forward, TOLERANCE);
 		EXPECT_TRUE(follower.IsActive());
 	}
 
@@ -142,8 +138,8 @@ TEST_F(PathFollowerTest, JoinedPathsShareTheJointAndStopAtTheEndOfTheChain) {
 	EXPECT_EQ(follower.CurrentForwardSpeed(), 0.0f);
 	EXPECT_EQ(follower.TargetForwardSpeed(), 0.0f);
 	// Path 1's last sample: 33 spacings of 0.3.
-	ExpectNear(follower.transform().position(), Vector3(10, 0, 9.9f));
-	ExpectNear(follower.transform().forward(), Vector3(0, 0, 1));
+	ExpectNear(follower.transform().position(), Vector3(10, 0, 9.9f), TOLERANCE);
+	ExpectNear(follower.transform().forward(), Vector3(0, 0, 1), TOLERANCE);
 	follower.ManualUpdate(0.02f);
 	EXPECT_NEAR(follower.DistanceTravelled(), 20.1f, 1e-5f);
 }
@@ -154,7 +150,7 @@ TEST_F(PathFollowerTest, LocalPathKeepsTheJointPointInItsCache) {
 	PathFollower& follower = MakeFollower({first, second});
 	const std::shared_ptr<BezierPath::PointsData> cached = first.Get()->CalculateEvenlySpacedPoints(SPACING, 20.0f);
 	ASSERT_EQ(cached->Points.size(), 35u);
-	ExpectNear(cached->Points.back(), Vector3(10, 0, 0));
+	ExpectNear(cached->Points.back(), Vector3(10, 0, 0), TOLERANCE);
 	EXPECT_EQ(cached->Normals.size(), 35u);
 	// Sampled again, the cache already ends on the joint and nothing more is appended.
 	follower.InitializePath();
@@ -172,7 +168,7 @@ TEST_F(PathFollowerTest, SinglePathKeepsGoingPastItsEnd) {
 	}
 	EXPECT_TRUE(follower.IsActive());
 	EXPECT_NEAR(follower.DistanceTravelled(), 11.95f, 1e-4f);
-	ExpectNear(follower.transform().position(), Vector3(9.9f, 0, 0));
+	ExpectNear(follower.transform().position(), Vector3(9.9f, 0, 0), TOLERANCE);
 }
 
 TEST_F(PathFollowerTest, RotationEasesTowardTheTargetByRotationSpeedTimesDelta) {
@@ -222,7 +218,7 @@ TEST_F(PathFollowerTest, EachUpdateKindAdvancesOnItsOwnClock) {
 	for (std::size_t i = 0; i < followers.size(); ++i) {
 		SCOPED_TRACE(cases[i].Name);
 		EXPECT_NEAR(followers[i]->DistanceTravelled(), cases[i].Distance, 1e-5f);
-		ExpectNear(followers[i]->transform().position(), Vector3(cases[i].Distance, 0, 0));
+		ExpectNear(followers[i]->transform().position(), Vector3(cases[i].Distance, 0, 0), TOLERANCE);
 	}
 	followers[0]->ManualUpdate(0.5f);
 	EXPECT_NEAR(followers[0]->DistanceTravelled(), 0.29296875f, 1e-5f);
@@ -300,15 +296,15 @@ TEST_F(PathFollowerTest, SetPathsWithoutSamplingKeepsTheOldSamples) {
 	follower.SetPaths({StraightPath(Vector3(0, 5, 0), Vector3(0, 5, 10))}, false);
 	follower.SetDistanceTravelled(2.0f);
 	follower.SetPositionAndRotation();
-	ExpectNear(follower.transform().position(), Vector3(2, 0, 0));
+	ExpectNear(follower.transform().position(), Vector3(2, 0, 0), TOLERANCE);
 	follower.InitializePath();
 	follower.SetPositionAndRotation();
-	ExpectNear(follower.transform().position(), Vector3(0, 5, 2));
+	ExpectNear(follower.transform().position(), Vector3(0, 5, 2), TOLERANCE);
 
 	follower.AddPaths({StraightPath(Vector3(0, 5, 10), Vector3(0, 5, 20))});
 	follower.SetDistanceTravelled(15.0f);
 	follower.SetPositionAndRotation();
-	ExpectNear(follower.transform().position(), Vector3(0, 5, 15));
+	ExpectNear(follower.transform().position(), Vector3(0, 5, 15), TOLERANCE);
 }
 
 TEST_F(PathFollowerTest, CopiedSpeedsLeaveDistanceBonusAndActivity) {
@@ -358,8 +354,8 @@ TEST_F(PathFollowerTest, AKinematicBodyOnThePathEntersATriggerOnTheTrackOnceAndL
 	EXPECT_EQ(zoneLog.Entries,
 	          (std::vector<std::pair<std::string, int>>{{"enter Follower", 44}, {"exit Follower", 59}}));
 	EXPECT_EQ(wagonLog.Entries, (std::vector<std::pair<std::string, int>>{{"enter Zone", 44}, {"exit Zone", 59}}));
-	ExpectNear(follower.transform().position(), Vector3(15.8f, 0, 0));
-	ExpectNear(follower.transform().forward(), Vector3(1, 0, 0));
+	ExpectNear(follower.transform().position(), Vector3(15.8f, 0, 0), TOLERANCE);
+	ExpectNear(follower.transform().forward(), Vector3(1, 0, 0), TOLERANCE);
 }
 
 TEST_F(PathFollowerTest, WithABodyTheMoveWaitsForThePhysicsStepAndACopyMovesItsOwnBody) {
@@ -373,11 +369,11 @@ TEST_F(PathFollowerTest, WithABodyTheMoveWaitsForThePhysicsStepAndACopyMovesItsO
 	m_Loop.Step();
 
 	follower.ManualUpdate(0.02f);
-	ExpectNear(follower.transform().position(), Vector3::zero);
-	ExpectNear(follower.transform().forward(), Vector3(0, 0, 1));
+	ExpectNear(follower.transform().position(), Vector3::zero, TOLERANCE);
+	ExpectNear(follower.transform().forward(), Vector3(0, 0, 1), TOLERANCE);
 	m_Loop.Step();
 	// 0.2 of the quarter turn from +z toward +x, taken by MoveRotation in the step.
-	ExpectNear(follower.transform().position(), Vector3(0.2f, 0, 0));
+	ExpectNear(follower.transform().position(), Vector3(0.2f, 0, 0), TOLERANCE);
 	EXPECT_NEAR(Vector3::Angle(follower.transform().forward(), Vector3(0, 0, 1)), 18.0f, 0.05f);
 	EXPECT_GT(follower.transform().forward().x, 0.0f);
 
@@ -387,7 +383,7 @@ TEST_F(PathFollowerTest, WithABodyTheMoveWaitsForThePhysicsStepAndACopyMovesItsO
 
 	Engine::Object::DestroyImmediate(&body);
 	follower.ManualUpdate(0.02f);
-	ExpectNear(follower.transform().position(), Vector3(0.4f, 0, 0));
+	ExpectNear(follower.transform().position(), Vector3(0.4f, 0, 0), TOLERANCE);
 }
 } // namespace
 } // namespace Tarvo::Bezier

@@ -13,8 +13,8 @@ struct Color {
 	float a = 0.0f;
 
 	constexpr Color() = default;
-	constexpr Color(const float red, const float green, const float blue, const float alpha = 1.0f)
-	    : r(red), g(green), b(blue), a(alpha) {}
+	constexpr Color(const float rValue, const float gValue, const float bValue, const float aValue = 1.0f)
+	    : r(rValue), g(gValue), b(bValue), a(aValue) {}
 
 	static const Color white;
 	static const Color black;

@@ -2,12 +2,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <limits>
 #include <memory>
 
 namespace Engine {
-class Rigidbody;
 namespace Detail {
 struct JointState;
 class PhysicsWorld;

@@ -11,7 +11,7 @@ struct IntRect {
 	static const IntRect EmptyRect;
 
 	constexpr IntRect() = default;
-	constexpr IntRect(int x, int y, int width, int height) : x(x), y(y), width(width), height(height) {}
+	constexpr IntRect(int left, int top, int columns, int rows) : x(left), y(top), width(columns), height(rows) {}
 
 	/// The last column and row.
 	[[nodiscard]] int xMax() const;

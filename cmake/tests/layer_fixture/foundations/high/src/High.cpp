@@ -1,0 +1,1 @@
+// Configure-only fixture: never compiled.
