@@ -67,6 +67,17 @@ private:
 	static void Write(const std::string& text) { s_Received.push_back(std::to_string(N) + " " + text); }
 };
 
+std::vector<std::string> EngineEvents();
+
+// Notes how many events the engine's backend had got when this one got the session start.
+class Observer : public Recording<3> {
+public:
+	void LogEvent(const std::string_view eventName) override {
+		s_Received.push_back("3 " + std::string(eventName) + " after " + std::to_string(EngineEvents().size()));
+	}
+	using Recording<3>::LogEvent;
+};
+
 class Thrower : public Recording<9> {
 public:
 	void LogEvent(std::string_view) override { throw std::runtime_error("down"); }
@@ -119,20 +130,22 @@ struct Facade : testing::Test {
 
 TEST_F(Facade, InitialisesTheBackendsInListOrderConsentFirstThenTheSession) {
 	AddTwoBackends();
+	TvAnalytics::AddAnalyticsPlatform<Observer>();
 	MobileToolkitProfile::Instance().SetConsent(false, true);
 	TvAnalytics::LogEvent("too_early");
 	EXPECT_FALSE(TvAnalytics::IsInitialized());
 	TvAnalytics::Initialize();
 	TvAnalytics::Initialize();
 	EXPECT_TRUE(TvAnalytics::IsInitialized());
-	EXPECT_EQ(s_Received,
-	          (std::vector<std::string>{"1 consent true", "2 consent true", "1 session_start", "2 session_start"}));
-	EXPECT_EQ(EngineEvents(), (std::vector<std::string>{"session_start"})) << "the engine's backend comes first";
+	EXPECT_EQ(s_Received, (std::vector<std::string>{"1 consent true", "2 consent true", "3 consent true",
+	                                                "1 session_start", "2 session_start", "3 session_start after 1"}))
+	    << "the engine's backend comes first";
+	EXPECT_EQ(EngineEvents(), (std::vector<std::string>{"session_start"}));
 
 	s_Received.clear();
 	MobileToolkitProfile::Instance().SetConsent(true, false);
 	GDPR::InvokeChangeSettingsCallbacks();
-	EXPECT_EQ(s_Received, (std::vector<std::string>{"1 consent false", "2 consent false"}));
+	EXPECT_EQ(s_Received, (std::vector<std::string>{"1 consent false", "2 consent false", "3 consent false"}));
 }
 
 TEST_F(Facade, WaitsForTheConsentPanelWhileItIsStillToBeShownAndThenRunsOnce) {
