@@ -201,7 +201,7 @@ bool Texture2D::LoadImage(const std::span<const std::uint8_t> bytes) {
 	return true;
 }
 
-std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+std::vector<std::uint8_t> Texture2D::TopDownRgba() const {
 	std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width()) * height() * 4);
 	for (int row = 0; row < height(); ++row) {
 		for (int column = 0; column < width(); ++column) {
@@ -213,9 +213,21 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
 			target[3] = pixel.a;
 		}
 	}
+	return rgba;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+	const std::vector<std::uint8_t> rgba = TopDownRgba();
 	std::vector<std::uint8_t> png;
 	stbi_write_png_to_func(AppendBytes, &png, width(), height(), 4, rgba.data(), width() * 4);
 	return png;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToJPG(const int quality) const {
+	const std::vector<std::uint8_t> rgba = TopDownRgba();
+	std::vector<std::uint8_t> jpeg;
+	stbi_write_jpg_to_func(AppendBytes, &jpeg, width(), height(), 4, rgba.data(), std::clamp(quality, 1, 100));
+	return jpeg;
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& path) {

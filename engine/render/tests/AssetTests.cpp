@@ -4,6 +4,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace Engine::Testing {
@@ -30,6 +31,40 @@ TEST(Texture2DPixels, KeepTheFormatsPrecisionAndRoundTripThroughPng) {
 	Texture2D loaded(1, 1);
 	ASSERT_TRUE(loaded.LoadImage(png));
 	EXPECT_EQ(loaded.GetPixel(2, 1), texture.GetPixel(2, 1));
+}
+
+TEST(Texture2DPixels, EncodeToJpegAsAJpegFileTheDecoderReadsBackCloseToTheOriginal) {
+	// Left half red, right half blue, with the top row green: large flat areas survive the lossy encoding.
+	Texture2D texture(16, 8);
+	for (int y = 0; y < 8; ++y) {
+		for (int x = 0; x < 16; ++x) {
+			texture.SetPixel(x, y, y == 7 ? Color::green : (x < 8 ? Color::red : Color::blue));
+		}
+	}
+	const std::vector<std::uint8_t> jpeg = texture.EncodeToJPG(95);
+	ASSERT_GE(jpeg.size(), 4u);
+	// The start-of-image marker, and the end-of-image marker last.
+	EXPECT_EQ(jpeg[0], 0xFF);
+	EXPECT_EQ(jpeg[1], 0xD8);
+	EXPECT_EQ(jpeg[jpeg.size() - 2], 0xFF);
+	EXPECT_EQ(jpeg[jpeg.size() - 1], 0xD9);
+	int width = 0;
+	int height = 0;
+	int channels = 0;
+	stbi_uc* decoded = stbi_load_from_memory(jpeg.data(), static_cast<int>(jpeg.size()), &width, &height, &channels, 3);
+	ASSERT_NE(decoded, nullptr);
+	EXPECT_EQ(width, 16);
+	EXPECT_EQ(height, 8);
+	EXPECT_EQ(channels, 3) << "no alpha in a JPEG";
+	const auto near = [decoded](const int x, const int row, const int r, const int g, const int b) {
+		const stbi_uc* pixel = decoded + (row * 16 + x) * 3;
+		return std::abs(pixel[0] - r) < 40 && std::abs(pixel[1] - g) < 40 && std::abs(pixel[2] - b) < 40;
+	};
+	EXPECT_TRUE(near(2, 4, 255, 0, 0));
+	EXPECT_TRUE(near(13, 4, 0, 0, 255));
+	EXPECT_TRUE(near(4, 0, 0, 255, 0)) << "the texture's top row is the file's first";
+	stbi_image_free(decoded);
+	EXPECT_LT(texture.EncodeToJPG(1).size(), texture.EncodeToJPG(100).size());
 }
 
 TEST(Texture2DPixels, RefuseBlocksOutsideAndBytesThatAreNoImage) {

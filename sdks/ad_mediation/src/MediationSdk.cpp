@@ -120,6 +120,9 @@ void MediationSdk::InitializeSdk() {
 		return;
 	}
 	State().Initializing = true;
+	if (State().Settings.InitializationNeverAnswers) {
+		return;
+	}
 	SdkScheduler::After(State().Settings.InitializationDelaySeconds, [] {
 		State().Initializing = false;
 		State().Initialized = true;

@@ -44,6 +44,22 @@ void Deliver(const Kind kind, const SdkEvent<std::string, AdInfo>& event, const 
 	Detail::Raiser::Raise(event, adUnitId, info);
 }
 
+// As with the real networks, an expired ad is dropped without a callback: only a show finds out.
+void ExpireLater(const Kind kind, const std::string& adUnitId, const int load) {
+	const double lifetime = State().Settings.ReadyAdExpiresAfterSeconds;
+	if (lifetime <= 0.0) {
+		return;
+	}
+	SdkScheduler::After(lifetime, [kind, load, adUnitId] {
+		FullScreenUnit& unit = UnitsOf(kind)[adUnitId];
+		if (unit.Load == load && unit.Ready) {
+			unit.Ready = false;
+			Common::SdkRecord::Write(MediationSdk::RECORD,
+			                         JsonObject({{"fault", "AdExpired"}, {"adUnitId", adUnitId}}));
+		}
+	});
+}
+
 void Load(const Kind kind, const std::string_view adUnitId) {
 	Detail::RecordCall(kind == Kind::Interstitial ? "LoadInterstitial" : "LoadRewardedAd",
 	                   JsonObject({{"adUnitId", adUnitId}}));
@@ -52,11 +68,13 @@ void Load(const Kind kind, const std::string_view adUnitId) {
 		return;
 	}
 	unit.Loading = true;
-	SdkScheduler::After(State().Settings.LoadDelaySeconds, [kind, id = std::string(adUnitId)] {
+	const int load = ++unit.Load;
+	SdkScheduler::After(State().Settings.LoadDelaySeconds, [kind, load, id = std::string(adUnitId)] {
 		FullScreenUnit& loaded = UnitsOf(kind)[id];
 		loaded.Loading = false;
 		if (State().Initialized && Detail::DrawFill()) {
 			loaded.Ready = true;
+			ExpireLater(kind, id, load);
 			Deliver(kind, CallbacksOf(kind).OnAdLoadedEvent, "AdLoaded", id);
 			return;
 		}
@@ -66,14 +84,26 @@ void Load(const Kind kind, const std::string_view adUnitId) {
 	});
 }
 
+void ReportReward(const std::string& adUnitId) {
+	const AdInfo info = InfoOf(Kind::Rewarded, adUnitId);
+	Detail::RecordCallback("OnRewardedAdReceivedRewardEvent", adUnitId, &info);
+	Detail::Raiser::Raise(MediationSdk::Rewarded().OnAdReceivedRewardEvent, adUnitId, Reward{"coins", 1}, info);
+}
+
 void Close(const Kind kind, const std::string& adUnitId) {
-	if (kind == Kind::Rewarded && State().Settings.RewardEarned) {
-		const AdInfo info = InfoOf(kind, adUnitId);
-		Detail::RecordCallback("OnRewardedAdReceivedRewardEvent", adUnitId, &info);
-		Detail::Raiser::Raise(MediationSdk::Rewarded().OnAdReceivedRewardEvent, adUnitId, Reward{"coins", 1}, info);
+	const MediationSettings& settings = State().Settings;
+	const bool rewards = kind == Kind::Rewarded && settings.RewardEarned;
+	if (rewards && !settings.RewardAfterHidden) {
+		ReportReward(adUnitId);
 	}
 	UnitsOf(kind)[adUnitId].Showing = false;
 	Deliver(kind, CallbacksOf(kind).OnAdHiddenEvent, "AdHidden", adUnitId);
+	if (settings.SecondHiddenReport) {
+		Deliver(kind, CallbacksOf(kind).OnAdHiddenEvent, "AdHidden", adUnitId);
+	}
+	if (rewards && settings.RewardAfterHidden) {
+		ReportReward(adUnitId);
+	}
 }
 
 void Show(const Kind kind, const std::string_view adUnitId, const std::string_view placement,

@@ -18,6 +18,8 @@ struct BannerUnit {
 };
 
 struct FullScreenUnit {
+	// Moves on at every load, so an expiry meant for an earlier ad finds a stale number and does nothing.
+	int Load = 0;
 	bool Loading = false;
 	bool Ready = false;
 	bool Showing = false;

@@ -1,4 +1,5 @@
 #include "sdks/ad_mediation/MediationSdk.h"
+#include "sdks/common/SdkRecord.h"
 #include "sdks/testing/SdkTestEnvironment.h"
 
 #include "engine/core/EngineState.h"
@@ -186,4 +187,66 @@ TEST_F(MediationFixture, RecordsCallsAndRevenueAsJsonLinesWithoutTheKey) {
 	text << file.rdbuf();
 	EXPECT_EQ(text.str().find("secret-key"), std::string::npos);
 	EXPECT_EQ(Sdk.Recorded(MediationSdk::RECORD, "OnInterstitialAdHiddenEvent").size(), 1u);
+}
+
+TEST_F(MediationFixture, AnInitialisationThatNeverAnswersLeavesLoadsFailing) {
+	Listen(MediationSdk::Interstitial(), "inter");
+	bool initialized = false;
+	const Engine::Subscription init = MediationSdk::OnSdkInitializedEvent().Subscribe(
+	    [&initialized](const SdkConfiguration&) { initialized = true; });
+
+	MediationSdk::Settings().InitializationNeverAnswers = true;
+	MediationSdk::InitializeSdk();
+	Sdk.StepSeconds(10.0);
+	EXPECT_FALSE(initialized);
+	EXPECT_FALSE(MediationSdk::IsInitialized());
+	MediationSdk::LoadInterstitial("unit-i");
+	Sdk.StepSeconds(1.0);
+	EXPECT_EQ(Calls, (std::vector<std::string>{"inter load failed unit-i SDK not initialized"}));
+}
+
+TEST_F(MediationFixture, AReadyAdThatExpiresIsDroppedSilentlyAndOnlyAShowFindsOut) {
+	Listen(MediationSdk::Interstitial(), "inter");
+	MediationSdk::Settings().ReadyAdExpiresAfterSeconds = 2.0;
+	InitializeNow();
+	MediationSdk::LoadInterstitial("unit-i");
+	Sdk.StepSeconds(1.0);
+	ASSERT_TRUE(MediationSdk::IsInterstitialReady("unit-i"));
+	Sdk.StepSeconds(1.0);
+	EXPECT_TRUE(MediationSdk::IsInterstitialReady("unit-i")) << "not yet";
+	Sdk.StepSeconds(1.0);
+	EXPECT_FALSE(MediationSdk::IsInterstitialReady("unit-i"));
+	MediationSdk::ShowInterstitial("unit-i");
+	Sdk.Loop.Step(2);
+	EXPECT_EQ(Calls, (std::vector<std::string>{"inter loaded unit-i", "inter display failed Ad not ready"}));
+	int expired = 0;
+	for (const Engine::Json& entry : Sdks::Common::SdkRecord::ReadAll(MediationSdk::RECORD)) {
+		expired += entry.GetString("fault") == "AdExpired" ? 1 : 0;
+	}
+	EXPECT_EQ(expired, 1);
+
+	// A new load starts a new life: the old expiry does not cut it short.
+	Calls.clear();
+	MediationSdk::LoadInterstitial("unit-i");
+	Sdk.StepSeconds(1.0);
+	MediationSdk::ShowInterstitial("unit-i");
+	Sdk.StepSeconds(MediationSdk::Settings().ShowSeconds + 0.1);
+	EXPECT_EQ(Calls.front(), "inter loaded unit-i");
+	EXPECT_EQ(Calls.back(), "inter hidden");
+}
+
+TEST_F(MediationFixture, ASecondHiddenReportAndARewardAfterIt) {
+	const Engine::Subscription reward = MediationSdk::Rewarded().OnAdReceivedRewardEvent.Subscribe(
+	    [this](const std::string&, const Reward&, const AdInfo&) { Calls.push_back("rewarded reward"); });
+	Listen(MediationSdk::Rewarded(), "rewarded");
+	MediationSdk::Settings().SecondHiddenReport = true;
+	MediationSdk::Settings().RewardAfterHidden = true;
+	MediationSdk::Settings().NetworkName = "N";
+	InitializeNow();
+	MediationSdk::LoadRewardedAd("unit-r");
+	Sdk.StepSeconds(1.0);
+	MediationSdk::ShowRewardedAd("unit-r");
+	Sdk.StepSeconds(MediationSdk::Settings().ShowSeconds + 0.1);
+	EXPECT_EQ(Calls, (std::vector<std::string>{"rewarded loaded unit-r", "rewarded revenue N 0.012300",
+	                                           "rewarded hidden", "rewarded hidden", "rewarded reward"}));
 }

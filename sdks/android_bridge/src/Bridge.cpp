@@ -2,7 +2,6 @@
 
 #include "sdks/android_bridge/MessageReceivers.h"
 #include "sdks/common/SdkRecord.h"
-#include "sdks/common/SdkScheduler.h"
 #include "sdks/common/SdkState.h"
 
 #include "engine/log/Log.h"
@@ -14,6 +13,23 @@
 namespace Sdks::AndroidBridge {
 AndroidBridgeSettings& AndroidBridgeSdk::Settings() {
 	return Detail::State().Settings;
+}
+
+bool AndroidBridgeSdk::PressDialogButton(const int index) {
+	return Detail::AnswerButtonDialog(index);
+}
+
+std::vector<std::string> AndroidBridgeSdk::OpenDialogButtons() {
+	const Detail::NativeDialogs& dialogs = Detail::State().Dialogs;
+	return dialogs.ButtonDialog ? dialogs.Buttons : std::vector<std::string>();
+}
+
+bool AndroidBridgeSdk::IsLoaderDialogShown() {
+	return static_cast<bool>(Detail::State().Dialogs.LoaderDialog);
+}
+
+bool AndroidBridgeSdk::IsRateDialogShown() {
+	return static_cast<bool>(Detail::State().Dialogs.RateDialog);
 }
 
 namespace Detail {
@@ -56,18 +72,13 @@ JavaValue Nothing(const JavaArguments&) {
 	return {};
 }
 
-JavaValue ShowButtonDialog(const JavaArguments&) {
-	const AndroidBridgeSettings& settings = State().Settings;
-	// The player's answer is read now, as a dialog is answered to what it showed.
-	Common::SdkScheduler::After(settings.DialogAnswerDelaySeconds, [button = settings.DialogAnswerButton] {
-		const std::string& receiver = State().PluginReceiver;
-		if (receiver.empty()) {
-			Engine::Log::Write(Engine::LogType::Error,
-			                   "[AndroidBridge] A dialog was answered before \"Initialize\" named its receiver");
-			return;
-		}
-		Deliver(receiver, "DialogCallback", std::to_string(button));
-	});
+// Texts in the order title, message, then one per button.
+JavaValue ShowButtonDialog(const JavaArguments& arguments) {
+	std::vector<std::string> buttons;
+	for (std::size_t index = 2; index < arguments.size(); ++index) {
+		buttons.push_back(Text(arguments, index));
+	}
+	OpenButtonDialog(Text(arguments, 0), Text(arguments, 1), std::move(buttons));
 	return {};
 }
 
@@ -93,9 +104,21 @@ const std::array<Member, 23>& Members() {
 	    {DIALOGS, "DisplayOneButtonDialog", "sss", Returns::Nothing, ShowButtonDialog},
 	    {DIALOGS, "DisplayTwoButtonDialog", "ssss", Returns::Nothing, ShowButtonDialog},
 	    {DIALOGS, "DisplayThreeButtonDialog", "sssss", Returns::Nothing, ShowButtonDialog},
-	    {DIALOGS, "DisplayLoaderDialog", "ss", Returns::Nothing, Nothing},
-	    {DIALOGS, "HideLoaderDialog", "", Returns::Nothing, Nothing},
-	    {DIALOGS, "DisplayRateDialog", "", Returns::Nothing, Nothing},
+	    {DIALOGS, "DisplayLoaderDialog", "ss", Returns::Nothing,
+	     [](const JavaArguments& arguments) -> JavaValue {
+		     OpenLoaderDialog(Text(arguments, 0), Text(arguments, 1));
+		     return {};
+	     }},
+	    {DIALOGS, "HideLoaderDialog", "", Returns::Nothing,
+	     [](const JavaArguments&) -> JavaValue {
+		     CloseLoaderDialog();
+		     return {};
+	     }},
+	    {DIALOGS, "DisplayRateDialog", "", Returns::Nothing,
+	     [](const JavaArguments&) -> JavaValue {
+		     OpenRateDialog();
+		     return {};
+	     }},
 	    {SHARING, "GetShareImageName", "", Returns::String,
 	     [](const JavaArguments&) -> JavaValue { return State().Settings.ShareImageName; }},
 	    {SHARING, "ShareText", "sss", Returns::Nothing, Nothing},

@@ -4,6 +4,8 @@
 #include "sdks/android_bridge/JavaObject.h"
 #include "sdks/android_bridge/MessageReceivers.h"
 
+#include "NativeDialogs.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -21,6 +23,7 @@ struct BridgeState {
 	/// The object name the plugin was given at "Initialize"; empty until then.
 	std::string PluginReceiver;
 	std::map<std::string, MessageReceivers::Receiver, std::less<>> Receivers;
+	NativeDialogs Dialogs;
 };
 
 [[nodiscard]] BridgeState& State();

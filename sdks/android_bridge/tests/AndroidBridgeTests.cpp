@@ -7,6 +7,8 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/Time.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -41,18 +43,16 @@ struct PluginFixture : ::testing::Test {
 };
 } // namespace
 
-TEST_F(PluginFixture, ADialogIsAnsweredByMessageWithTheSetButtonAfterTheSetDelay) {
-	AndroidBridgeSdk::Settings().DialogAnswerDelaySeconds = 0.31;
-	AndroidBridgeSdk::Settings().DialogAnswerButton = 1;
-	const int shownFrame = Engine::Time::FrameCount();
+TEST_F(PluginFixture, APressedButtonClosesTheDialogAndRepliesWithItsIndexInTheNextFrame) {
 	Feature("Dialogs").Call("DisplayTwoButtonDialog", {"Rate us", "Do you like it?", "Later", "Yes"});
-	// The button is read at show time: a change afterwards is for the next dialog.
-	AndroidBridgeSdk::Settings().DialogAnswerButton = 2;
-	// 0.31 s at 0.02 s a frame falls due at the end of the 16th frame and reaches the game in the 17th.
-	Sdk.Loop.Step(16);
-	EXPECT_TRUE(Replies.empty());
+	EXPECT_EQ(AndroidBridgeSdk::OpenDialogButtons(), (std::vector<std::string>{"Later", "Yes"}));
+	Sdk.Loop.Step(3);
+	EXPECT_TRUE(Replies.empty()) << "a dialog waits for the player";
+	const int pressedFrame = Engine::Time::FrameCount();
+	EXPECT_TRUE(AndroidBridgeSdk::PressDialogButton(1));
+	EXPECT_TRUE(AndroidBridgeSdk::OpenDialogButtons().empty());
 	Sdk.Loop.Step(1);
-	EXPECT_EQ(Replies, (std::vector<std::string>{"DialogCallback 1 @" + std::to_string(shownFrame + 17)}));
+	EXPECT_EQ(Replies, (std::vector<std::string>{"DialogCallback 1 @" + std::to_string(pressedFrame + 1)}));
 	const std::vector<Engine::Json> shown = Sdk.Recorded(AndroidBridgeSdk::RECORD, "DisplayTwoButtonDialog");
 	ASSERT_EQ(shown.size(), 1u);
 	EXPECT_EQ(shown[0].Find("arguments")->Dump(), R"(["Rate us","Do you like it?","Later","Yes"])");
@@ -62,32 +62,68 @@ TEST_F(PluginFixture, ADialogIsAnsweredByMessageWithTheSetButtonAfterTheSetDelay
 	EXPECT_EQ(answered[0].GetString("message"), "1");
 }
 
-TEST_F(PluginFixture, TwoDialogsInARowAreAnsweredInTheOrderShown) {
+TEST_F(PluginFixture, ANewDialogReplacesTheOpenOneWhichClosesWithoutReply) {
 	const JavaObject dialogs = Feature("Dialogs");
-	AndroidBridgeSdk::Settings().DialogAnswerDelaySeconds = 0.1;
-	AndroidBridgeSdk::Settings().DialogAnswerButton = 0;
 	dialogs.Call("DisplayOneButtonDialog", {"Error", "No ad", "OK"});
-	AndroidBridgeSdk::Settings().DialogAnswerButton = 2;
 	dialogs.Call("DisplayThreeButtonDialog", {"Play", "Test", "A", "B", "C"});
-	Sdk.StepSeconds(0.2);
-	ASSERT_EQ(Replies.size(), 2u);
-	EXPECT_EQ(Replies[0].substr(0, 16), "DialogCallback 0");
-	EXPECT_EQ(Replies[1].substr(0, 16), "DialogCallback 2");
+	Sdk.Loop.Step(2);
+	EXPECT_EQ(AndroidBridgeSdk::OpenDialogButtons(), (std::vector<std::string>{"A", "B", "C"}));
+	EXPECT_EQ(Engine::Object::FindAllOfType<Engine::Button>().size(), 3u) << "the first dialog is gone";
+	EXPECT_TRUE(AndroidBridgeSdk::PressDialogButton(2));
+	Sdk.Loop.Step(1);
+	EXPECT_EQ(Replies.size(), 1u);
+	EXPECT_EQ(Replies[0].substr(0, 16), "DialogCallback 2");
+}
+
+TEST_F(PluginFixture, AButtonTheDialogLacksOrNoDialogAtAllIsRefused) {
+	Engine::Testing::LogCapture log;
+	EXPECT_FALSE(AndroidBridgeSdk::PressDialogButton(0));
+	Feature("Dialogs").Call("DisplayTwoButtonDialog", {"T", "M", "No", "Yes"});
+	EXPECT_FALSE(AndroidBridgeSdk::PressDialogButton(2));
+	EXPECT_FALSE(AndroidBridgeSdk::PressDialogButton(-1));
+	Sdk.Loop.Step(2);
+	EXPECT_TRUE(Replies.empty());
+	EXPECT_EQ(AndroidBridgeSdk::OpenDialogButtons().size(), 2u) << "still open";
+	EXPECT_EQ(log.Count(Engine::LogType::Warning, "[AndroidBridge] No button dialog is open to press"), 1);
+	EXPECT_EQ(log.Count(Engine::LogType::Warning, "[AndroidBridge] The open dialog has no button 2"), 1);
+}
+
+TEST_F(PluginFixture, TheLoaderStaysUntilHiddenAndTheRatingDialogUntilClosed) {
+	const JavaObject dialogs = Feature("Dialogs");
+	dialogs.Call("DisplayLoaderDialog", {"Wait", "Loading"});
+	Sdk.Loop.Step(2);
+	EXPECT_TRUE(AndroidBridgeSdk::IsLoaderDialogShown());
+	dialogs.Call("HideLoaderDialog");
+	Sdk.Loop.Step(1);
+	EXPECT_FALSE(AndroidBridgeSdk::IsLoaderDialogShown());
+	EXPECT_TRUE(Engine::Object::FindAllOfType<Engine::Canvas>().empty());
+
+	dialogs.Call("DisplayRateDialog");
+	Sdk.Loop.Step(1);
+	EXPECT_TRUE(AndroidBridgeSdk::IsRateDialogShown());
+	EXPECT_FALSE(AndroidBridgeSdk::PressDialogButton(0)) << "the rating dialog is the store's, not a button dialog";
+	const std::vector<Engine::Button*> buttons = Engine::Object::FindAllOfType<Engine::Button>();
+	ASSERT_EQ(buttons.size(), 1u);
+	buttons[0]->onClick.Invoke();
+	Sdk.Loop.Step(1);
+	EXPECT_FALSE(AndroidBridgeSdk::IsRateDialogShown());
+	EXPECT_TRUE(Replies.empty()) << "neither dialog replies";
 }
 
 TEST_F(PluginFixture, AResetWhileADialogIsOpenDeliversNothing) {
 	Feature("Dialogs").Call("DisplayOneButtonDialog", {"Forget me", "Sure?", "OK"});
 	Engine::EngineState::Reset();
-	Sdk.StepSeconds(AndroidBridgeSdk::Settings().DialogAnswerDelaySeconds + 0.5);
+	Sdk.Loop.Step(2);
+	EXPECT_TRUE(AndroidBridgeSdk::OpenDialogButtons().empty());
 	EXPECT_TRUE(Replies.empty());
-	EXPECT_TRUE(Sdk.Recorded(AndroidBridgeSdk::RECORD, "DialogCallback").empty());
 }
 
 TEST_F(PluginFixture, AReplyToAnUnregisteredObjectLogsAndReachesNobody) {
 	Engine::Testing::LogCapture log;
 	MessageReceivers::Unregister("Native");
 	Feature("Dialogs").Call("DisplayOneButtonDialog", {"T", "M", "OK"});
-	Sdk.StepSeconds(AndroidBridgeSdk::Settings().DialogAnswerDelaySeconds + 0.1);
+	EXPECT_TRUE(AndroidBridgeSdk::PressDialogButton(0));
+	Sdk.Loop.Step(1);
 	EXPECT_TRUE(Replies.empty());
 	EXPECT_EQ(log.Count(Engine::LogType::Warning, R"([AndroidBridge] No receiver named "Native" for "DialogCallback")"),
 	          1);
@@ -107,7 +143,6 @@ TEST_F(PluginFixture, PluginCallsAreRecordedWithTheirArgumentsAndTypes) {
 	notifications.Call("CreateNotification", {7, "Come back", "Trains wait", "icon", "app_icon", 3600});
 	notifications.Call("CancelNotification", {7});
 	Sdk.StepSeconds(1.0);
-	// Nothing here answers: only the button dialogs reply.
 	EXPECT_TRUE(Replies.empty());
 
 	struct Expected {
@@ -214,7 +249,8 @@ TEST(AndroidBridge, ADialogAnsweredBeforeThePluginWasInitializedLogsAndSendsNoth
 	    .GetStaticObject("Instance")
 	    .CallObject("Dialogs")
 	    .Call("DisplayOneButtonDialog", {"T", "M", "OK"});
-	sdk.StepSeconds(AndroidBridgeSdk::Settings().DialogAnswerDelaySeconds + 0.1);
+	EXPECT_TRUE(AndroidBridgeSdk::PressDialogButton(0));
+	sdk.Loop.Step(2);
 	EXPECT_EQ(replies, 0);
 	EXPECT_EQ(log.Count(Engine::LogType::Error,
 	                    R"([AndroidBridge] A dialog was answered before "Initialize" named its receiver)"),

@@ -66,6 +66,8 @@ public:
 	bool LoadImage(std::span<const std::uint8_t> bytes);
 	/// The pixels as PNG bytes (8 bits a channel, top row first as PNG wants).
 	[[nodiscard]] std::vector<std::uint8_t> EncodeToPNG() const;
+	/// The pixels as baseline JPEG bytes at quality 1 to 100 (clamped); alpha is dropped.
+	[[nodiscard]] std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
 	/// Loads a PNG file; null, with a warning, when the file is missing or not an image.
 	[[nodiscard]] static std::shared_ptr<Texture2D> LoadPng(const std::string& path);
 	/// Writes EncodeToPNG to a file; false, with an error, when it cannot be written.
@@ -77,6 +79,8 @@ public:
 	[[nodiscard]] std::span<const Color> AppliedPixels() const { return m_Applied; }
 
 private:
+	/// 8-bit RGBA, top row first, as the image encoders take it.
+	[[nodiscard]] std::vector<std::uint8_t> TopDownRgba() const;
 	[[nodiscard]] Color Stored(const Color& color) const;
 	[[nodiscard]] bool BlockInside(int x, int y, int blockWidth, int blockHeight) const;
 

@@ -71,6 +71,14 @@ struct MediationSettings {
 	bool RewardEarned = true;
 	float BannerWidth = 320.0f;
 	float BannerHeight = 50.0f;
+	/// The initialisation never reports back.
+	bool InitializationNeverAnswers = false;
+	/// A loaded full-screen ad silently stops being ready this long after it loaded (0: never).
+	double ReadyAdExpiresAfterSeconds = 0.0;
+	/// Every closed full-screen ad is reported hidden twice.
+	bool SecondHiddenReport = false;
+	/// The reward of a rewarded video is reported after its hidden report instead of before.
+	bool RewardAfterHidden = false;
 	/// Seeds the fill draws, so a run with a fill rate between 0 and 1 repeats.
 	std::uint32_t Seed = 1;
 };
