@@ -16,6 +16,11 @@ bool IsPointer(InputEventType type) {
 	       type == InputEventType::PointerUp || type == InputEventType::PointerCancel;
 }
 
+int ButtonIndex(MouseButton button) {
+	const int index = static_cast<int>(button);
+	return index >= 0 && index < MOUSE_BUTTON_COUNT ? index : -1;
+}
+
 int KeyIndex(KeyCode key) {
 	const int index = static_cast<int>(key);
 	return index > 0 && index < KEY_CODE_COUNT ? index : -1;
@@ -46,6 +51,8 @@ void InputDevice::BeginFrame(int frame) {
 	DropFinishedFingers();
 	m_Down.reset();
 	m_Up.reset();
+	m_MouseDown.reset();
+	m_MouseScrollDelta = {};
 
 	m_FrameEvents.swap(m_Pending);
 	m_Pending.clear();
@@ -71,6 +78,14 @@ void InputDevice::Apply(const InputEvent& event) {
 		ApplyPointer(event);
 	} else if (event.Type == InputEventType::KeyDown || event.Type == InputEventType::KeyUp) {
 		ApplyKey(event);
+	} else if (event.Type == InputEventType::MouseButtonDown || event.Type == InputEventType::MouseButtonUp) {
+		if (IsFinite(event.Position)) {
+			ApplyMouseButton(event.Button, event.Type == InputEventType::MouseButtonDown, event.Position);
+		}
+	} else if (event.Type == InputEventType::MouseWheel) {
+		if (IsFinite(event.ScrollDelta)) {
+			m_MouseScrollDelta += event.ScrollDelta;
+		}
 	} else if (event.Type == InputEventType::AttitudeChanged && m_Gyroscope && m_Gyroscope->enabled) {
 		m_Gyroscope->attitude = event.Orientation;
 	}
@@ -85,6 +100,13 @@ void InputDevice::ApplyPointer(const InputEvent& event) {
 		return;
 	}
 	const bool mouse = event.Source == PointerSource::Mouse;
+	if (mouse) {
+		// The mouse pointer is the left button; its buttons count even while a finger holds the touches.
+		if (event.Type == InputEventType::PointerDown || event.Type == InputEventType::PointerUp) {
+			ApplyMouseButton(MouseButton::Left, event.Type == InputEventType::PointerDown, event.Position);
+		}
+		m_MousePosition = event.Position;
+	}
 	// The mouse stands in for finger 0 only on a device nobody is touching.
 	if (mouse && HasTouchFinger()) {
 		return;
@@ -130,6 +152,16 @@ void InputDevice::ApplyKey(const InputEvent& event) {
 	}
 }
 
+void InputDevice::ApplyMouseButton(const MouseButton button, const bool down, const Vector2 position) {
+	m_MousePosition = position;
+	const int index = ButtonIndex(button);
+	if (index < 0) {
+		return;
+	}
+	m_MouseDown[index] = m_MouseDown[index] || (down && !m_MouseHeld[index]);
+	m_MouseHeld[index] = down;
+}
+
 void InputDevice::BuildTouches() {
 	m_Touches.clear();
 	for (Finger& finger : m_Fingers) {
@@ -166,6 +198,16 @@ std::optional<Touch> InputDevice::GetTouch(int index) const {
 		return std::nullopt;
 	}
 	return m_Touches[static_cast<std::size_t>(index)];
+}
+
+bool InputDevice::GetMouseButton(const MouseButton button) const {
+	const int index = ButtonIndex(button);
+	return index >= 0 && m_MouseHeld[index];
+}
+
+bool InputDevice::GetMouseButtonDown(const MouseButton button) const {
+	const int index = ButtonIndex(button);
+	return index >= 0 && m_MouseDown[index];
 }
 
 bool InputDevice::GetKey(KeyCode key) const {

@@ -60,6 +60,50 @@ TEST_F(ScriptedInputTest, OneFingerGoesThroughEveryPhaseWithPerFrameDeltas) {
 	EXPECT_EQ(m_Input.TouchCount(), 0);
 }
 
+TEST_F(ScriptedInputTest, MouseButtonsAreHeldUntilReleasedAndPressedOnlyOnTheirFirstFrame) {
+	m_Script.MouseButtonDown(1, MouseButton::Left, {10, 10});
+	m_Script.MouseButtonDown(2, MouseButton::Right, {12, 10});
+	m_Script.MouseMove(3, {20, 30});
+	m_Script.MouseWheel(3, {0, 1});
+	m_Script.MouseWheel(3, {0, 2});
+	m_Script.MouseButtonUp(4, MouseButton::Left, {21, 30});
+	m_Script.MouseButtonDown(4, MouseButton::Middle, {21, 30});
+	m_Script.MouseButtonUp(4, MouseButton::Middle, {21, 30}); // a click within one frame still presses
+	const struct Frame {
+		bool Left, LeftDown, Right, RightDown, Middle, MiddleDown;
+		Vector2 Position;
+		float Wheel;
+	} frames[] = {
+	    {true, true, false, false, false, false, {10, 10}, 0},  {true, false, true, true, false, false, {12, 10}, 0},
+	    {true, false, true, false, false, false, {20, 30}, 3},  {false, false, true, false, false, true, {21, 30}, 0},
+	    {false, false, true, false, false, false, {21, 30}, 0},
+	};
+	for (int i = 0; i < 5; ++i) {
+		SCOPED_TRACE(i + 1);
+		m_Input.BeginFrame(i + 1);
+		const Frame& f = frames[i];
+		EXPECT_EQ(m_Input.GetMouseButton(MouseButton::Left), f.Left);
+		EXPECT_EQ(m_Input.GetMouseButtonDown(MouseButton::Left), f.LeftDown);
+		EXPECT_EQ(m_Input.GetMouseButton(MouseButton::Right), f.Right);
+		EXPECT_EQ(m_Input.GetMouseButtonDown(MouseButton::Right), f.RightDown);
+		EXPECT_EQ(m_Input.GetMouseButton(MouseButton::Middle), f.Middle);
+		EXPECT_EQ(m_Input.GetMouseButtonDown(MouseButton::Middle), f.MiddleDown);
+		EXPECT_EQ(m_Input.MousePosition(), f.Position);
+		EXPECT_FLOAT_EQ(m_Input.MouseScrollDelta().y, f.Wheel);
+	}
+}
+
+TEST_F(ScriptedInputTest, TheMouseIsFollowedWhileAFingerHoldsTheTouches) {
+	m_Script.Press(1, 0, {5, 5});
+	m_Script.MouseButtonDown(2, MouseButton::Left, {50, 60});
+	m_Input.BeginFrame(1);
+	m_Input.BeginFrame(2);
+	EXPECT_TRUE(m_Input.GetMouseButtonDown(MouseButton::Left));
+	EXPECT_EQ(m_Input.MousePosition(), Vector2(50, 60));
+	ASSERT_EQ(m_Input.TouchCount(), 1);
+	EXPECT_EQ(m_Input.Touches()[0].position, Vector2(5, 5));
+}
+
 TEST_F(ScriptedInputTest, TwoPollsInOneFrameGiveTheSameList) {
 	m_Script.Press(1, 0, {5, 5});
 	m_Script.Move(2, 0, {8, 9});

@@ -52,15 +52,33 @@ void SdlEventTranslator::Translate(const SDL_Event& event, const FrameGeometry& 
 	case SDL_MOUSEBUTTONDOWN:
 	case SDL_MOUSEBUTTONUP: {
 		// Touches arrive on their own as well; their mouse copies would press twice. The mouse stands in for one
-		// finger, so only the left button presses it; the other buttons mean nothing to the game and are dropped.
-		if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+		// finger, so only the left button presses it; the right and middle ones are plain mouse buttons.
+		if (event.button.which == SDL_TOUCH_MOUSEID) {
 			break;
 		}
-		const InputEventType type =
-		    event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp;
-		out.Input.push_back(MousePointer(type, event.button.x, event.button.y, geometry));
+		const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+		if (event.button.button == SDL_BUTTON_LEFT) {
+			const InputEventType type = down ? InputEventType::PointerDown : InputEventType::PointerUp;
+			out.Input.push_back(MousePointer(type, event.button.x, event.button.y, geometry));
+		} else if (event.button.button == SDL_BUTTON_RIGHT || event.button.button == SDL_BUTTON_MIDDLE) {
+			const InputEventType type = down ? InputEventType::MouseButtonDown : InputEventType::MouseButtonUp;
+			InputEvent button = MousePointer(type, event.button.x, event.button.y, geometry);
+			button.Button = event.button.button == SDL_BUTTON_RIGHT ? MouseButton::Right : MouseButton::Middle;
+			out.Input.push_back(button);
+		}
 		break;
 	}
+	case SDL_MOUSEWHEEL:
+		if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+			InputEvent wheel;
+			wheel.Type = InputEventType::MouseWheel;
+			wheel.Source = PointerSource::Mouse;
+			// A flipped wheel reports the opposite sign for the same turn of the finger.
+			const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+			wheel.ScrollDelta = {sign * event.wheel.preciseX, sign * event.wheel.preciseY};
+			out.Input.push_back(wheel);
+		}
+		break;
 	case SDL_MOUSEMOTION:
 		if (event.motion.which != SDL_TOUCH_MOUSEID) {
 			out.Input.push_back(MousePointer(InputEventType::PointerMove, event.motion.x, event.motion.y, geometry));

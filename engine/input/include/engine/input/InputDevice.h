@@ -4,6 +4,7 @@
 #include "engine/input/IInputSource.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/MouseButton.h"
 #include "engine/input/Touch.h"
 
 #include <bitset>
@@ -40,6 +41,14 @@ public:
 	[[nodiscard]] bool GetKeyDown(KeyCode key) const;
 	/// Whether the key went up in this frame.
 	[[nodiscard]] bool GetKeyUp(KeyCode key) const;
+	/// Where the mouse was last seen, in pixels from the bottom-left corner (also while a finger touches).
+	[[nodiscard]] Vector2 MousePosition() const { return m_MousePosition; }
+	/// Whether the button is held in this frame.
+	[[nodiscard]] bool GetMouseButton(MouseButton button) const;
+	/// Whether the button went down in this frame.
+	[[nodiscard]] bool GetMouseButtonDown(MouseButton button) const;
+	/// Wheel notches turned since the previous frame.
+	[[nodiscard]] Vector2 MouseScrollDelta() const { return m_MouseScrollDelta; }
 	/// The gyroscope, or null on a device without one (the desktop).
 	[[nodiscard]] Gyroscope* gyro() { return m_Gyroscope ? &*m_Gyroscope : nullptr; }
 	/// Set by the backend once it knows whether the device has a gyroscope.
@@ -63,6 +72,7 @@ private:
 	void Apply(const InputEvent& event);
 	void ApplyPointer(const InputEvent& event);
 	void ApplyKey(const InputEvent& event);
+	void ApplyMouseButton(MouseButton button, bool down, Vector2 position);
 	void BuildTouches();
 	[[nodiscard]] Finger* FindLiveFinger(int id, PointerSource source);
 	[[nodiscard]] bool HasTouchFinger() const;
@@ -75,6 +85,10 @@ private:
 	std::bitset<KEY_CODE_COUNT> m_Held;
 	std::bitset<KEY_CODE_COUNT> m_Down;
 	std::bitset<KEY_CODE_COUNT> m_Up;
+	std::bitset<MOUSE_BUTTON_COUNT> m_MouseHeld;
+	std::bitset<MOUSE_BUTTON_COUNT> m_MouseDown;
+	Vector2 m_MousePosition;
+	Vector2 m_MouseScrollDelta;
 	std::optional<Gyroscope> m_Gyroscope;
 	int m_Frame = -1;
 	bool m_LoggedBadEvent = false;

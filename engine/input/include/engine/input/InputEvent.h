@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/KeyCode.h"
+#include "engine/input/MouseButton.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 
@@ -13,6 +14,11 @@ enum class InputEventType {
 	KeyDown = 4,
 	KeyUp = 5,
 	AttitudeChanged = 6,
+	/// A mouse button at Position; the left one also arrives as the mouse pointer, which is enough on its own.
+	MouseButtonDown = 7,
+	MouseButtonUp = 8,
+	/// The wheel turned by ScrollDelta notches (y > 0: away from the user, x > 0: to the right).
+	MouseWheel = 9,
 };
 
 /// Where a pointer comes from: a finger on a touch screen, or the mouse standing in for finger 0.
@@ -26,6 +32,8 @@ struct InputEvent {
 	/// Pixels from the bottom-left corner of the screen.
 	Vector2 Position;
 	KeyCode Key = KeyCode::None;
+	MouseButton Button = MouseButton::Left;
+	Vector2 ScrollDelta;
 	/// The device's orientation, for AttitudeChanged.
 	Quaternion Orientation;
 };
