@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "foundations/core/Debug.h"
+#include "procedural/lattice/ChunkCenter.h"
 #include "procedural/lattice/LatticeLayout.h"
 #include "procedural/marching_cubes/MarchingCubesGridChunk.h"
 
@@ -196,23 +197,7 @@ int MarchingCubesGrid::ChunkSlot(const int cx, const int cy, const int cz) const
 }
 
 Vector3 MarchingCubesGrid::GetCenter() const {
-	Vector3 sum;
-	int count = 0;
-	const Engine::Transform& root = transform();
-	for (int i = 0; i < root.childCount(); ++i) {
-		const Engine::MeshRenderer* renderer = root.GetChild(i)->GetComponent<Engine::MeshRenderer>();
-		if (renderer == nullptr) {
-			continue;
-		}
-		const Engine::Bounds bounds = renderer->bounds();
-		if (bounds.size() != Vector3::zero) {
-			sum += bounds.center;
-			++count;
-		}
-	}
-	// With nothing counted this is 0 / 0 on every axis: callers test for not-a-number.
-	const float divisor = static_cast<float>(count);
-	return {sum.x / divisor, sum.y / divisor, sum.z / divisor};
+	return Lattice::ChunkCenter(transform());
 }
 
 void MarchingCubesGrid::Unload() {
