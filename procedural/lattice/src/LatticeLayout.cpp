@@ -17,10 +17,6 @@ int LatticeLayout::ChunkCount(const int samples, const int maxChunkSize) {
 	return static_cast<int>(std::ceil(static_cast<float>(samples - 1) / static_cast<float>(maxChunkSize)));
 }
 
-int LatticeLayout::InsideTest(const float value) {
-	return static_cast<int>(std::clamp(std::floor(value), 0.0f, 1.0f));
-}
-
 LatticeLayout::ChunkSpan LatticeLayout::ChunksHolding(const int sample, const int maxChunkSize, const int chunkCount) {
 	ChunkSpan span;
 	const int starting = std::clamp(sample / maxChunkSize, 0, chunkCount - 1);

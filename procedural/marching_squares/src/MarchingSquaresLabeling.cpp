@@ -34,24 +34,8 @@ std::string MarchingSquaresLabeling::GetDebugString(const int x, const int y) co
 	return "L" + std::to_string(GetLabel(x, y)) + "\n";
 }
 
-void MarchingSquaresLabeling::SetLabel(const int x, const int y, const int label, const bool addInDictionnary) {
-	SetLabel(Vector2Int{x, y}, label, addInDictionnary);
-}
-
-void MarchingSquaresLabeling::SetLabel(const Vector2Int& point, const int label, const bool addInDictionnary) {
-	m_LabelMap[LabelIndex(point.x, point.y)] = label;
-	if (!addInDictionnary) {
-		return;
-	}
-	auto found = m_LabelDataDictionary.find(label);
-	if (found == m_LabelDataDictionary.end()) {
-		found = m_LabelDataDictionary.emplace(label, LabelData(*m_Grid.Get(), label)).first;
-	}
-	found->second.AddVertex(point);
-}
-
 void MarchingSquaresLabeling::UpdateGrid() {
-	const MarchingSquaresGrid* grid = m_Grid.Get();
+	MarchingSquaresGrid* grid = m_Grid.Get();
 	if (grid == nullptr || m_LabelMap.empty()) {
 		return;
 	}
@@ -59,21 +43,31 @@ void MarchingSquaresLabeling::UpdateGrid() {
 	for (auto& [label, data] : m_LabelDataDictionary) {
 		data.Clear();
 	}
-	const auto inside = [&](const int x, const int y) {
-		return Lattice::LatticeLayout::InsideTest(grid->GetVertex(x, y)) == 1;
+	const std::vector<float>& samples = grid->VertexMap();
+	const int width = m_MapDimensions.x;
+	const int height = m_MapDimensions.y;
+	const auto inside = [&](const std::size_t index) {
+		return Lattice::LatticeLayout::InsideTest(samples[index]) == 1;
 	};
 	int current = 1;
 	m_Queue.clear();
-	for (int y = 0; y < m_MapDimensions.y; ++y) {
-		for (int x = 0; x < m_MapDimensions.x; ++x) {
-			if (!inside(x, y)) {
-				SetLabel(x, y, 0, false);
+	for (int y = 0; y < height; ++y) {
+		for (int x = 0; x < width; ++x) {
+			const auto index = static_cast<std::size_t>(x + y * width);
+			if (!inside(index)) {
+				m_LabelMap[index] = 0;
 				continue;
 			}
-			if (GetLabel(x, y) != DEFAULT_LABEL) {
+			if (m_LabelMap[index] != DEFAULT_LABEL) {
 				continue;
 			}
-			SetLabel(x, y, current, true);
+			auto found = m_LabelDataDictionary.find(current);
+			if (found == m_LabelDataDictionary.end()) {
+				found = m_LabelDataDictionary.emplace(current, LabelData(*grid, current)).first;
+			}
+			LabelData& data = found->second;
+			m_LabelMap[index] = current;
+			data.AddVertex({x, y});
 			// One first-in first-out queue serves the whole pass; head walks it instead of popping.
 			std::size_t head = m_Queue.size();
 			m_Queue.push_back({x, y});
@@ -81,9 +75,13 @@ void MarchingSquaresLabeling::UpdateGrid() {
 				const Vector2Int p = m_Queue[head++];
 				for (const Vector2Int& offset : FOUR_CONNECTIVITY) {
 					const Vector2Int q = p + offset;
-					if (q.x >= 0 && q.x < m_MapDimensions.x && q.y >= 0 && q.y < m_MapDimensions.y &&
-					    inside(q.x, q.y) && GetLabel(q.x, q.y) == DEFAULT_LABEL) {
-						SetLabel(q, current, true);
+					if (q.x < 0 || q.x >= width || q.y < 0 || q.y >= height) {
+						continue;
+					}
+					const auto neighbour = static_cast<std::size_t>(q.x + q.y * width);
+					if (inside(neighbour) && m_LabelMap[neighbour] == DEFAULT_LABEL) {
+						m_LabelMap[neighbour] = current;
+						data.AddVertex(q);
 						m_Queue.push_back(q);
 					}
 				}

@@ -14,8 +14,9 @@ public:
 	[[nodiscard]] static int SampleCount(float worldSize, int resolution);
 	/// Chunks along one axis of samples split into chunks of maxChunkSize cells.
 	[[nodiscard]] static int ChunkCount(int samples, int maxChunkSize);
-	/// The inside test: floor(value) clamped to [0, 1], so 1 from 1.0 up and 0 below (negative values too).
-	[[nodiscard]] static int InsideTest(float value);
+	/// The inside test: floor(value) clamped to [0, 1], so 1 from 1.0 up and 0 below (negative values too); a value
+	/// that is not a number is outside. Inline: every mesh and labelling pass asks it for every sample.
+	[[nodiscard]] static constexpr int InsideTest(const float value) { return value >= 1.0f ? 1 : 0; }
 
 	/// The chunks along one axis that hold sample: one, or two on a layer two neighbours share.
 	struct ChunkSpan {

@@ -70,6 +70,8 @@ public:
 	[[nodiscard]] const Engine::Vector2Int& MapDimensions() const { return m_MapDimensions; }
 	[[nodiscard]] const Engine::Vector2Int& ChunkArraySize() const { return m_ChunkArraySize; }
 	[[nodiscard]] float TotalValue() const { return m_TotalValue; }
+	/// Every sample, (x, y) at x + y × MapDimensions().x; for passes over the whole plate.
+	[[nodiscard]] const std::vector<float>& VertexMap() const { return m_VertexMap; }
 	/// The chunk at [cx, cy], or null outside the chunk array.
 	[[nodiscard]] MarchingSquaresGridChunk* GetChunk(int cx, int cy) const;
 	[[nodiscard]] bool IsInitialized() const { return m_State == State::Initialized; }

@@ -31,8 +31,6 @@ public:
 	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
 
 private:
-	void SetLabel(int x, int y, int label, bool addInDictionnary);
-	void SetLabel(const Engine::Vector2Int& point, int label, bool addInDictionnary);
 	[[nodiscard]] std::size_t LabelIndex(int x, int y) const;
 
 	std::vector<int> m_LabelMap;
