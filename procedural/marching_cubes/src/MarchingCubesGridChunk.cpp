@@ -152,6 +152,8 @@ void MarchingCubesGridChunk::HandOverCollider() {
 	Engine::MeshData data;
 	data.vertices = m_Vertices;
 	data.triangles.assign(m_Triangles.begin(), m_Triangles.end());
+	// A chunk with no surface (inside a full block, or dug away) takes no part rather than a shape of nothing.
+	collider->SetEnabled(!data.triangles.empty());
 	collider->SetSharedMesh(std::move(data));
 }
 

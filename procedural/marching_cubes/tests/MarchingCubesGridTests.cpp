@@ -156,6 +156,19 @@ TEST_F(MarchingCubesGridTest, ChunksAreChildObjectsWithTheParentsLayerMaterialAn
 	EXPECT_EQ(chunk->transform().localPosition(), (Vector3{0.75f, 0.25f, 0.75f}));
 }
 
+TEST_F(MarchingCubesGridTest, AChunkWithoutSurfaceTakesNoPartInPhysicsUntilDug) {
+	MarchingCubesGrid& grid = MakeGrid(GridSettings({1, 1, 1}, 15, 5));
+	const MarchingCubesGridChunk& inner = *grid.GetChunk(1, 1, 1);
+	const Engine::MeshCollider& collider = *inner.GetComponent<Engine::MeshCollider>();
+	EXPECT_TRUE(inner.Mesh()->triangles().empty());
+	EXPECT_FALSE(collider.enabled());
+	EXPECT_TRUE(grid.GetChunk(0, 0, 0)->GetComponent<Engine::MeshCollider>()->enabled());
+	grid.Dig(Vector3::zero, 0.1f);
+	grid.UpdateGrid();
+	EXPECT_FALSE(inner.Mesh()->triangles().empty());
+	EXPECT_TRUE(collider.enabled());
+}
+
 TEST_F(MarchingCubesGridTest, AFullGridIsAClosedBoxOnItsOuterSampleLayers) {
 	const MarchingCubesGrid& grid = MakeGrid(GridSettings({1, 1, 1}, 10, 5));
 	const std::vector<Testing::Triangle> triangles = GridTriangles(grid);

@@ -115,6 +115,8 @@ void MarchingSquaresGridChunk::HandOver() {
 		for (const std::vector<int>& triangles : m_Triangles) {
 			data.triangles.insert(data.triangles.end(), triangles.begin(), triangles.end());
 		}
+		// A chunk dug away takes no part rather than a shape of nothing.
+		collider->SetEnabled(!data.triangles.empty());
 		collider->SetSharedMesh(std::move(data));
 	}
 }
