@@ -151,6 +151,26 @@ TEST_F(PlateGridTest, TheColliderGetsTheFinishedMeshWallsIncluded) {
 	EXPECT_EQ(bare.GetChunk(0, 0)->GetComponent<Engine::MeshRenderer>()->sharedMaterials().size(), 1u);
 }
 
+TEST_F(PlateGridTest, CenterFollowsThePlateUntilItIsUnloaded) {
+	MarchingSquaresGrid& grid = MakePlate(PlateSettings({1, 2}, 10, 5));
+	grid.transform().SetPosition({1.0f, 2.0f, 3.0f});
+	const Vector3 center = grid.GetCenter();
+	EXPECT_NEAR(center.x, 1.0f, 1e-5f);
+	EXPECT_NEAR(center.y, 2.0f, 1e-5f);
+	EXPECT_NEAR(center.z, 3.0f, 1e-5f);
+	grid.Dig(grid.transform().position(), 5.0f); // everything
+	grid.UpdateGrid();
+	EXPECT_TRUE(std::isnan(grid.GetCenter().x));
+
+	const Engine::Handle<MarchingSquaresGrid> handle = grid;
+	const MarchingSquaresGridChunk& chunk = *grid.GetChunk(0, 0);
+	grid.Unload();
+	EXPECT_EQ(chunk.Mesh(), nullptr);
+	EXPECT_FLOAT_EQ(grid.Dig(Vector3::zero, 0.1f), 0.0f);
+	m_Loop.Step(1);
+	EXPECT_FALSE(handle);
+}
+
 TEST_F(PlateGridTest, RefusesBadInputAndIndicesOutsideTheLattice) {
 	Engine::Testing::LogCapture log;
 	const MarchingSquaresGrid& refused = MakePlate(PlateSettings({1, -1}, 10, 5), AddOns::None, "Refused");
