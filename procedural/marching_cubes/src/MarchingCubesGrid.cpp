@@ -28,6 +28,20 @@ void MarchingCubesGrid::Configure(const Settings& settings) {
 	m_Shadows = settings.Shadows;
 }
 
+std::unique_ptr<Engine::Component> MarchingCubesGrid::Clone() const {
+	std::unique_ptr<Engine::Component> clone = CloneAs(*this);
+	// The chunk handles and the field belong to this grid's own chunk objects, never to a copy's.
+	MarchingCubesGrid& copy = static_cast<MarchingCubesGrid&>(*clone);
+	copy.m_MapDimensions = {};
+	copy.m_VertexMap.clear();
+	copy.m_Chunks.clear();
+	copy.m_ChunkArraySize = {};
+	copy.m_DirtyChunks.Resize(0);
+	copy.m_State = State::Created;
+	copy.m_LoggedNotReady = false;
+	return clone;
+}
+
 void MarchingCubesGrid::Awake() {
 	if (m_AutoInitialize) {
 		Initialize();

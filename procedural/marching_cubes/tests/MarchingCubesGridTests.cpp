@@ -352,6 +352,18 @@ TEST_F(MarchingCubesGridTest, RefusesBadLayoutsAndCallsOutsideItsLife) {
 	EXPECT_FALSE(handle);
 }
 
+TEST_F(MarchingCubesGridTest, ACopyCarriesTheSettingsButNotTheField) {
+	MarchingCubesGrid& grid = MakeGrid(GridSettings({1, 1, 1}, 10, 5));
+	MarchingCubesGrid& copy = *Engine::Object::Instantiate(grid);
+	EXPECT_FALSE(copy.IsInitialized());
+	EXPECT_EQ(copy.WorldSize(), grid.WorldSize());
+	{
+		LogCapture quiet;
+		copy.Dig(World(5, 5, 5), 0.2f);
+	}
+	EXPECT_FLOAT_EQ(grid.GetVertex(5, 5, 5), 2.0f);
+}
+
 TEST_F(MarchingCubesGridTest, AnUnknownModeStopsTheReset) {
 	Settings settings = GridSettings({1, 1, 1}, 10, 5);
 	settings.Mode = static_cast<MarchingCubesGrid::GridMode>(2);

@@ -28,6 +28,22 @@ void MarchingSquaresGrid::Configure(const Settings& settings) {
 	m_AddCollider = settings.AddCollider;
 }
 
+std::unique_ptr<Engine::Component> MarchingSquaresGrid::Clone() const {
+	std::unique_ptr<Engine::Component> clone = CloneAs(*this);
+	// The chunk handles and the field belong to this grid's own chunk objects, never to a copy's.
+	MarchingSquaresGrid& copy = static_cast<MarchingSquaresGrid&>(*clone);
+	copy.m_MapDimensions = {};
+	copy.m_VertexMap.clear();
+	copy.m_Chunks.clear();
+	copy.m_ChunkArraySize = {};
+	copy.m_DirtyChunks.Resize(0);
+	copy.m_Components.clear();
+	copy.m_TotalValue = 0.0f;
+	copy.m_State = State::Created;
+	copy.m_LoggedNotReady = false;
+	return clone;
+}
+
 void MarchingSquaresGrid::Awake() {
 	Initialize();
 }

@@ -91,7 +91,8 @@ public:
 	void SetVertex(int x, int y, int z, float value);
 
 	void Awake() override;
-	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
+	/// A copy carries the settings only: it has no lattice or chunks of its own until it initialises.
+	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override;
 
 private:
 	enum class State { Created, Initialized, Unloaded };

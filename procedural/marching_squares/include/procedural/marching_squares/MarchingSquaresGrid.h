@@ -77,7 +77,8 @@ public:
 	[[nodiscard]] bool IsInitialized() const { return m_State == State::Initialized; }
 
 	void Awake() override;
-	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
+	/// A copy carries the settings only: it has no lattice or chunks of its own until it initialises.
+	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override;
 
 private:
 	enum class State { Created, Initialized, Unloaded };
