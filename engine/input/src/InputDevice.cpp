@@ -45,6 +45,7 @@ void InputDevice::BeginFrame(int frame) {
 	m_Frame = frame;
 	DropFinishedFingers();
 	AdvanceMouseButtons();
+	m_MouseScrollDelta = {};
 	m_Down.reset();
 	m_Up.reset();
 
@@ -74,6 +75,8 @@ void InputDevice::Apply(const InputEvent& event) {
 		ApplyKey(event);
 	} else if (event.Type == InputEventType::AttitudeChanged && m_Gyroscope && m_Gyroscope->enabled) {
 		m_Gyroscope->attitude = event.Orientation;
+	} else if (event.Type == InputEventType::MouseWheel && IsFinite(event.ScrollDelta)) {
+		m_MouseScrollDelta += event.ScrollDelta;
 	}
 }
 
@@ -90,7 +93,8 @@ void InputDevice::ApplyPointer(const InputEvent& event) {
 		ApplyMouseButton(event);
 	}
 	// The mouse stands in for finger 0 with its left button only, and only on a device nobody is touching.
-	if (mouse && (HasTouchFinger() || (event.Type != InputEventType::PointerMove && event.Button != 0))) {
+	if (mouse &&
+	    (HasTouchFinger() || (event.Type != InputEventType::PointerMove && event.Button != MouseButton::Left))) {
 		return;
 	}
 	const int id = mouse ? 0 : event.FingerId;
@@ -120,7 +124,7 @@ void InputDevice::ApplyPointer(const InputEvent& event) {
 }
 
 void InputDevice::AdvanceMouseButtons() {
-	for (MouseButton& button : m_MouseButtons) {
+	for (MouseButtonState& button : m_MouseButtons) {
 		button.Down = false;
 		button.Up = button.UpNextFrame;
 		if (button.UpNextFrame) {
@@ -132,10 +136,11 @@ void InputDevice::AdvanceMouseButtons() {
 
 void InputDevice::ApplyMouseButton(const InputEvent& event) {
 	m_MousePosition = event.Position;
-	if (event.Type == InputEventType::PointerMove || event.Button < 0 || event.Button >= MOUSE_BUTTON_COUNT) {
+	const int index = static_cast<int>(event.Button);
+	if (event.Type == InputEventType::PointerMove || index < 0 || index >= MOUSE_BUTTON_COUNT) {
 		return;
 	}
-	MouseButton& button = m_MouseButtons[event.Button];
+	MouseButtonState& button = m_MouseButtons[index];
 	if (event.Type == InputEventType::PointerDown) {
 		button.Down = button.Down || !button.Held;
 		button.Held = true;
@@ -148,22 +153,23 @@ void InputDevice::ApplyMouseButton(const InputEvent& event) {
 	}
 }
 
-const InputDevice::MouseButton* InputDevice::FindMouseButton(const int button) const {
-	return button >= 0 && button < MOUSE_BUTTON_COUNT ? &m_MouseButtons[button] : nullptr;
+const InputDevice::MouseButtonState* InputDevice::FindMouseButton(const MouseButton button) const {
+	const int index = static_cast<int>(button);
+	return index >= 0 && index < MOUSE_BUTTON_COUNT ? &m_MouseButtons[index] : nullptr;
 }
 
-bool InputDevice::GetMouseButton(const int button) const {
-	const MouseButton* found = FindMouseButton(button);
+bool InputDevice::GetMouseButton(const MouseButton button) const {
+	const MouseButtonState* found = FindMouseButton(button);
 	return found != nullptr && found->Held;
 }
 
-bool InputDevice::GetMouseButtonDown(const int button) const {
-	const MouseButton* found = FindMouseButton(button);
+bool InputDevice::GetMouseButtonDown(const MouseButton button) const {
+	const MouseButtonState* found = FindMouseButton(button);
 	return found != nullptr && found->Down;
 }
 
-bool InputDevice::GetMouseButtonUp(const int button) const {
-	const MouseButton* found = FindMouseButton(button);
+bool InputDevice::GetMouseButtonUp(const MouseButton button) const {
+	const MouseButtonState* found = FindMouseButton(button);
 	return found != nullptr && found->Up;
 }
 

@@ -39,6 +39,38 @@ void ScriptedInput::KeyUp(int frame, KeyCode key) {
 	Add(frame, event);
 }
 
+void ScriptedInput::AddMouseButton(int frame, MouseButton button, bool down, Vector2 position) {
+	InputEvent event;
+	event.Source = PointerSource::Mouse;
+	event.Position = position;
+	event.Button = button;
+	event.Type = down ? InputEventType::PointerDown : InputEventType::PointerUp;
+	Add(frame, event);
+}
+
+void ScriptedInput::MouseButtonDown(int frame, MouseButton button, Vector2 position) {
+	AddMouseButton(frame, button, true, position);
+}
+
+void ScriptedInput::MouseButtonUp(int frame, MouseButton button, Vector2 position) {
+	AddMouseButton(frame, button, false, position);
+}
+
+void ScriptedInput::MouseMove(int frame, Vector2 position) {
+	InputEvent event;
+	event.Type = InputEventType::PointerMove;
+	event.Source = PointerSource::Mouse;
+	event.Position = position;
+	Add(frame, event);
+}
+
+void ScriptedInput::MouseWheel(int frame, Vector2 delta) {
+	InputEvent event;
+	event.Type = InputEventType::MouseWheel;
+	event.ScrollDelta = delta;
+	Add(frame, event);
+}
+
 void ScriptedInput::CollectEvents(int frame, std::vector<InputEvent>& events) {
 	// Events of frames the loop skipped are late, not lost.
 	while (!m_Events.empty() && m_Events.begin()->first <= frame) {

@@ -61,6 +61,51 @@ TEST_F(ScriptedInputTest, OneFingerGoesThroughEveryPhaseWithPerFrameDeltas) {
 	EXPECT_EQ(m_Input.TouchCount(), 0);
 }
 
+TEST_F(ScriptedInputTest, MouseButtonsAreHeldUntilReleasedAndPressedOnlyOnTheirFirstFrame) {
+	m_Script.MouseButtonDown(1, MouseButton::Left, {10, 10});
+	m_Script.MouseButtonDown(2, MouseButton::Right, {12, 10});
+	m_Script.MouseMove(3, {20, 30});
+	m_Script.MouseWheel(3, {0, 1});
+	m_Script.MouseWheel(3, {0, 2});
+	m_Script.MouseButtonUp(4, MouseButton::Left, {21, 30});
+	m_Script.MouseButtonDown(4, MouseButton::Middle, {21, 30});
+	m_Script.MouseButtonUp(4, MouseButton::Middle,
+	                       {21, 30}); // a click within one frame is down and held there, up in the next
+	const struct Frame {
+		bool Left, LeftDown, Right, RightDown, Middle, MiddleDown;
+		Vector2 Position;
+		float Wheel;
+	} frames[] = {
+	    {true, true, false, false, false, false, {10, 10}, 0},  {true, false, true, true, false, false, {12, 10}, 0},
+	    {true, false, true, false, false, false, {20, 30}, 3},  {false, false, true, false, true, true, {21, 30}, 0},
+	    {false, false, true, false, false, false, {21, 30}, 0},
+	};
+	for (int i = 0; i < 5; ++i) {
+		SCOPED_TRACE(i + 1);
+		m_Input.BeginFrame(i + 1);
+		const Frame& f = frames[i];
+		EXPECT_EQ(m_Input.GetMouseButton(MouseButton::Left), f.Left);
+		EXPECT_EQ(m_Input.GetMouseButtonDown(MouseButton::Left), f.LeftDown);
+		EXPECT_EQ(m_Input.GetMouseButton(MouseButton::Right), f.Right);
+		EXPECT_EQ(m_Input.GetMouseButtonDown(MouseButton::Right), f.RightDown);
+		EXPECT_EQ(m_Input.GetMouseButton(MouseButton::Middle), f.Middle);
+		EXPECT_EQ(m_Input.GetMouseButtonDown(MouseButton::Middle), f.MiddleDown);
+		EXPECT_EQ(m_Input.MousePosition(), f.Position);
+		EXPECT_FLOAT_EQ(m_Input.MouseScrollDelta().y, f.Wheel);
+	}
+}
+
+TEST_F(ScriptedInputTest, TheMouseIsFollowedWhileAFingerHoldsTheTouches) {
+	m_Script.Press(1, 0, {5, 5});
+	m_Script.MouseButtonDown(2, MouseButton::Left, {50, 60});
+	m_Input.BeginFrame(1);
+	m_Input.BeginFrame(2);
+	EXPECT_TRUE(m_Input.GetMouseButtonDown(MouseButton::Left));
+	EXPECT_EQ(m_Input.MousePosition(), Vector2(50, 60));
+	ASSERT_EQ(m_Input.TouchCount(), 1);
+	EXPECT_EQ(m_Input.Touches()[0].position, Vector2(5, 5));
+}
+
 TEST_F(ScriptedInputTest, TwoPollsInOneFrameGiveTheSameList) {
 	m_Script.Press(1, 0, {5, 5});
 	m_Script.Move(2, 0, {8, 9});
@@ -159,7 +204,7 @@ TEST(InputMouse, StandsInForFingerZeroOnlyWhileNobodyTouches) {
 TEST(InputMouse, ButtonsGoDownAreHeldAndGoUpAndOnlyTheLeftOnePresses) {
 	InputDevice input;
 	InputEvent right = MouseEvent(InputEventType::PointerDown, {40, 60});
-	right.Button = 1;
+	right.Button = MouseButton::Right;
 	const struct Frame {
 		const char* Name;
 		std::vector<InputEvent> Events;
@@ -201,17 +246,17 @@ TEST(InputMouse, ButtonsGoDownAreHeldAndGoUpAndOnlyTheLeftOnePresses) {
 		SCOPED_TRACE(frame.Name);
 		input.PushEvents(frame.Events);
 		input.BeginFrame(++frameNumber);
-		EXPECT_EQ(input.GetMouseButton(0), frame.Left[0]);
-		EXPECT_EQ(input.GetMouseButtonDown(0), frame.Left[1]);
-		EXPECT_EQ(input.GetMouseButtonUp(0), frame.Left[2]);
-		EXPECT_EQ(input.GetMouseButton(1), frame.Right[0]);
-		EXPECT_EQ(input.GetMouseButtonDown(1), frame.Right[1]);
-		EXPECT_EQ(input.GetMouseButtonUp(1), frame.Right[2]);
-		EXPECT_FLOAT_EQ(input.mousePosition().x, frame.Mouse.x);
-		EXPECT_FLOAT_EQ(input.mousePosition().y, frame.Mouse.y);
+		EXPECT_EQ(input.GetMouseButton(MouseButton::Left), frame.Left[0]);
+		EXPECT_EQ(input.GetMouseButtonDown(MouseButton::Left), frame.Left[1]);
+		EXPECT_EQ(input.GetMouseButtonUp(MouseButton::Left), frame.Left[2]);
+		EXPECT_EQ(input.GetMouseButton(MouseButton::Right), frame.Right[0]);
+		EXPECT_EQ(input.GetMouseButtonDown(MouseButton::Right), frame.Right[1]);
+		EXPECT_EQ(input.GetMouseButtonUp(MouseButton::Right), frame.Right[2]);
+		EXPECT_FLOAT_EQ(input.MousePosition().x, frame.Mouse.x);
+		EXPECT_FLOAT_EQ(input.MousePosition().y, frame.Mouse.y);
 		EXPECT_EQ(input.TouchCount(), frame.Touches) << "the right button is no finger";
 	}
-	EXPECT_FALSE(input.GetMouseButton(5));
+	EXPECT_FALSE(input.GetMouseButton(static_cast<MouseButton>(5)));
 }
 
 TEST_F(ScriptedInputTest, KeysGoDownAreHeldAndGoUp) {

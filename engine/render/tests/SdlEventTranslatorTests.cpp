@@ -137,9 +137,71 @@ TEST(SdlEventTranslator, DropsMouseCopiesOfTouchesAndButtonsPastTheMiddleAndName
 	    PLAIN);
 	ASSERT_EQ(out.Input.size(), 2u);
 	ExpectPointer(out.Input[0], Pointer(InputEventType::PointerUp, PointerSource::Mouse, 0, 399.0f, 0.0f));
-	EXPECT_EQ(out.Input[0].Button, 1);
+	EXPECT_EQ(out.Input[0].Button, Engine::MouseButton::Right);
 	ExpectPointer(out.Input[1], Pointer(InputEventType::PointerDown, PointerSource::Mouse, 0, 0.0f, 799.0f));
-	EXPECT_EQ(out.Input[1].Button, 2);
+	EXPECT_EQ(out.Input[1].Button, Engine::MouseButton::Middle);
+}
+
+SDL_Event MouseWheelEvent(const float x, const float y, const Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+	SDL_Event event{};
+	event.wheel.type = SDL_MOUSEWHEEL;
+	event.wheel.preciseX = x;
+	event.wheel.preciseY = y;
+	event.wheel.direction = direction;
+	return event;
+}
+
+TEST(SdlEventTranslator, RightMiddleAndWheelReachTheInputDeviceAsMouseState) {
+	const struct Frame {
+		std::vector<SDL_Event> Events;
+		bool Right, RightDown, Middle, MiddleDown;
+		float WheelY;
+		Engine::Vector2 Position;
+	} frames[] = {
+	    {{MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 20), MouseWheelEvent(0.0f, 1.0f),
+	      MouseWheelEvent(0.0f, 0.5f)},
+	     true,
+	     true,
+	     false,
+	     false,
+	     1.5f,
+	     {10.0f, 779.0f}},
+	    {{MouseMotionEvent(30, 40), MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 30, 40),
+	      MouseWheelEvent(0.0f, 2.0f, SDL_MOUSEWHEEL_FLIPPED)},
+	     true,
+	     false,
+	     true,
+	     true,
+	     -2.0f,
+	     {30.0f, 759.0f}},
+	    {{MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0, 0)},
+	     false,
+	     false,
+	     true,
+	     false,
+	     0.0f,
+	     {0.0f, 799.0f}},
+	};
+	SdlEventTranslator translator;
+	Engine::InputDevice input;
+	for (std::size_t i = 0; i < std::size(frames); ++i) {
+		SCOPED_TRACE(i);
+		DisplayEvents out;
+		for (const SDL_Event& event : frames[i].Events) {
+			translator.Translate(event, PLAIN, out);
+		}
+		input.PushEvents(out.Input);
+		input.BeginFrame(static_cast<int>(i));
+		using Engine::MouseButton;
+		EXPECT_EQ(input.GetMouseButton(MouseButton::Right), frames[i].Right);
+		EXPECT_EQ(input.GetMouseButtonDown(MouseButton::Right), frames[i].RightDown);
+		EXPECT_EQ(input.GetMouseButton(MouseButton::Middle), frames[i].Middle);
+		EXPECT_EQ(input.GetMouseButtonDown(MouseButton::Middle), frames[i].MiddleDown);
+		EXPECT_FALSE(input.GetMouseButton(MouseButton::Left));
+		EXPECT_FLOAT_EQ(input.MouseScrollDelta().y, frames[i].WheelY);
+		EXPECT_EQ(input.MousePosition(), frames[i].Position);
+		EXPECT_EQ(input.TouchCount(), 0); // only the left button presses the finger
+	}
 }
 
 TEST(SdlEventTranslator, ALeftDragReachesTheInputDeviceAsFingerZero) {

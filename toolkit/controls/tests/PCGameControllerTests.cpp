@@ -16,7 +16,7 @@ InputEvent Mouse(const InputEventType type, const int button, const Vector2 posi
 	InputEvent event;
 	event.Type = type;
 	event.Source = Engine::PointerSource::Mouse;
-	event.Button = button;
+	event.Button = static_cast<Engine::MouseButton>(button);
 	event.Position = position;
 	return event;
 }

@@ -53,20 +53,31 @@ void SdlEventTranslator::Translate(const SDL_Event& event, const FrameGeometry& 
 	case SDL_MOUSEBUTTONUP: {
 		// Touches arrive on their own as well; their mouse copies would press twice. Only the left button stands in
 		// for a finger (the device sees to that); the right and middle ones reach the mouse source.
-		const int button = event.button.button == SDL_BUTTON_LEFT     ? 0
-		                   : event.button.button == SDL_BUTTON_RIGHT  ? 1
-		                   : event.button.button == SDL_BUTTON_MIDDLE ? 2
-		                                                              : -1;
-		if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) {
+		const bool known = event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT ||
+		                   event.button.button == SDL_BUTTON_MIDDLE;
+		if (event.button.which == SDL_TOUCH_MOUSEID || !known) {
 			break;
 		}
 		const InputEventType type =
 		    event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp;
 		InputEvent pointer = MousePointer(type, event.button.x, event.button.y, geometry);
-		pointer.Button = button;
+		pointer.Button = event.button.button == SDL_BUTTON_LEFT    ? MouseButton::Left
+		                 : event.button.button == SDL_BUTTON_RIGHT ? MouseButton::Right
+		                                                           : MouseButton::Middle;
 		out.Input.push_back(pointer);
 		break;
 	}
+	case SDL_MOUSEWHEEL:
+		if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+			InputEvent wheel;
+			wheel.Type = InputEventType::MouseWheel;
+			wheel.Source = PointerSource::Mouse;
+			// A flipped wheel reports the opposite sign for the same turn of the finger.
+			const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+			wheel.ScrollDelta = {sign * event.wheel.preciseX, sign * event.wheel.preciseY};
+			out.Input.push_back(wheel);
+		}
+		break;
 	case SDL_MOUSEMOTION:
 		if (event.motion.which != SDL_TOUCH_MOUSEID) {
 			out.Input.push_back(MousePointer(InputEventType::PointerMove, event.motion.x, event.motion.y, geometry));

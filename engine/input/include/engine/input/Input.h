@@ -23,6 +23,15 @@ public:
 	[[nodiscard]] static bool GetKey(const KeyCode key) { return Device().GetKey(key); }
 	[[nodiscard]] static bool GetKeyDown(const KeyCode key) { return Device().GetKeyDown(key); }
 	[[nodiscard]] static bool GetKeyUp(const KeyCode key) { return Device().GetKeyUp(key); }
+	/// Pixels from the bottom-left corner.
+	[[nodiscard]] static Vector2 MousePosition() { return Device().MousePosition(); }
+	[[nodiscard]] static bool GetMouseButton(const MouseButton button) { return Device().GetMouseButton(button); }
+	[[nodiscard]] static bool GetMouseButtonDown(const MouseButton button) {
+		return Device().GetMouseButtonDown(button);
+	}
+	[[nodiscard]] static bool GetMouseButtonUp(const MouseButton button) { return Device().GetMouseButtonUp(button); }
+	/// Wheel notches since the previous frame.
+	[[nodiscard]] static Vector2 MouseScrollDelta() { return Device().MouseScrollDelta(); }
 	/// The gyroscope, or null on a device without one (the desktop).
 	[[nodiscard]] static Gyroscope* gyro() { return Device().gyro(); }
 };

@@ -40,15 +40,17 @@ public:
 	[[nodiscard]] bool GetKeyDown(KeyCode key) const;
 	/// Whether the key went up in this frame.
 	[[nodiscard]] bool GetKeyUp(KeyCode key) const;
-	/// The mouse pointer's last position this frame, in pixels from the bottom-left corner.
-	[[nodiscard]] Vector2 mousePosition() const { return m_MousePosition; }
-	/// Whether the mouse button (0 left, 1 right, 2 middle) is held this frame: from the frame it went down to the
-	/// one before it went up. A click within one frame shows down in that frame and up in the next.
-	[[nodiscard]] bool GetMouseButton(int button) const;
+	/// Where the mouse was last seen this frame, in pixels from the bottom-left corner (also while a finger touches).
+	[[nodiscard]] Vector2 MousePosition() const { return m_MousePosition; }
+	/// Whether the mouse button is held this frame: from the frame it went down to the one before it went up. A click
+	/// within one frame shows down in that frame and up in the next.
+	[[nodiscard]] bool GetMouseButton(MouseButton button) const;
 	/// Whether the mouse button went down in this frame.
-	[[nodiscard]] bool GetMouseButtonDown(int button) const;
+	[[nodiscard]] bool GetMouseButtonDown(MouseButton button) const;
 	/// Whether the mouse button went up in this frame.
-	[[nodiscard]] bool GetMouseButtonUp(int button) const;
+	[[nodiscard]] bool GetMouseButtonUp(MouseButton button) const;
+	/// Wheel notches turned since the previous frame.
+	[[nodiscard]] Vector2 MouseScrollDelta() const { return m_MouseScrollDelta; }
 	/// The gyroscope, or null on a device without one (the desktop).
 	[[nodiscard]] Gyroscope* gyro() { return m_Gyroscope ? &*m_Gyroscope : nullptr; }
 	/// Set by the backend once it knows whether the device has a gyroscope.
@@ -68,7 +70,7 @@ private:
 		std::optional<TouchPhase> Finish;
 	};
 
-	struct MouseButton {
+	struct MouseButtonState {
 		bool Held = false;
 		bool Down = false;
 		bool Up = false;
@@ -80,7 +82,7 @@ private:
 	void DropFinishedFingers();
 	void AdvanceMouseButtons();
 	void ApplyMouseButton(const InputEvent& event);
-	[[nodiscard]] const MouseButton* FindMouseButton(int button) const;
+	[[nodiscard]] const MouseButtonState* FindMouseButton(MouseButton button) const;
 	void Apply(const InputEvent& event);
 	void ApplyPointer(const InputEvent& event);
 	void ApplyKey(const InputEvent& event);
@@ -97,8 +99,9 @@ private:
 	std::bitset<KEY_CODE_COUNT> m_Down;
 	std::bitset<KEY_CODE_COUNT> m_Up;
 	std::optional<Gyroscope> m_Gyroscope;
-	MouseButton m_MouseButtons[MOUSE_BUTTON_COUNT];
+	MouseButtonState m_MouseButtons[MOUSE_BUTTON_COUNT];
 	Vector2 m_MousePosition;
+	Vector2 m_MouseScrollDelta;
 	int m_Frame = -1;
 	bool m_LoggedBadEvent = false;
 };

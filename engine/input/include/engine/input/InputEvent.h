@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/KeyCode.h"
+#include "engine/input/MouseButton.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 
@@ -13,6 +14,8 @@ enum class InputEventType {
 	KeyDown = 4,
 	KeyUp = 5,
 	AttitudeChanged = 6,
+	/// The wheel turned by ScrollDelta notches (y > 0: away from the user, x > 0: to the right).
+	MouseWheel = 7,
 };
 
 /// Where a pointer comes from: a finger on a touch screen, or the mouse standing in for finger 0.
@@ -23,11 +26,12 @@ struct InputEvent {
 	InputEventType Type = InputEventType::PointerDown;
 	PointerSource Source = PointerSource::Touch;
 	int FingerId = 0;
-	/// The mouse button of a mouse press or release: 0 left (the one that stands in for finger 0), 1 right, 2 middle.
-	int Button = 0;
 	/// Pixels from the bottom-left corner of the screen.
 	Vector2 Position;
 	KeyCode Key = KeyCode::None;
+	/// The mouse button of a mouse press or release; only the left one stands in for finger 0.
+	MouseButton Button = MouseButton::Left;
+	Vector2 ScrollDelta;
 	/// The device's orientation, for AttitudeChanged.
 	Quaternion Orientation;
 };

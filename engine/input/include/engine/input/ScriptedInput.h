@@ -17,6 +17,11 @@ public:
 	void Release(int frame, int fingerId, Vector2 position);
 	void KeyDown(int frame, KeyCode key);
 	void KeyUp(int frame, KeyCode key);
+	/// A mouse button going down or up at position (the left one as the mouse pointer, as the display sends it).
+	void MouseButtonDown(int frame, MouseButton button, Vector2 position);
+	void MouseButtonUp(int frame, MouseButton button, Vector2 position);
+	void MouseMove(int frame, Vector2 position);
+	void MouseWheel(int frame, Vector2 delta);
 	/// How many frames still hold events.
 	[[nodiscard]] int PendingFrames() const { return static_cast<int>(m_Events.size()); }
 
@@ -24,6 +29,7 @@ public:
 
 private:
 	void AddPointer(int frame, InputEventType type, int fingerId, Vector2 position);
+	void AddMouseButton(int frame, MouseButton button, bool down, Vector2 position);
 
 	std::map<int, std::vector<InputEvent>> m_Events;
 };

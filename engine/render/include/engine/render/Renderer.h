@@ -4,6 +4,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/render/DrawRecord.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShadowCastingMode.h"
 
 #include <memory>
 #include <string_view>
@@ -28,6 +29,9 @@ public:
 	/// Within a render queue, lower orders draw first (sprites and UI).
 	[[nodiscard]] int sortingOrder() const { return m_SortingOrder; }
 	void SetSortingOrder(const int order) { m_SortingOrder = order; }
+	/// Stored as set (Off by default), also where nothing casts shadows.
+	[[nodiscard]] ShadowCastingMode shadowCastingMode() const { return m_ShadowCastingMode; }
+	void SetShadowCastingMode(const ShadowCastingMode mode) { m_ShadowCastingMode = mode; }
 	/// The world-space box around what is drawn.
 	[[nodiscard]] virtual Bounds bounds() const;
 
@@ -51,5 +55,6 @@ private:
 	std::vector<std::shared_ptr<Material>> m_Materials;
 	std::vector<bool> m_OwnsInstance;
 	int m_SortingOrder = 0;
+	ShadowCastingMode m_ShadowCastingMode = ShadowCastingMode::Off;
 };
 } // namespace Engine
