@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -68,22 +69,20 @@ CSVFile::RawValues CSVParser::RawParseCSVString(const std::string_view text) {
 	if (text.size() > UINT32_MAX) {
 		throw std::runtime_error("A table of more than 4 GB is not supported");
 	}
+	CSVFile::RawValues table;
 	// One copy of the whole text that every cell points into.
-	const std::shared_ptr<const std::string> owned = std::make_shared<const std::string>(text);
-	std::string_view data = *owned;
+	table.Text = std::make_shared<const std::string>(text);
+	std::string_view data = *table.Text;
 	if (data.starts_with(BYTE_ORDER_MARK)) {
 		data.remove_prefix(BYTE_ORDER_MARK.size());
 	}
 	data = TrimEnd(data);
-	CSVFile::RawValues table;
 	std::vector<CSVEntry>& cells = table.Cells;
-	const size_t lineEstimate = static_cast<size_t>(std::count(data.begin(), data.end(), LINE_ENDING[0])) + 1;
 	int lineNumber = 0;
 	for (size_t start = 0; start < data.size();) {
-		size_t end = data.find(LINE_ENDING[0], start);
-		if (end == std::string_view::npos) {
-			end = data.size();
-		}
+		const char* const lineEnd =
+		    static_cast<const char*>(std::memchr(data.data() + start, LINE_ENDING[0], data.size() - start));
+		const size_t end = lineEnd == nullptr ? data.size() : static_cast<size_t>(lineEnd - data.data());
 		++lineNumber;
 		const std::string_view line = Trim(data.substr(start, end - start));
 		start = end + 1;
@@ -92,18 +91,25 @@ CSVFile::RawValues CSVParser::RawParseCSVString(const std::string_view text) {
 		}
 		const size_t first = cells.size();
 		// A plain scan: cells are short, and a library search per cell costs more than it saves.
-		size_t cellStart = 0;
-		for (size_t i = 0; i < line.size(); ++i) {
-			if (line[i] == FIELD_SEPARATOR[0]) {
-				cells.emplace_back(owned, line.substr(cellStart, i - cellStart));
-				cellStart = i + 1;
+		const char* cellStart = line.data();
+		const char* const lineStop = line.data() + line.size();
+		for (const char* at = cellStart; at != lineStop; ++at) {
+			if (*at == FIELD_SEPARATOR[0]) {
+				cells.emplace_back(std::string_view(cellStart, static_cast<size_t>(at - cellStart)));
+				cellStart = at + 1;
 			}
 		}
-		cells.emplace_back(owned, line.substr(cellStart));
+		cells.emplace_back(std::string_view(cellStart, static_cast<size_t>(lineStop - cellStart)));
 		const size_t count = cells.size() - first;
 		if (table.ColumnCount == 0) {
 			table.ColumnCount = count;
-			cells.reserve(count * lineEstimate);
+			// A line of count cells takes at least count bytes (its separators and its line end), so the text holds
+			// no more lines than that: a wide first line never makes a small text reserve more than it can fill.
+			const size_t lineEstimate =
+			    static_cast<size_t>(std::count(data.begin() + static_cast<std::ptrdiff_t>(std::min(start, data.size())),
+			                                   data.end(), LINE_ENDING[0])) +
+			    2;
+			cells.reserve(count * std::min(lineEstimate, data.size() / count + 2));
 		} else if (count != table.ColumnCount) {
 			throw std::runtime_error("Line " + std::to_string(lineNumber) +
 			                         " has an inconsistent number of arguments (expected " +
