@@ -1,12 +1,17 @@
 #include "foundations/csv/CSVParser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Tarvo::CSV {
 namespace {
@@ -63,6 +68,52 @@ std::string_view Trim(std::string_view text) {
 	}
 	return TrimEnd(text);
 }
+// The separators of a line, sixteen bytes at a time: cells are short, and a library search per cell costs more than
+// it saves.
+template <typename Found> void ForEachSeparator(const std::string_view line, Found found) {
+	const char* at = line.data();
+	const char* const stop = line.data() + line.size();
+#if defined(__SSE2__)
+	const __m128i separator = _mm_set1_epi8(CSVParser::FIELD_SEPARATOR[0]);
+	for (; stop - at >= 16; at += 16) {
+		const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+		for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, separator))); mask != 0;
+		     mask &= mask - 1) {
+			found(at + std::countr_zero(mask));
+		}
+	}
+#endif
+	for (; at != stop; ++at) {
+		if (*at == CSVParser::FIELD_SEPARATOR[0]) {
+			found(at);
+		}
+	}
+}
+
+// Appends the cells of a line split at every separator.
+void SplitCells(const std::string_view line, std::vector<CSVEntry>& cells) {
+	const char* cellStart = line.data();
+	ForEachSeparator(line, [&cells, &cellStart](const char* const at) {
+		cells.emplace_back(std::string_view(cellStart, static_cast<size_t>(at - cellStart)));
+		cellStart = at + 1;
+	});
+	cells.emplace_back(std::string_view(cellStart, static_cast<size_t>(line.data() + line.size() - cellStart)));
+}
+
+// The lines of the text from start on, judged by the mean length of the next few: a header line is often much
+// shorter or longer than the data lines. A tenth more, so a table whose lines grow a little needs no second block.
+size_t EstimateLines(const std::string_view data, const size_t start) {
+	constexpr int SAMPLE_LINES = 64;
+	size_t at = start;
+	int sampled = 0;
+	for (; sampled < SAMPLE_LINES && at < data.size(); ++sampled) {
+		const void* const end = std::memchr(data.data() + at, CSVParser::LINE_ENDING[0], data.size() - at);
+		at = end == nullptr ? data.size() : static_cast<size_t>(static_cast<const char*>(end) - data.data()) + 1;
+	}
+	const size_t sampleBytes = std::max(at - start, size_t{1});
+	const size_t rest = data.size() - start;
+	return rest / sampleBytes * static_cast<size_t>(sampled) * 11 / 10 + static_cast<size_t>(sampled) + 2;
+}
 } // namespace
 
 CSVFile::RawValues CSVParser::RawParseCSVString(const std::string_view text) {
@@ -90,26 +141,13 @@ CSVFile::RawValues CSVParser::RawParseCSVString(const std::string_view text) {
 			continue;
 		}
 		const size_t first = cells.size();
-		// A plain scan: cells are short, and a library search per cell costs more than it saves.
-		const char* cellStart = line.data();
-		const char* const lineStop = line.data() + line.size();
-		for (const char* at = cellStart; at != lineStop; ++at) {
-			if (*at == FIELD_SEPARATOR[0]) {
-				cells.emplace_back(std::string_view(cellStart, static_cast<size_t>(at - cellStart)));
-				cellStart = at + 1;
-			}
-		}
-		cells.emplace_back(std::string_view(cellStart, static_cast<size_t>(lineStop - cellStart)));
+		SplitCells(line, cells);
 		const size_t count = cells.size() - first;
 		if (table.ColumnCount == 0) {
 			table.ColumnCount = count;
 			// A line of count cells takes at least count bytes (its separators and its line end), so the text holds
 			// no more lines than that: a wide first line never makes a small text reserve more than it can fill.
-			const size_t lineEstimate =
-			    static_cast<size_t>(std::count(data.begin() + static_cast<std::ptrdiff_t>(std::min(start, data.size())),
-			                                   data.end(), LINE_ENDING[0])) +
-			    2;
-			cells.reserve(count * std::min(lineEstimate, data.size() / count + 2));
+			cells.reserve(count * std::min(EstimateLines(data, start), data.size() / count + 2));
 		} else if (count != table.ColumnCount) {
 			throw std::runtime_error("Line " + std::to_string(lineNumber) +
 			                         " has an inconsistent number of arguments (expected " +
