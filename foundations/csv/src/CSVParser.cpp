@@ -62,42 +62,34 @@ std::string_view TrimEnd(std::string_view text) {
 	return text;
 }
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimStart(std::string_view text) {
 	for (size_t length = 0; !text.empty() && (length = WhiteSpaceAtStart(text)) > 0;) {
 		text.remove_prefix(length);
 	}
-	return TrimEnd(text);
+	return text;
 }
-// The separators of a line, sixteen bytes at a time: cells are short, and a library search per cell costs more than
-// it saves.
-template <typename Found> void ForEachSeparator(const std::string_view line, Found found) {
-	const char* at = line.data();
-	const char* const stop = line.data() + line.size();
+
+// Calls found for every separator and line end of the text in order, finding them sixteen bytes at a time: cells
+// and lines are short, and a library search per cell or line costs more than it saves.
+template <typename Found> void ForEachBreak(const std::string_view text, Found found) {
+	const char* at = text.data();
+	const char* const stop = text.data() + text.size();
 #if defined(__SSE2__)
 	const __m128i separator = _mm_set1_epi8(CSVParser::FIELD_SEPARATOR[0]);
+	const __m128i lineEnd = _mm_set1_epi8(CSVParser::LINE_ENDING[0]);
 	for (; stop - at >= 16; at += 16) {
 		const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-		for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, separator))); mask != 0;
-		     mask &= mask - 1) {
+		const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(block, separator), _mm_cmpeq_epi8(block, lineEnd));
+		for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(breaks)); mask != 0; mask &= mask - 1) {
 			found(at + std::countr_zero(mask));
 		}
 	}
 #endif
 	for (; at != stop; ++at) {
-		if (*at == CSVParser::FIELD_SEPARATOR[0]) {
+		if (*at == CSVParser::FIELD_SEPARATOR[0] || *at == CSVParser::LINE_ENDING[0]) {
 			found(at);
 		}
 	}
-}
-
-// Appends the cells of a line split at every separator.
-void SplitCells(const std::string_view line, std::vector<CSVEntry>& cells) {
-	const char* cellStart = line.data();
-	ForEachSeparator(line, [&cells, &cellStart](const char* const at) {
-		cells.emplace_back(std::string_view(cellStart, static_cast<size_t>(at - cellStart)));
-		cellStart = at + 1;
-	});
-	cells.emplace_back(std::string_view(cellStart, static_cast<size_t>(line.data() + line.size() - cellStart)));
 }
 
 // The lines of the text from start on, judged by the mean length of the next few: a header line is often much
@@ -129,30 +121,48 @@ CSVFile::RawValues CSVParser::RawParseCSVString(const std::string_view text) {
 	}
 	data = TrimEnd(data);
 	std::vector<CSVEntry>& cells = table.Cells;
-	int lineNumber = 0;
-	for (size_t start = 0; start < data.size();) {
-		const char* const lineEnd =
-		    static_cast<const char*>(std::memchr(data.data() + start, LINE_ENDING[0], data.size() - start));
-		const size_t end = lineEnd == nullptr ? data.size() : static_cast<size_t>(lineEnd - data.data());
-		++lineNumber;
-		const std::string_view line = Trim(data.substr(start, end - start));
-		start = end + 1;
-		if (line.empty()) {
-			continue;
+	int lineNumber = 1;
+	const char* lineStart = data.data();
+	const char* cellStart = lineStart;
+	size_t first = 0;
+	// A line is trimmed as a whole, and white space never holds a separator: trimming the line is trimming the start
+	// of its first cell and the end of its last one.
+	const auto endLine = [&](const char* const lineEnd) {
+		if (cells.size() == first) {
+			const std::string_view line = TrimEnd(TrimStart(std::string_view(lineStart, lineEnd)));
+			if (!line.empty()) {
+				cells.emplace_back(line);
+			}
+		} else {
+			cells[first] = CSVEntry(TrimStart(cells[first].StringValue()));
+			cells.emplace_back(TrimEnd(std::string_view(cellStart, lineEnd)));
 		}
-		const size_t first = cells.size();
-		SplitCells(line, cells);
 		const size_t count = cells.size() - first;
-		if (table.ColumnCount == 0) {
+		if (count > 0 && table.ColumnCount == 0) {
 			table.ColumnCount = count;
 			// A line of count cells takes at least count bytes (its separators and its line end), so the text holds
 			// no more lines than that: a wide first line never makes a small text reserve more than it can fill.
-			cells.reserve(count * std::min(EstimateLines(data, start), data.size() / count + 2));
-		} else if (count != table.ColumnCount) {
+			const size_t next = std::min(static_cast<size_t>(lineEnd - data.data()) + 1, data.size());
+			cells.reserve(count * std::min(EstimateLines(data, next), data.size() / count + 2));
+		} else if (count > 0 && count != table.ColumnCount) {
 			throw std::runtime_error("Line " + std::to_string(lineNumber) +
 			                         " has an inconsistent number of arguments (expected " +
 			                         std::to_string(table.ColumnCount) + " got " + std::to_string(count) + ")");
 		}
+		++lineNumber;
+		first = cells.size();
+		lineStart = cellStart = lineEnd + 1;
+	};
+	ForEachBreak(data, [&](const char* const at) {
+		if (*at == LINE_ENDING[0]) {
+			endLine(at);
+		} else {
+			cells.emplace_back(std::string_view(cellStart, at));
+			cellStart = at + 1;
+		}
+	});
+	if (!data.empty()) {
+		endLine(data.data() + data.size());
 	}
 	return table;
 }
