@@ -2,6 +2,7 @@
 #include "foundations/math/ExpressionEvaluator.h"
 #include "foundations/math/ShuntingYardAlgorithm.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -49,12 +50,15 @@ float Reference(const std::string_view formula, const std::vector<float>& args) 
 	};
 	for (const ExpressionToken& token : ShuntingYardAlgorithm::PostFix(formula)) {
 		if (token.TokenType == ExpressionTokenType::Variable) {
-			std::size_t end = 0;
-			const unsigned long index = std::stoul(token.RawValue.empty() ? "x" : token.RawValue, &end);
-			if (end != token.RawValue.size()) {
+			// Digits only, else the text is no index; then a value past 32 bits is out of range.
+			if (token.RawValue.find_first_not_of("0123456789") != std::string::npos) {
 				throw std::invalid_argument("index");
 			}
-			if (index > 2147483647ul) {
+			unsigned long long index = 0;
+			for (const char digit : token.RawValue) {
+				index = std::min(index * 10 + static_cast<unsigned long long>(digit - '0'), 1ull << 40);
+			}
+			if (index > 2147483647ull) {
 				throw std::out_of_range("index");
 			}
 			values.push_back(args.at(index));

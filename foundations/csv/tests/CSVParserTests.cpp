@@ -52,6 +52,10 @@ TEST(CSVDialect, SplitsTrimmedLinesAtEverySemicolon) {
 	     "\xE3\x80\x80",
 	     {{"a", "b"}}},
 	    {"trailing white space of the text", "a;b\n\n\t \n", {{"a", "b"}}},
+	    {"white space up to a separator", "  ;a\t\n\xC2\xA0;b \r", {{"", "a"}, {"", "b"}}},
+	    {"long lines",
+	     std::string(40, 'x') + ";" + std::string(40, 'y') + "\n" + std::string(33, 'z') + ";",
+	     {{std::string(40, 'x'), std::string(40, 'y')}, {std::string(33, 'z'), ""}}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
