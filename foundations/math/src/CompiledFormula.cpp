@@ -38,6 +38,7 @@ CompiledFormula::CompiledFormula(const std::string_view formula) {
 				return;
 			}
 			m_Variables.push_back({static_cast<uint32_t>(index), token.RawValue});
+			m_ArgumentsNeeded = std::max(m_ArgumentsNeeded, static_cast<std::size_t>(index) + 1);
 			AddLoad(Source::Argument, depth, 0.0f, static_cast<uint32_t>(index));
 			break;
 		}
@@ -118,10 +119,12 @@ void CompiledFormula::Raise() const {
 float CompiledFormula::Run(const std::span<const float> args, float* const stack) const {
 	// Reading a variable is the only step that can fail on its own, so the first one outside the arguments raises
 	// before anything runs, which is what it would have raised in its turn.
-	for (const Variable& variable : m_Variables) {
-		if (variable.Index >= args.size()) {
-			throw std::out_of_range("[ExpressionEvaluator] Variable {" + variable.Text + "} with " +
-			                        std::to_string(args.size()) + " arguments");
+	if (args.size() < m_ArgumentsNeeded) {
+		for (const Variable& variable : m_Variables) {
+			if (variable.Index >= args.size()) {
+				throw std::out_of_range("[ExpressionEvaluator] Variable {" + variable.Text + "} with " +
+				                        std::to_string(args.size()) + " arguments");
+			}
 		}
 	}
 	if (m_Fails) {

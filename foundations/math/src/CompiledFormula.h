@@ -44,6 +44,8 @@ private:
 
 	std::vector<Step> m_Steps;
 	std::vector<Variable> m_Variables;
+	// One past the highest index read: with as many arguments no variable needs checking.
+	std::size_t m_ArgumentsNeeded = 0;
 	FailureKind m_FailureKind = FailureKind::Runtime;
 	std::string m_Failure;
 	bool m_Fails = false;
