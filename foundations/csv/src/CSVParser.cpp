@@ -69,6 +69,18 @@ std::string_view TrimStart(std::string_view text) {
 	return text;
 }
 
+void CheckSize(const std::string_view text) {
+	if (text.size() > UINT32_MAX) {
+		throw std::runtime_error("A table of more than 4 GB is not supported");
+	}
+}
+
+// A copy of a text to own, refused before copying when no table could hold it.
+std::string OwnedText(const std::string_view text) {
+	CheckSize(text);
+	return std::string(text);
+}
+
 // Calls found for every separator and line end of the text in order, finding them sixteen bytes at a time: cells
 // and lines are short, and a library search per cell or line costs more than it saves.
 template <typename Found> void ForEachBreak(const std::string_view text, Found found) {
@@ -108,13 +120,11 @@ size_t EstimateLines(const std::string_view data, const size_t start) {
 }
 } // namespace
 
-CSVFile::RawValues CSVParser::RawParseCSVString(const std::string_view text) {
-	if (text.size() > UINT32_MAX) {
-		throw std::runtime_error("A table of more than 4 GB is not supported");
-	}
+CSVFile::RawValues CSVParser::RawParseCSVString(std::string text) {
+	CheckSize(text);
 	CSVFile::RawValues table;
-	// One copy of the whole text that every cell points into.
-	table.Text = std::make_shared<const std::string>(text);
+	// The one text every cell points into.
+	table.Text = std::make_shared<const std::string>(std::move(text));
 	std::string_view data = *table.Text;
 	if (data.starts_with(BYTE_ORDER_MARK)) {
 		data.remove_prefix(BYTE_ORDER_MARK.size());
@@ -178,22 +188,22 @@ std::unique_ptr<CSVFile> CSVParser::ParseCSVFile(const std::filesystem::path& pa
 	if (!file) {
 		throw std::runtime_error("Could not read " + path.string());
 	}
-	return std::make_unique<CSVFile>(RawParseCSVString(text.str()));
+	return std::make_unique<CSVFile>(RawParseCSVString(std::move(text).str()));
 }
 
 CSVFile CSVParser::ParseCSVText(const std::string_view text) {
-	return CSVFile(RawParseCSVString(text));
+	return CSVFile(RawParseCSVString(OwnedText(text)));
 }
 
 CSVFileWithColumnHeaders CSVParser::ParseCSVFileWithColumnHeaders(const std::string_view text) {
-	return CSVFileWithColumnHeaders(RawParseCSVString(text));
+	return CSVFileWithColumnHeaders(RawParseCSVString(OwnedText(text)));
 }
 
 CSVFileWithLineHeaders CSVParser::ParseCSVFileWithLineHeaders(const std::string_view text) {
-	return CSVFileWithLineHeaders(RawParseCSVString(text));
+	return CSVFileWithLineHeaders(RawParseCSVString(OwnedText(text)));
 }
 
 CSVFileWithLineAndColumnHeaders CSVParser::ParseCSVFileWithLineAndColumnHeaders(const std::string_view text) {
-	return CSVFileWithLineAndColumnHeaders(RawParseCSVString(text));
+	return CSVFileWithLineAndColumnHeaders(RawParseCSVString(OwnedText(text)));
 }
 } // namespace Tarvo::CSV
