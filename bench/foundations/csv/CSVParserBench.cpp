@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -16,7 +17,7 @@ std::string MakeTable() {
 }
 } // namespace
 
-// A 10 MB semicolon table at >= 200 MB/s.
+// A 10 MB semicolon table at >= 1.5 GB/s.
 static void CSVParseTenMegabytes(benchmark::State& state) {
 	const std::string text = MakeTable();
 	for (auto _ : state) {
@@ -26,3 +27,19 @@ static void CSVParseTenMegabytes(benchmark::State& state) {
 	state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(CSVParseTenMegabytes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The peer: a memchr over the same text for every line end, the least any reader of its lines does.
+static void MemchrLinesOfTenMegabytes(benchmark::State& state) {
+	const std::string text = MakeTable();
+	for (auto _ : state) {
+		std::size_t lines = 0;
+		for (const char *at = text.data(), *end = text.data() + text.size();
+		     (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr;
+		     ++at) {
+			++lines;
+		}
+		benchmark::DoNotOptimize(lines);
+	}
+	state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(MemchrLinesOfTenMegabytes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

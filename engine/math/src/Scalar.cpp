@@ -21,22 +21,6 @@ int SaturatedInt(const float whole) {
 }
 } // namespace
 
-float Scalar::Clamp(const float value, const float min, const float max) {
-	return value < min ? min : (value > max ? max : value);
-}
-int Scalar::Clamp(const int value, const int min, const int max) {
-	return value < min ? min : (value > max ? max : value);
-}
-float Scalar::Clamp01(const float value) {
-	return Clamp(value, 0.0f, 1.0f);
-}
-float Scalar::Lerp(const float a, const float b, const float t) {
-	return a + (b - a) * Clamp01(t);
-}
-float Scalar::LerpUnclamped(const float a, const float b, const float t) {
-	return a + (b - a) * t;
-}
-
 float Scalar::LerpAngle(const float a, const float b, const float t) {
 	float delta = Repeat(b - a, 360.0f);
 	if (delta > 180.0f) {

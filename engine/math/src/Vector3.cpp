@@ -15,34 +15,11 @@ const Vector3 Vector3::right{1.0f, 0.0f, 0.0f};
 const Vector3 Vector3::forward{0.0f, 0.0f, 1.0f};
 const Vector3 Vector3::back{0.0f, 0.0f, -1.0f};
 
-namespace {
-constexpr float NORMALIZE_EPSILON = 1e-5f;
-}
-
-float Vector3::magnitude() const {
-	return std::sqrt(sqrMagnitude());
-}
-
-Vector3 Vector3::normalized() const {
-	const float length = magnitude();
-	return length > NORMALIZE_EPSILON ? *this / length : zero;
-}
-
 float& Vector3::operator[](const int index) {
 	return index == 0 ? x : (index == 1 ? y : z);
 }
 float Vector3::operator[](const int index) const {
 	return index == 0 ? x : (index == 1 ? y : z);
-}
-
-float Vector3::Distance(const Vector3& a, const Vector3& b) {
-	return (a - b).magnitude();
-}
-Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, const float t) {
-	return LerpUnclamped(a, b, Scalar::Clamp01(t));
-}
-Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, const float t) {
-	return a + (b - a) * t;
 }
 
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, const float maxDistanceDelta) {

@@ -86,16 +86,25 @@ bool IsSafeName(const std::string_view name) {
 	return true;
 }
 
+// Only a regular file reads: a folder opens as a stream on Linux and then fails inside the read with an exception.
 template <typename Bytes> std::optional<Bytes> ReadBytes(const fs::path& file) {
-	std::ifstream stream(file, std::ios::binary);
-	if (!stream) {
+	std::error_code error;
+	if (!fs::is_regular_file(file, error)) {
 		return std::nullopt;
 	}
-	Bytes bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-	if (stream.bad()) {
+	try {
+		std::ifstream stream(file, std::ios::binary);
+		if (!stream) {
+			return std::nullopt;
+		}
+		Bytes bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+		if (stream.bad()) {
+			return std::nullopt;
+		}
+		return bytes;
+	} catch (const std::ios_base::failure&) {
 		return std::nullopt;
 	}
-	return bytes;
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -245,15 +254,16 @@ std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string_
 	std::string tried;
 	const fs::path folder = ResourcesFolder();
 	for (const std::string_view extension : extensions) {
-		if (name.empty() || !IsSafeName(name) || !IsSafeName(extension) ||
-		    extension.find('/') != std::string_view::npos) {
+		// The joined name is what reaches the file system: "." with the extension "." makes "..", so both are checked.
+		const std::string joined = std::string(name) + std::string(extension);
+		if (name.empty() || !IsSafeName(name) || !IsSafeName(joined) || extension.find('/') != std::string_view::npos) {
 			Warn("Refused resource name \"" + std::string(name) + "\" with extension \"" + std::string(extension) +
 			     "\": it must name a file inside the Resources folder");
 			return std::nullopt;
 		}
 		if (!folder.empty()) {
 			if (std::optional<std::vector<std::uint8_t>> bytes =
-			        ReadBytes<std::vector<std::uint8_t>>(folder / (std::string(name) + std::string(extension)))) {
+			        ReadBytes<std::vector<std::uint8_t>>(folder / joined)) {
 				return bytes;
 			}
 		}

@@ -212,3 +212,26 @@ TEST_F(ResourcesFolder, BytesComeUnchangedFromTheFirstExtensionThatExists) {
 	EXPECT_EQ(log.Count(LogType::Warning, "[Resources] No resource named \"Sounds/Missing\" (tried .wav, .ogg)"), 1);
 	EXPECT_EQ(log.CountContaining(LogType::Warning, "[Resources] Refused resource name \"../Sounds/Horn\""), 1);
 }
+
+TEST_F(ResourcesFolder, BytesOfAFolderOrOfAJoinedNameOutsideReadAsNoneWithAWarning) {
+	Write("Secret.png", "outside");
+	Write("Resources/Levels/Level1.txt", "inside");
+	const struct Case {
+		const char* Name;
+		const char* Extension;
+		const char* Warning;
+	} cases[] = {
+	    {"Levels/.", "", "[Resources] No resource named \"Levels/.\""},
+	    {"Levels", "", "[Resources] No resource named \"Levels\""},
+	    {".", "", "[Resources] No resource named \".\""},
+	    {".", ".", "[Resources] Refused resource name \".\" with extension \".\""},
+	    {"Levels/.", ".", "[Resources] Refused resource name \"Levels/.\" with extension \".\""},
+	    {"..", "/Secret.png", "[Resources] Refused resource name \"..\""},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::string(c.Name) + " + " + c.Extension);
+		const Engine::Testing::LogCapture log;
+		EXPECT_EQ(Resources::LoadBytes(c.Name, c.Extension), std::nullopt);
+		EXPECT_EQ(log.CountContaining(LogType::Warning, c.Warning), 1);
+	}
+}

@@ -62,6 +62,11 @@ std::optional<std::vector<uint8_t>> Base64::Decode(const std::string_view text) 
 			group = (group << 6) | value;
 		}
 		const size_t count = lastGroup ? 3 - padding : 3;
+		// The bits a pad covers are zero in every text Encode writes; "AB==" next to "AA==" would be a second
+		// spelling of the same bytes.
+		if ((group & (0xFFFFFFu >> (8 * count))) != 0) {
+			return std::nullopt;
+		}
 		for (size_t j = 0; j < count; ++j) {
 			bytes.push_back(static_cast<uint8_t>(group >> (16 - 8 * j)));
 		}

@@ -133,6 +133,11 @@ public:
 			}
 			length |= static_cast<uint32_t>(group & 0x7Fu) << shift;
 			if ((group & 0x80u) == 0) {
+				// The writer never ends on an empty group: "8A 00" for 10 is a second spelling, refused.
+				if (shift > 0 && group == 0) {
+					Fail("The binary stream holds an overlong string length.");
+					return {};
+				}
 				break;
 			}
 		}

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -55,6 +56,24 @@ bool ParseBool(const std::string_view text, bool& value) {
 	return false;
 }
 
+// XML 1.0 holds no control character but tab, line feed and carriage return, not even escaped: writing one would
+// cut the text at a NUL or make a document no reader takes, so the store refuses it.
+void RefuseUnwritable(const std::string_view name, const std::string_view text) {
+	for (const char c : text) {
+		const auto code = static_cast<unsigned char>(c);
+		if (code < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+			constexpr std::string_view HEX = "0123456789ABCDEF";
+			throw std::invalid_argument("The text of " + std::string(name) + " holds the character 0x" +
+			                            HEX[code >> 4] + HEX[code & 15] + ", which XML cannot hold.");
+		}
+	}
+}
+
+// The double forms the writer writes: digits, sign, point, exponent; the special values are matched apart.
+bool IsDoubleText(const std::string_view text) {
+	return text.find_first_not_of("0123456789+-.eE") == std::string_view::npos;
+}
+
 class XmlWriter final : public XmlFieldVisitor {
 public:
 	explicit XmlWriter(pugi::xml_node root) : m_Root(root) {}
@@ -79,6 +98,7 @@ private:
 	pugi::xml_node m_Root;
 
 	void Text(const std::string_view name, const std::string& text) {
+		RefuseUnwritable(name, text);
 		pugi::xml_node element = m_Root.append_child(std::string(name).c_str());
 		if (!text.empty()) {
 			element.text().set(text.c_str());
@@ -105,7 +125,7 @@ public:
 				value = trimmed == "NaN" ? std::nan("") : (trimmed == "INF" ? INFINITY : -INFINITY);
 				return true;
 			}
-			return ParseNumber(trimmed, value);
+			return IsDoubleText(trimmed) && ParseNumber(trimmed, value);
 		});
 	}
 	void Field(const std::string_view name, std::string& value) override {
@@ -166,9 +186,20 @@ std::string XmlObjectSerializer::Serialize(IXmlSerializable& record) {
 	record.VisitXmlFields(writer);
 	std::ostringstream stream;
 	document.save(stream, "  ", pugi::format_indent, pugi::encoding_utf8);
-	std::string text = stream.str();
-	while (!text.empty() && text.back() == '\n') {
-		text.pop_back();
+	std::string written = stream.str();
+	while (!written.empty() && written.back() == '\n') {
+		written.pop_back();
+	}
+	// A reader turns a bare carriage return into a line feed, so one in a text goes out as a character reference;
+	// the writer puts none of its own into the document.
+	std::string text;
+	text.reserve(written.size());
+	for (const char c : written) {
+		if (c == '\r') {
+			text += "&#xD;";
+		} else {
+			text += c;
+		}
 	}
 	return text;
 }
@@ -176,8 +207,10 @@ std::string XmlObjectSerializer::Serialize(IXmlSerializable& record) {
 bool XmlObjectSerializer::TryDeserialize(const std::string_view text, IXmlSerializable& record, std::string& error) {
 	pugi::xml_document document;
 	// The declaration names utf-16 because the text lives in memory; the bytes here are always UTF-8.
+	// A text of white space only is the text of its element, not layout.
 	const pugi::xml_parse_result parsed = document.load_buffer(
-	    text.data(), text.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
+	    text.data(), text.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single,
+	    pugi::encoding_utf8);
 	if (!parsed) {
 		error = std::string("The text is not an XML document: ") + parsed.description();
 		return false;

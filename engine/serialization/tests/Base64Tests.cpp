@@ -42,7 +42,8 @@ TEST(Base64, UsesPlusAndSlashForTheHighValues) {
 }
 
 TEST(Base64, RefusesTextThatIsNotWholePaddedGroups) {
-	for (const char* text : {"Zg=", "Z", "Zm9v!A==", "Zg==Zg==", "=Zg=", "Z===", "Zm 9v", "Zm9v\n", "#NULL#"}) {
+	for (const char* text : {"Zg=", "Z", "Zm9v!A==", "Zg==Zg==", "=Zg=", "Z===", "Zm 9v", "Zm9v\n", "#NULL#",
+	                         "AB==", "Zh==", "Zm9=", "Zm9vYh=="}) {
 		SCOPED_TRACE(text);
 		EXPECT_FALSE(Base64::Decode(text).has_value());
 	}

@@ -128,6 +128,38 @@ TEST(XmlObjectSerializer, ReadsBackWhatItWrote) {
 	EXPECT_FALSE(read.IsShopFirstAccess);
 }
 
+TEST(XmlObjectSerializer, TextsOfWhiteSpaceAndCarriageReturnsComeBackUnchanged) {
+	for (const std::string text : {" ", "\t\n ", "  two  ", "a\r\nb\r", "\r", "\n"}) {
+		SCOPED_TRACE(testing::PrintToString(text));
+		Data data;
+		data.version = text;
+		data.note = text;
+		const Data read = Read(XmlObjectSerializer::Serialize(data));
+		EXPECT_EQ(read.version, text);
+		EXPECT_EQ(read.note, text);
+	}
+	Data data;
+	data.version = "a\rb";
+	EXPECT_NE(XmlObjectSerializer::Serialize(data).find("<version>a&#xD;b</version>"), std::string::npos);
+}
+
+TEST(XmlObjectSerializer, RefusesToStoreATextXmlCannotHold) {
+	for (const std::string& text : {std::string("cut\0here", 8), std::string("\x01"), std::string("bell\x07")}) {
+		SCOPED_TRACE(testing::PrintToString(text));
+		Data data;
+		data.note = text;
+		EXPECT_THROW((void)XmlObjectSerializer::Serialize(data), std::invalid_argument);
+	}
+	Data data;
+	data.version = std::string("a\0b", 3);
+	try {
+		(void)XmlObjectSerializer::Serialize(data);
+		ADD_FAILURE() << "no error";
+	} catch (const std::invalid_argument& error) {
+		EXPECT_STREQ(error.what(), "The text of version holds the character 0x00, which XML cannot hold.");
+	}
+}
+
 TEST(XmlObjectSerializer, MatchesElementsByNameAndKeepsDefaultsForMissingOnes) {
 	const Data read =
 	    Read(WithBody("<IsShopFirstAccess> 0 </IsShopFirstAccess><extra>5</extra>"
@@ -156,6 +188,10 @@ TEST(XmlObjectSerializer, RefusesDamagedDocuments) {
 	    {"bool word", WithBody("<sounds>yes</sounds>")},
 	    {"list entry", WithBody("<Skins><boolean>maybe</boolean></Skins>")},
 	    {"double", WithBody("<connectionTimestamp>1,5</connectionTimestamp>")},
+	    {"lower-case inf", WithBody("<connectionTimestamp>inf</connectionTimestamp>")},
+	    {"lower-case nan", WithBody("<connectionTimestamp>nan</connectionTimestamp>")},
+	    {"infinity", WithBody("<connectionTimestamp>-infinity</connectionTimestamp>")},
+	    {"hexadecimal double", WithBody("<connectionTimestamp>0x1p3</connectionTimestamp>")},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);

@@ -3,10 +3,6 @@
 #include "foundations/extensions/StringExtensions.h"
 
 namespace Tarvo::CSV {
-CSVEntry::CSVEntry(std::shared_ptr<const std::string> text, const std::string_view value)
-    : m_Text(std::move(text)), m_Offset(static_cast<uint32_t>(value.data() - m_Text->data())),
-      m_Length(static_cast<uint32_t>(value.size())) {}
-
 int CSVEntry::IntValue() const {
 	return StringExtensions::ToInt(StringValue());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 using Tarvo::CSV::CSVEntry;
 using Tarvo::CSV::CSVFile;
@@ -51,6 +52,10 @@ TEST(CSVDialect, SplitsTrimmedLinesAtEverySemicolon) {
 	     "\xE3\x80\x80",
 	     {{"a", "b"}}},
 	    {"trailing white space of the text", "a;b\n\n\t \n", {{"a", "b"}}},
+	    {"white space up to a separator", "  ;a\t\n\xC2\xA0;b \r", {{"", "a"}, {"", "b"}}},
+	    {"long lines",
+	     std::string(40, 'x') + ";" + std::string(40, 'y') + "\n" + std::string(33, 'z') + ";",
+	     {{std::string(40, 'x'), std::string(40, 'y')}, {std::string(33, 'z'), ""}}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Name);
@@ -82,19 +87,39 @@ TEST(CSVEntry, ConvertsOnEveryRead) {
 	EXPECT_THROW((void)table(-1, 0), std::out_of_range);
 }
 
-TEST(CSVEntry, OutlivesItsTable) {
+TEST(CSVEntry, LivesAsLongAsItsTableOrACopyOfIt) {
 	std::vector<CSVEntry> column;
 	CSVEntry cell;
+	std::optional<Tarvo::CSV::CSVFileWithColumnHeaders> kept;
 	{
 		const auto table = CSVParser::ParseCSVFileWithColumnHeaders("id;text\n1;first\n2;second");
 		column = table.GetColumn("text");
 		cell = table(1, "id");
+		kept = table;
 	}
 	ASSERT_EQ(column.size(), 2u);
 	EXPECT_EQ(column[0].StringValue(), "first");
 	EXPECT_EQ(column[1].ToString(), "second");
 	EXPECT_EQ(cell.IntValue(), 2);
+	EXPECT_EQ((*kept)(0, "text").StringValue(), "first");
+	CSVFile moved = CSVParser::ParseCSVText("short;cells");
+	const CSVFile into = std::move(moved);
+	EXPECT_EQ(into(0, 1).StringValue(), "cells") << "short texts move with their table";
 	EXPECT_EQ(CSVEntry().StringValue(), "");
+}
+
+TEST(CSVDialect, AWideFirstLineOverASmallTextReportsItsErrorNotAnAllocation) {
+	// 100,000 cells on line 1 and 200,000 short lines after it: reserving cells x lines would ask for gigabytes.
+	std::string text(99'999, ';');
+	for (int i = 0; i < 200'000; ++i) {
+		text += "\nx";
+	}
+	EXPECT_EQ(ParseError(text), "Line 2 has an inconsistent number of arguments (expected 100000 got 1)");
+	std::string wide(999, ';');
+	for (int i = 0; i < 15; ++i) {
+		wide += '\n' + std::string(999, ';');
+	}
+	EXPECT_EQ(CSVParser::ParseCSVText(wide).LineCount(), 16);
 }
 
 TEST(CSVHeaders, KeyLinesAndColumnsByName) {

@@ -1,53 +1,51 @@
 #include "foundations/math/ExpressionEvaluator.h"
 
-#include "NumberText.h"
-#include "foundations/math/ShuntingYardAlgorithm.h"
+#include "CompiledFormula.h"
 
-#include <deque>
-#include <stdexcept>
+#include <functional>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 namespace Tarvo::Math {
 namespace {
-float PopOperand(std::vector<float>& values, const std::string& op) {
-	if (values.empty()) {
-		throw std::runtime_error("[ExpressionEvaluator] Operator " + op + " lacks an operand");
-	}
-	const float value = values.back();
-	values.pop_back();
-	return value;
-}
+// Formulas come from tuning data, so a program evaluates few of them many times: each is read once and kept by its
+// text. Per thread, so a lookup takes no lock; bounded, so formulas built from changing text never grow it for good.
+constexpr std::size_t KEPT_FORMULAS = 256;
 
-float Argument(std::span<const float> args, const std::string& index) {
-	const int n = ToInt(index);
-	if (n < 0 || static_cast<std::size_t>(n) >= args.size()) {
-		throw std::out_of_range("[ExpressionEvaluator] Variable {" + index + "} with " + std::to_string(args.size()) +
-		                        " arguments");
+struct TextHash {
+	using is_transparent = void;
+	std::size_t operator()(const std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+using FormulaCache = std::unordered_map<std::string, Detail::CompiledFormula, TextHash, std::equal_to<>>;
+
+struct KeptFormulas {
+	FormulaCache Cache;
+	// The formula of the last call, found without hashing its text when the same one comes again.
+	std::string LastText;
+	const Detail::CompiledFormula* Last = nullptr;
+};
+
+const Detail::CompiledFormula& Compiled(const std::string_view formula) {
+	thread_local KeptFormulas kept;
+	if (kept.Last != nullptr && formula == kept.LastText) {
+		return *kept.Last;
 	}
-	return args[static_cast<std::size_t>(n)];
+	auto found = kept.Cache.find(formula);
+	if (found == kept.Cache.end()) {
+		Detail::CompiledFormula compiled(formula);
+		if (kept.Cache.size() >= KEPT_FORMULAS) {
+			kept.Cache.clear();
+		}
+		found = kept.Cache.emplace(std::string(formula), std::move(compiled)).first;
+	}
+	kept.LastText.assign(formula);
+	kept.Last = &found->second;
+	return found->second;
 }
 } // namespace
 
-float ExpressionEvaluator::Evaluate(std::string_view formula, std::span<const float> args) {
-	std::vector<float> values;
-	for (const ExpressionToken& token : ShuntingYardAlgorithm::PostFix(formula)) {
-		switch (token.TokenType) {
-		case ExpressionTokenType::Variable: values.push_back(Argument(args, token.RawValue)); break;
-		case ExpressionTokenType::Numeral: values.push_back(ToFloat(token.RawValue)); break;
-		case ExpressionTokenType::Operator: {
-			const float right = PopOperand(values, token.Operator->m_Op);
-			const float left = PopOperand(values, token.Operator->m_Op);
-			values.push_back(token.Operator->m_Operation(left, right));
-			break;
-		}
-		default: break;
-		}
-	}
-	if (values.empty()) {
-		throw std::runtime_error("[ExpressionEvaluator] The formula has no value");
-	}
-	// Values left below the top one (operators that were never recognised) are ignored.
-	return values.back();
+float ExpressionEvaluator::Evaluate(const std::string_view formula, const std::span<const float> args) {
+	return Compiled(formula).Evaluate(args);
 }
 } // namespace Tarvo::Math

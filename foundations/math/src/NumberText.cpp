@@ -42,6 +42,10 @@ template <typename T> bool TryReadWhole(std::string_view text, T& value) {
 } // namespace
 
 bool IsDecimalDigit(char32_t codePoint) {
+	// The first run is ASCII, where nearly every formula character lies.
+	if (codePoint < DIGIT_ZEROS[1]) {
+		return codePoint >= U'0' && codePoint <= U'9';
+	}
 	const auto after = std::upper_bound(DIGIT_ZEROS.begin(), DIGIT_ZEROS.end(), codePoint);
 	return after != DIGIT_ZEROS.begin() && codePoint - *(after - 1) < 10;
 }

@@ -157,3 +157,36 @@ TEST(ShuntingYardOperations, TakeTheLeftOperandFirst) {
 	EXPECT_EQ(ShuntingYardAlgorithm::Multiply(-3, 4), -12);
 	EXPECT_EQ(ShuntingYardAlgorithm::Add(0.5f, 0.25f), 0.75f);
 }
+
+TEST(ExpressionEvaluator, AFormulaReadOnceKeepsItsValuesArgumentsAndErrorsOnEveryCall) {
+	// Each call reads its own arguments, and the errors come in the order the steps meet them, call after call.
+	for (int round = 0; round < 3; ++round) {
+		SCOPED_TRACE(round);
+		const float x = static_cast<float>(round);
+		EXPECT_EQ(ExpressionEvaluator::Evaluate("{0} * 2 + {1}", std::vector<float>{x, 0.5f}), x * 2 + 0.5f);
+		EXPECT_THROW((void)ExpressionEvaluator::Evaluate("{0} * 2 + {1}", std::vector<float>{x}), std::out_of_range);
+		EXPECT_THROW((void)ExpressionEvaluator::Evaluate("{5} + 1.2.3"), std::out_of_range);
+		EXPECT_THROW((void)ExpressionEvaluator::Evaluate("1.2.3 + {5}"), std::invalid_argument);
+		EXPECT_THROW((void)ExpressionEvaluator::Evaluate("{5} +"), std::out_of_range);
+		EXPECT_THROW((void)ExpressionEvaluator::Evaluate("(1"), std::runtime_error);
+	}
+	try {
+		(void)ExpressionEvaluator::Evaluate("{007} + 1", std::vector<float>{1, 2});
+		ADD_FAILURE() << "no error";
+	} catch (const std::out_of_range& error) {
+		EXPECT_STREQ(error.what(), "[ExpressionEvaluator] Variable {007} with 2 arguments");
+	}
+	// More formulas than are kept, then the first again: each still reads as itself.
+	for (int i = 0; i < 600; ++i) {
+		SCOPED_TRACE(i);
+		ASSERT_EQ(ExpressionEvaluator::Evaluate(std::to_string(i) + " + {0}", std::vector<float>{0.5f}),
+		          static_cast<float>(i) + 0.5f);
+	}
+	EXPECT_EQ(ExpressionEvaluator::Evaluate("0 + {0}", std::vector<float>{2}), 2.0f);
+	// A formula deeper than the steps' stack on the call's frame.
+	std::string deep = "1";
+	for (int i = 0; i < 50; ++i) {
+		deep = "1 + (" + deep + ")";
+	}
+	EXPECT_EQ(ExpressionEvaluator::Evaluate(deep), 51.0f);
+}

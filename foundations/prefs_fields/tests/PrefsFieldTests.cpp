@@ -174,13 +174,24 @@ TEST_F(PrefsFieldStore, FallsBackToTheDefaultOnDamagedStoredTexts) {
 		EXPECT_FALSE(capture.Entries()[1].Message.empty());
 		EXPECT_EQ(Stored("Counter"), c.Text) << "the damaged text stays until a change is saved";
 	}
-	Store("Consent", StringExtensions::Binarise(Engine::NrbfEnum{"Other", "Other+Enum", 1}));
-	LogCapture capture;
-	EXPECT_EQ(
-	    EnumPrefsField<Toolkit::AskConsentBehaviour>("Consent", Toolkit::AskConsentBehaviour::ShouldAsk).GetValue(),
-	    Toolkit::AskConsentBehaviour::ShouldAsk)
-	    << "an enumeration of another type";
-	EXPECT_EQ(capture.Count(LogType::Error, "Loading of Consent failed. Resetting to default values"), 1);
+	using Names = EnumStorageName<Toolkit::AskConsentBehaviour>;
+	const struct EnumCase {
+		const char* Name;
+		Engine::NrbfEnum Stored;
+	} enumCases[] = {
+	    {"an enumeration of another type", {"Other", "Other+Enum", 2}},
+	    {"the same type name from another module", {"Other", std::string(Names::TypeName), 2}},
+	    {"another type of the same module", {std::string(Names::AssemblyName), "Other+Enum", 2}},
+	};
+	for (const EnumCase& c : enumCases) {
+		SCOPED_TRACE(c.Name);
+		Store("Consent", StringExtensions::Binarise(c.Stored));
+		LogCapture capture;
+		EXPECT_EQ(
+		    EnumPrefsField<Toolkit::AskConsentBehaviour>("Consent", Toolkit::AskConsentBehaviour::ShouldAsk).GetValue(),
+		    Toolkit::AskConsentBehaviour::ShouldAsk);
+		EXPECT_EQ(capture.Count(LogType::Error, "Loading of Consent failed. Resetting to default values"), 1);
+	}
 }
 
 TEST_F(PrefsFieldStore, MigratesValuesBetweenNames) {

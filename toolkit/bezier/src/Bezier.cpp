@@ -3,14 +3,6 @@
 namespace Tarvo::Bezier {
 using Engine::Vector3;
 
-Vector3 Bezier::EvaluateQuadratic(const Vector3& a, const Vector3& b, const Vector3& c, const float t) {
-	return Vector3::Lerp(Vector3::Lerp(a, b, t), Vector3::Lerp(b, c, t), t);
-}
-
-Vector3 Bezier::EvaluateCubic(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const float t) {
-	return Vector3::Lerp(EvaluateQuadratic(a, b, c, t), EvaluateQuadratic(b, c, d, t), t);
-}
-
 Vector3 Bezier::EvaluateDerivative(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
                                    const float t) {
 	const float u = 1.0f - t;

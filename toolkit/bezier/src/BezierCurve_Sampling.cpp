@@ -13,6 +13,8 @@ using Engine::Vector3;
 namespace {
 constexpr float SEGMENT_DEFAULT_SPACING = 0.1f;
 constexpr float SEGMENT_DEFAULT_RESOLUTION = 10.0f;
+// Past this the outputs grow as they go: a tiny spacing from data must not reserve memory up front.
+constexpr std::size_t MAX_RESERVED_POINTS = 1 << 20;
 
 const Vector3& NormalAt(const std::vector<Vector3>& normals, const int index) {
 	return normals.at(static_cast<std::size_t>(index));
@@ -34,6 +36,16 @@ std::vector<Vector3> BezierCurve::CalculateEvenlySpacedPoints(const float spacin
 	normals.assign(1, Vector3::up);
 	if (!IsSamplingValid(spacing, resolution)) {
 		return points;
+	}
+	// The control polygon is never shorter than the curve, so its length over the spacing bounds the points emitted.
+	float polygonLength = 0.0f;
+	for (std::size_t i = 1; i < m_Points.size(); ++i) {
+		polygonLength += Vector3::Distance(m_Points[i - 1], m_Points[i]);
+	}
+	const float bound = polygonLength / spacing + 2.0f;
+	if (bound < static_cast<float>(MAX_RESERVED_POINTS)) {
+		points.reserve(static_cast<std::size_t>(bound));
+		normals.reserve(static_cast<std::size_t>(bound));
 	}
 	SegmentSampling sampling{points, &normals, 0.0f, points.front()};
 	for (int s = 0; s < NumSegments(); ++s) {

@@ -35,6 +35,12 @@ char32_t Decode(const std::string_view text, const size_t at, size_t& length) {
 		}
 		code = (code << 6) | (next & 0x3F);
 	}
+	// An overlong form ("C0 80" for NUL), a surrogate or a code past U+10FFFF is no character: it stays as bytes.
+	constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+	if (code < SMALLEST[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+		length = 1;
+		return 0;
+	}
 	return code;
 }
 

@@ -200,6 +200,32 @@ TEST(LocalizationCaseTest, CasesConvertAccentedLettersToo) {
 	    {"MiXeD", Case::Keep, "MiXeD"},
 	    // A stray byte that is no UTF-8 passes through while the letters around it still convert.
 	    {"a\xFF!b", Case::UpperCase, "A\xFF!B"},
+	    // Overlong forms, surrogates and codes past U+10FFFF are no characters either: their bytes stay as they are.
+	    {"a\xC0\x80"
+	     "b",
+	     Case::UpperCase,
+	     "A\xC0\x80"
+	     "B"},
+	    {"a\xC1\x81"
+	     "b",
+	     Case::UpperCase,
+	     "A\xC1\x81"
+	     "B"},
+	    {"a\xE0\x81\x81"
+	     "b",
+	     Case::UpperCase,
+	     "A\xE0\x81\x81"
+	     "B"},
+	    {"A\xED\xA0\x80"
+	     "B",
+	     Case::LowerCase,
+	     "a\xED\xA0\x80"
+	     "b"},
+	    {"a\xF4\x90\x80\x80"
+	     "b",
+	     Case::UpperCase,
+	     "A\xF4\x90\x80\x80"
+	     "B"},
 	};
 	for (const Conversion& conversion : conversions) {
 		SCOPED_TRACE(conversion.Text);

@@ -13,12 +13,17 @@ public:
 	static constexpr float Infinity = std::numeric_limits<float>::infinity();
 	static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
-	[[nodiscard]] static float Clamp(float value, float min, float max);
-	[[nodiscard]] static int Clamp(int value, int min, int max);
-	[[nodiscard]] static float Clamp01(float value);
+	// The small helpers live here so that hot loops (path sampling, tweens) inline them.
+	[[nodiscard]] static float Clamp(const float value, const float min, const float max) {
+		return value < min ? min : (value > max ? max : value);
+	}
+	[[nodiscard]] static int Clamp(const int value, const int min, const int max) {
+		return value < min ? min : (value > max ? max : value);
+	}
+	[[nodiscard]] static float Clamp01(const float value) { return Clamp(value, 0.0f, 1.0f); }
 	/// Interpolates with t clamped to [0, 1].
-	[[nodiscard]] static float Lerp(float a, float b, float t);
-	[[nodiscard]] static float LerpUnclamped(float a, float b, float t);
+	[[nodiscard]] static float Lerp(const float a, const float b, const float t) { return a + (b - a) * Clamp01(t); }
+	[[nodiscard]] static float LerpUnclamped(const float a, const float b, const float t) { return a + (b - a) * t; }
 	/// Interpolates angles the short way round, t clamped to [0, 1].
 	[[nodiscard]] static float LerpAngle(float a, float b, float t);
 	/// Where value lies between a and b, clamped to [0, 1]; 0 when a equals b.

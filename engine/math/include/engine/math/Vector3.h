@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/math/Scalar.h"
+
+#include <cmath>
+
 namespace Engine {
 /// A point or direction in the left-handed, Y-up, Z-forward world space.
 struct Vector3 {
@@ -20,7 +24,8 @@ struct Vector3 {
 	static const Vector3 forward;
 	static const Vector3 back;
 
-	[[nodiscard]] float magnitude() const;
+	// The small helpers are defined here so that hot loops (path sampling, movement) inline them.
+	[[nodiscard]] float magnitude() const { return std::sqrt(sqrMagnitude()); }
 	[[nodiscard]] constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
 	/// This vector scaled to length 1; zero when it is too short to have a direction.
 	[[nodiscard]] Vector3 normalized() const;
@@ -101,6 +106,21 @@ struct Vector3 {
 [[nodiscard]] constexpr Vector3 operator/(const Vector3& a, const float s) {
 	return {a.x / s, a.y / s, a.z / s};
 }
+inline Vector3 Vector3::normalized() const {
+	constexpr float NORMALIZE_EPSILON = 1e-5f;
+	const float length = magnitude();
+	return length > NORMALIZE_EPSILON ? *this / length : zero;
+}
+inline float Vector3::Distance(const Vector3& a, const Vector3& b) {
+	return (a - b).magnitude();
+}
+inline Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, const float t) {
+	return LerpUnclamped(a, b, Scalar::Clamp01(t));
+}
+inline Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, const float t) {
+	return a + (b - a) * t;
+}
+
 /// Equal when closer than 1e-5, as the engine's vectors compare.
 [[nodiscard]] constexpr bool operator==(const Vector3& a, const Vector3& b) {
 	return (a - b).sqrMagnitude() < 1e-10f;

@@ -11,7 +11,8 @@ namespace Engine {
 /// two-space indentation.
 class XmlObjectSerializer {
 public:
-	/// The record's document text; the record is only read.
+	/// The record's document text; the record is only read. A text holding a control character XML cannot hold
+	/// (a NUL, say) raises std::invalid_argument naming the field; a carriage return is written as "&#xD;".
 	[[nodiscard]] static std::string Serialize(IXmlSerializable& record);
 	/// Fills a record already holding its defaults: elements are matched by name in any order, unknown elements and
 	/// attributes are skipped, missing ones leave the default. False with the reason in error when the text is not a

@@ -2,15 +2,19 @@
 
 #include "foundations/csv/CSVEntry.h"
 
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Tarvo::CSV {
 /// A semicolon table: lines of cells, every line with the same number of cells. Immutable after the parse.
 class CSVFile {
 public:
-	/// The cells line after line, every line columnCount cells long.
+	/// The cells line after line, every line columnCount cells long, and the text they all lie in. A copy of the
+	/// table shares that one text.
 	struct RawValues {
+		std::shared_ptr<const std::string> Text;
 		std::vector<CSVEntry> Cells;
 		size_t ColumnCount = 0;
 	};

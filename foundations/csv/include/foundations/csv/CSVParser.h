@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Tarvo::CSV {
@@ -28,6 +29,7 @@ public:
 	[[nodiscard]] static CSVFileWithLineAndColumnHeaders ParseCSVFileWithLineAndColumnHeaders(std::string_view text);
 
 private:
-	[[nodiscard]] static CSVFile::RawValues RawParseCSVString(std::string_view text);
+	/// The table of a text it then owns: a file's text is moved in, never copied.
+	[[nodiscard]] static CSVFile::RawValues RawParseCSVString(std::string text);
 };
 } // namespace Tarvo::CSV

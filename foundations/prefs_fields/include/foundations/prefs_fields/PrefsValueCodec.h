@@ -28,7 +28,9 @@ template <typename T> struct PrefsValueCodec {
 	static T FromStored(const Engine::NrbfValue& stored) {
 		if constexpr (std::is_enum_v<T>) {
 			const Engine::NrbfEnum* enumeration = std::get_if<Engine::NrbfEnum>(&stored);
-			if (enumeration == nullptr || enumeration->TypeName != EnumStorageName<T>::TypeName) {
+			// A type is named by its module and its name together: the same name in another module is another type.
+			if (enumeration == nullptr || enumeration->TypeName != EnumStorageName<T>::TypeName ||
+			    enumeration->AssemblyName != EnumStorageName<T>::AssemblyName) {
 				CastError();
 			}
 			return static_cast<T>(enumeration->Value);
