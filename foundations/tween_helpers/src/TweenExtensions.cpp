@@ -1,5 +1,7 @@
 #include "foundations/tween_helpers/TweenExtensions.h"
 
+#include "engine/render/SpriteRenderer.h"
+
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene_tweens/Tweens.h"
@@ -35,6 +37,15 @@ template <typename Apply> Engine::Tween FractionTween(const Engine::Object& targ
 	    duration);
 	tween.SetTarget(Engine::Tweens::TargetOf(target));
 	return tween;
+}
+
+template <typename C> Engine::Tween ColorAlongGradient(C& component, const Engine::Gradient& gradient, float duration) {
+	const Handle<C> handle(component);
+	return FractionTween(component, duration, [handle, gradient](const float fraction) {
+		if (C* live = handle.Get()) {
+			live->SetColor(gradient.Evaluate(fraction));
+		}
+	});
 }
 } // namespace
 
@@ -144,12 +155,12 @@ Engine::Tween TweenExtensions::AnchorPath(RectTransform& rect, std::vector<Vecto
 
 Engine::Tween TweenExtensions::GradientTween(Engine::Graphic& graphic, const Engine::Gradient& gradient,
                                              const float duration) {
-	const Handle<Engine::Graphic> handle(graphic);
-	return FractionTween(graphic, duration, [handle, gradient](const float fraction) {
-		if (Engine::Graphic* live = handle.Get()) {
-			live->SetColor(gradient.Evaluate(fraction));
-		}
-	});
+	return ColorAlongGradient(graphic, gradient, duration);
+}
+
+Engine::Tween TweenExtensions::GradientTween(Engine::SpriteRenderer& sprite, const Engine::Gradient& gradient,
+                                             const float duration) {
+	return ColorAlongGradient(sprite, gradient, duration);
 }
 
 Engine::Tween TweenExtensions::ShadowColorTween(Engine::Shadow& shadow, const Engine::Color& color,

@@ -3,6 +3,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestLoop.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -129,6 +130,8 @@ TEST_F(TweenHelpersTest, GradientAndShadowColoursFollowTheirFractions) {
 	Engine::Gradient gradient;
 	gradient.SetKeys({{Engine::Color::red, 0.0f}, {Engine::Color::blue, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
 	TweenExtensions::GradientTween(image, gradient, 0.4f).SetEase(Engine::Ease::Linear);
+	Engine::SpriteRenderer& sprite = Engine::SceneObject::Create("Sprite").AddComponent<Engine::SpriteRenderer>();
+	TweenExtensions::GradientTween(sprite, gradient, 0.4f).SetEase(Engine::Ease::Linear);
 	Engine::Shadow& shadow = m_Panel->sceneObject().AddComponent<Engine::Shadow>();
 	shadow.SetEffectColor({0, 0, 0, 1});
 	TweenExtensions::ShadowColorTween(shadow, {1, 1, 1, 1}, 0.4f).SetEase(Engine::Ease::OutBack);
@@ -137,6 +140,8 @@ TEST_F(TweenHelpersTest, GradientAndShadowColoursFollowTheirFractions) {
 	EXPECT_NEAR(image.color().r, 0.5f, 1e-5f);
 	EXPECT_NEAR(image.color().b, 0.5f, 1e-5f);
 	EXPECT_NEAR(image.color().a, 0.5f, 1e-5f);
+	EXPECT_NEAR(sprite.color().r, 0.5f, 1e-5f);
+	EXPECT_NEAR(sprite.color().a, 0.5f, 1e-5f);
 	// Started from black, captured at the call; the overshooting ease stops at white.
 	m_Loop.Step(1);
 	EXPECT_NEAR(shadow.effectColor().r, 1.0f, 1e-5f);

@@ -15,6 +15,7 @@ namespace Engine {
 class Graphic;
 class RectTransform;
 class Shadow;
+class SpriteRenderer;
 } // namespace Engine
 
 namespace Tarvo::TweenHelpers {
@@ -43,6 +44,9 @@ public:
 	                                Engine::PathType pathType = Engine::PathType::Linear, int resolution = 10);
 	/// Colours the graphic along the gradient over duration seconds; a duration of 0 shows the gradient's end.
 	static Engine::Tween GradientTween(Engine::Graphic& graphic, const Engine::Gradient& gradient, float duration);
+	/// The same for a sprite's colour.
+	static Engine::Tween GradientTween(Engine::SpriteRenderer& sprite, const Engine::Gradient& gradient,
+	                                   float duration);
 	/// Blends the shadow from its colour at the call to color; the blend stays within the two colours.
 	static Engine::Tween ShadowColorTween(Engine::Shadow& shadow, const Engine::Color& color, float duration);
 };
