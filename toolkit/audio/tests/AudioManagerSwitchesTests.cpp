@@ -116,6 +116,35 @@ TEST_F(AudioManagerSwitches, PausedOneShotsWaitAndFocusLossPausesEverything) {
 	(void)ping;
 }
 
+TEST_F(AudioManagerSwitches, BindingsPlayAndStopByNameAndTheDeprecatedPauseStillWorks) {
+	AudioData& ping = SetEvent("Ping", 1.0f);
+	ping.Pitch = 0.5f;
+	ping.Volume = 0.4f;
+	SetEvent("Wind", 1.0f, SoundType::Ambience);
+	AudioManager& manager = CreateManager(1);
+	manager.PlayEvent("Ping");
+	// The pool's one source lives on the manager's object.
+	const SoundSource played(manager.sceneObject().GetComponent<Engine::AudioSource>());
+	ASSERT_TRUE(played);
+	EXPECT_FLOAT_EQ(played.Get()->pitch(), 1.0f) << "pitch 1 is given explicitly";
+	EXPECT_FLOAT_EQ(played.Get()->volume(), 0.4f);
+	EXPECT_EQ(manager.GetSoundType("Wind"), SoundType::Ambience);
+	manager.StopEvent("Ping");
+	m_Loop.Step(6);
+	EXPECT_NEAR(played.Get()->volume(), 0.4f * (1.0f - 6 * 0.02f / 0.25f), 0.01f);
+	m_Loop.Step(8);
+	EXPECT_FALSE(played.Get()->isPlaying());
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations" // the deprecated form is what is under test
+	AudioManager::AudioPaused(true);
+	EXPECT_TRUE(AudioManager::IsAudioPause());
+	EXPECT_TRUE(AudioManager::IsAudioPause(SoundType::SoundEffect));
+	AudioManager::AudioPaused(false);
+#pragma GCC diagnostic pop
+	EXPECT_FALSE(AudioManager::IsAudioPause());
+}
+
 namespace {
 enum class RunnerSounds { None = 0 };
 enum class DemoSounds { None = 0 };
