@@ -1,6 +1,7 @@
 #include "AudioTestScene.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 
 namespace Tarvo::Audio::Testing {
@@ -149,6 +150,44 @@ TEST_F(AudioManagerPlay, EmitterSoundsTakeThePresetAndStopForEverWhenTheEmitterI
 	m_Loop.Step(20);
 	EXPECT_FALSE(AudioManager::IsPlaying(TestSounds::Ping));
 	EXPECT_EQ(m_Log.CountContaining(LogType::Error, ""), 0);
+}
+
+TEST_F(AudioManagerPlay, EmitterSourcesCopyATemplatesSourceOrTakeTheBasePresetWithAWarning) {
+	Engine::Templates::Register("AudioPreset_Far", []() -> Engine::SceneObject& {
+		Engine::SceneObject& preset = Engine::SceneObject::Create("AudioPreset_Far");
+		Engine::AudioSource& source = preset.AddComponent<Engine::AudioSource>();
+		source.SetSpatialBlend(0.5f);
+		source.SetMinDistance(2.0f);
+		source.SetMaxDistance(60.0f);
+		source.SetDopplerLevel(0.3f);
+		source.SetPriority(10);
+		source.SetRolloffMode(Engine::AudioRolloffMode::Linear);
+		return preset;
+	});
+	Engine::Templates::Register("AudioPreset_Silent", []() -> Engine::SceneObject& {
+		return Engine::SceneObject::Create("AudioPreset_Silent");
+	});
+	SetEvent("Ping", 1.0f).Preset3D = "AudioPreset_Far";
+	SetEvent("Wind", 1.0f).Preset3D = "AudioPreset_Silent";
+	CreateManager();
+	Engine::SceneObject& train = Engine::SceneObject::Create("Train");
+	const SoundSource far = AudioManager::Play(TestSounds::Ping, &train.transform());
+	ASSERT_TRUE(far);
+	EXPECT_FLOAT_EQ(far.Get()->spatialBlend(), 0.5f);
+	EXPECT_FLOAT_EQ(far.Get()->minDistance(), 2.0f);
+	EXPECT_FLOAT_EQ(far.Get()->maxDistance(), 60.0f);
+	EXPECT_FLOAT_EQ(far.Get()->dopplerLevel(), 0.3f);
+	EXPECT_EQ(far.Get()->priority(), 10);
+	EXPECT_EQ(far.Get()->rolloffMode(), Engine::AudioRolloffMode::Linear);
+	EXPECT_FALSE(far.Get()->playOnAwake());
+
+	const SoundSource plain = AudioManager::Play(TestSounds::Wind, &train.transform());
+	ASSERT_TRUE(plain);
+	EXPECT_NE(plain, far) << "the emitter's one source is busy: a second one is added";
+	EXPECT_EQ(m_Log.Count(LogType::Warning, "[Sound] The preset AudioPreset_Silent has no sound source"), 1);
+	EXPECT_FLOAT_EQ(plain.Get()->spatialBlend(), 1.0f);
+	EXPECT_FLOAT_EQ(plain.Get()->maxDistance(), 25.0f);
+	EXPECT_FLOAT_EQ(plain.Get()->dopplerLevel(), 0.0f);
 }
 
 TEST(AudioManagerWithoutScene, ClassWideOperationsDoNothingAndWarnOnce) {
