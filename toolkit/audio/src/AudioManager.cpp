@@ -5,6 +5,7 @@
 #include "foundations/core/Debug.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
@@ -16,8 +17,17 @@ using Engine::Reflection::MarkedEnumerations;
 
 namespace {
 constexpr float SILENT_DECIBELS = -80.0f;
-// One warning per absence: cleared when a manager is created.
+// One warning per absence: cleared when a manager is created and when the engine is reset.
 bool s_MissingManagerWarned = false;
+
+void WarnMissingManagerOnce() {
+	static const Engine::Subscription s_ResetHook =
+	    Engine::EngineState::AddResetHook([] { s_MissingManagerWarned = false; });
+	if (!s_MissingManagerWarned) {
+		s_MissingManagerWarned = true;
+		Debug::LogWarning("[AudioManager] No audio manager in the scene: sound calls are ignored");
+	}
+}
 
 [[noreturn]] void ThrowSoundTypeOutOfRange() {
 	throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'soundType')");
@@ -47,6 +57,7 @@ void AudioManager::Awake() {
 	m_BeingPlayedSourcesData.clear();
 	m_BeingPlayedTransformSourcesData.clear();
 	m_AutoPitchInfo.clear();
+	m_PausedSources.clear();
 	for (int i = 0; i < m_InitialSourceCount; ++i) {
 		m_AvailableSources.push_back(SoundSource(&sceneObject().AddComponent<Engine::AudioSource>()));
 	}
@@ -81,9 +92,8 @@ std::optional<MarkedEnumeration> AudioManager::FindMainAudioEnum() {
 
 AudioManager* AudioManager::Current() {
 	AudioManager* manager = Instance();
-	if (manager == nullptr && !s_MissingManagerWarned) {
-		s_MissingManagerWarned = true;
-		Debug::LogWarning("[AudioManager] No audio manager in the scene: sound calls are ignored");
+	if (manager == nullptr) {
+		WarnMissingManagerOnce();
 	}
 	return manager;
 }
