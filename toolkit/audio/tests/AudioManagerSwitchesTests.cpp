@@ -73,6 +73,8 @@ TEST_F(AudioManagerSwitches, SwitchesChangeOnlyWhatTheyMayChange) {
 	EXPECT_FALSE(AudioManager::IsAudioEnable());
 	EXPECT_FALSE(AudioManager::IsPlaying(TestSounds::Ping));
 	EXPECT_FALSE(AudioManager::Play(TestSounds::Ping));
+	EXPECT_FALSE(AudioManager::Play(AudioManager::IntToMainEnum(99)));
+	EXPECT_EQ(m_Log.CountContaining(LogType::Error, ""), 0) << "sound off refuses before the table is asked";
 	AudioManager::SetAudioEnabled(true, SoundType::Ambience);
 	EXPECT_FALSE(AudioManager::IsAudioEnable(SoundType::Ambience)) << "nothing while sound is off as a whole";
 	AudioManager::SetAudioEnabled(true);

@@ -188,3 +188,27 @@ TEST(TweenAnimatorMoments, MessagesEnablingAndQuittingStartAndStopIt) {
 	EXPECT_EQ(scene.Log.CountContaining(LogType::Exception, ""), 0);
 }
 } // namespace Tarvo::TweenAnimators::Testing
+
+namespace Tarvo::TweenAnimators::Testing {
+TEST(TweenAnimatorCopies, KeepTheAuthoredSettingsAndStartAfresh) {
+	TweenAnimatorScene scene;
+	SceneObject& original = SceneObject::Create("Original");
+	TweenAnimator& animator = scene.Add(original, [](TweenAnimatorSettings& s) {
+		s.m_TweenName = "Bob";
+		s.m_LoopCount = -1;
+		s.m_Axis = {0.0f, 2.0f, 0.0f};
+	});
+	scene.Loop.Step(3);
+	animator.Pause();
+	SceneObject& copy = Engine::Object::Instantiate(original);
+	TweenAnimator* copied = copy.GetComponent<TweenAnimator>();
+	ASSERT_NE(copied, nullptr);
+	EXPECT_EQ(copied->TweenName(), "Bob");
+	EXPECT_FALSE(copied->Paused());
+	EXPECT_TRUE(copied->IsPlaying()) << "created anew, it builds its own sequence";
+	EXPECT_TRUE(animator.Paused());
+	const Engine::Vector3 from = copy.transform().localPosition();
+	scene.Loop.Step(6);
+	ExpectVector(copy.transform().localPosition(), from + Engine::Vector3{0.0f, 1.2f, 0.0f});
+}
+} // namespace Tarvo::TweenAnimators::Testing
