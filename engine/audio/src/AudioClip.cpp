@@ -85,6 +85,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string_view resourceName) 
 	}
 	const std::size_t slash = resourceName.rfind('/');
 	std::string name(slash == std::string_view::npos ? resourceName : resourceName.substr(slash + 1));
-	return Decode(std::move(name), *bytes);
+	std::shared_ptr<AudioClip> clip = Decode(std::move(name), *bytes);
+	if (clip != nullptr) {
+		clip->m_ResourceName = std::string(resourceName);
+	}
+	return clip;
 }
 } // namespace Engine

@@ -178,6 +178,7 @@ TEST(AudioClipLoad, FindsTheWaveBeforeTheOggByResourceName) {
 	const std::shared_ptr<AudioClip> horn = AudioClip::Load("Sounds/Horn");
 	ASSERT_NE(horn, nullptr);
 	EXPECT_EQ(horn->name(), "Horn");
+	EXPECT_EQ(horn->resourceName(), "Sounds/Horn");
 	EXPECT_EQ(horn->frequency(), 8000);
 	const std::shared_ptr<AudioClip> tone = AudioClip::Load("Sounds/Tone");
 	ASSERT_NE(tone, nullptr);

@@ -43,6 +43,22 @@ bool MarkedEnumerations::IsModuleLoaded(const std::string_view module) {
 	return std::any_of(all.begin(), all.end(), [module](const MarkedEnumeration& e) { return e.Module == module; });
 }
 
+EnumeratedValue MarkedEnumerations::ValueOf(const std::type_index type, const std::int64_t number) {
+	for (const MarkedEnumeration& enumeration : TheRegistry().Enumerations) {
+		if (enumeration.Type == type) {
+			return ValueOf(enumeration, number);
+		}
+	}
+	return EnumeratedValue{type, number, std::to_string(number)};
+}
+
+EnumeratedValue MarkedEnumerations::ValueOf(const MarkedEnumeration& enumeration, const std::int64_t number) {
+	const auto member = std::find_if(enumeration.Values.begin(), enumeration.Values.end(),
+	                                 [number](const EnumerationValue& value) { return value.Number == number; });
+	return EnumeratedValue{enumeration.Type, number,
+	                       member != enumeration.Values.end() ? member->Name : std::to_string(number)};
+}
+
 const std::string& MarkedEnumerations::MainModuleName() {
 	return TheRegistry().MainModule;
 }

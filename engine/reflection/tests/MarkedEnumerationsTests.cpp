@@ -44,3 +44,34 @@ TEST_F(MarkedEnumerationsTest, FindsTheFirstTypeOfAModuleCarryingTheMarkerInRegi
 }
 
 } // namespace Engine::Reflection
+
+namespace Engine::Reflection {
+namespace {
+enum class Unregistered { Some = 3 };
+}
+
+TEST_F(MarkedEnumerationsTest, ValuesAreNamedByTheirMemberOrElseByTheirDecimalDigits) {
+	MarkedEnumerations::Register<SoundMarker, Sounds>("Game", "Game.Sounds", {{"None", 0}, {"Win", 4}});
+	const std::type_index sounds = typeid(Sounds);
+	const struct Case {
+		const char* What;
+		EnumeratedValue Value;
+		EnumeratedValue Expected;
+	} cases[] = {
+	    {"a member", MarkedEnumerations::ValueOf(Sounds::Win), {sounds, 4, "Win"}},
+	    {"the zero member", MarkedEnumerations::ValueOf(Sounds::None), {sounds, 0, "None"}},
+	    {"a number without a member", MarkedEnumerations::ValueOf(static_cast<Sounds>(99)), {sounds, 99, "99"}},
+	    {"a negative number", MarkedEnumerations::ValueOf(static_cast<Sounds>(-2)), {sounds, -2, "-2"}},
+	    {"by the found enumeration",
+	     MarkedEnumerations::ValueOf(*MarkedEnumerations::FindFirst<SoundMarker>("Game"), 4),
+	     {sounds, 4, "Win"}},
+	    {"an unregistered enumeration",
+	     MarkedEnumerations::ValueOf(Unregistered::Some),
+	     {typeid(Unregistered), 3, "3"}},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.What);
+		EXPECT_EQ(c.Value, c.Expected);
+	}
+}
+} // namespace Engine::Reflection

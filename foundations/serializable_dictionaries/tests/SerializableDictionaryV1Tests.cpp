@@ -15,6 +15,7 @@
 
 using Engine::LogType;
 using Engine::Testing::LogCapture;
+using Tarvo::SerializableDictionaries::V1::StringAudioDictionary;
 using Tarvo::SerializableDictionaries::V1::StringGradientDictionary;
 using Tarvo::SerializableDictionaries::V1::StringIntDictionary;
 using Tarvo::SerializableDictionaries::V1::StringSpriteDictionary;
@@ -142,19 +143,48 @@ void WritePng(const std::filesystem::path& assets, const std::string& name, cons
 
 // What the asset serialiser does with sprite references: it writes each sprite's resource name and loads it back by
 // that name.
-std::vector<std::string> SpriteNames(const std::vector<std::shared_ptr<Engine::Sprite>>& sprites) {
+template <typename T> std::vector<std::string> ResourceNames(const std::vector<std::shared_ptr<T>>& assets) {
 	std::vector<std::string> names;
-	for (const std::shared_ptr<Engine::Sprite>& sprite : sprites) {
-		names.push_back(sprite != nullptr ? sprite->name() : "");
+	for (const std::shared_ptr<T>& asset : assets) {
+		names.push_back(asset != nullptr ? asset->name() : "");
 	}
 	return names;
 }
-std::vector<std::shared_ptr<Engine::Sprite>> SpritesNamed(const std::vector<std::string>& names) {
-	std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+template <typename T> std::vector<std::shared_ptr<T>> LoadedByName(const std::vector<std::string>& names) {
+	std::vector<std::shared_ptr<T>> assets;
 	for (const std::string& name : names) {
-		sprites.push_back(name.empty() ? nullptr : Engine::Sprite::Load(name));
+		assets.push_back(name.empty() ? nullptr : T::Load(name));
 	}
-	return sprites;
+	return assets;
+}
+
+// A mono 16-bit PCM wave of frames samples at 8 kHz.
+void WriteWave(const std::filesystem::path& assets, const std::string& name, const std::uint32_t frames) {
+	const std::filesystem::path path = assets / "Resources" / (name + ".wav");
+	std::filesystem::create_directories(path.parent_path());
+	std::vector<std::uint8_t> bytes;
+	const auto put = [&bytes](const std::uint32_t value, const int size) {
+		for (int i = 0; i < size; ++i) {
+			bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+		}
+	};
+	const auto tag = [&bytes](const char* text) { bytes.insert(bytes.end(), text, text + 4); };
+	tag("RIFF");
+	put(36 + frames * 2, 4);
+	tag("WAVE");
+	tag("fmt ");
+	put(16, 4);
+	put(1, 2);
+	put(1, 2);
+	put(8000, 4);
+	put(16000, 4);
+	put(2, 2);
+	put(16, 2);
+	tag("data");
+	put(frames * 2, 4);
+	bytes.resize(bytes.size() + frames * 2, 0);
+	std::ofstream(path, std::ios::binary)
+	    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 } // namespace
 
@@ -177,7 +207,7 @@ TEST(SerializableDictionaryV1, SpriteTableRoundTripsThroughTheSpritesResourceNam
 	table->OnBeforeStore();
 	ASSERT_TRUE(table->keys && table->values);
 	std::map<std::string, std::string> stored;
-	const std::vector<std::string> names = SpriteNames(*table->values);
+	const std::vector<std::string> names = ResourceNames(*table->values);
 	for (size_t i = 0; i < table->keys->size(); ++i) {
 		stored[(*table->keys)[i]] = names[i];
 	}
@@ -187,7 +217,8 @@ TEST(SerializableDictionaryV1, SpriteTableRoundTripsThroughTheSpritesResourceNam
 	// Loaded back from names, with a repeated key whose last pair wins.
 	StringSpriteDictionary loaded;
 	loaded.keys = std::vector<std::string>{"coin", "gem", "empty", "coin"};
-	loaded.values = SpritesNamed({"Icons/DictionaryCoin", "Icons/DictionaryGem", "", "Icons/DictionaryGem"});
+	loaded.values =
+	    LoadedByName<Engine::Sprite>({"Icons/DictionaryCoin", "Icons/DictionaryGem", "", "Icons/DictionaryGem"});
 	loaded.OnAfterLoad();
 	EXPECT_EQ(loaded.Count(), 3);
 	EXPECT_EQ(loaded["coin"], gem);
@@ -195,5 +226,37 @@ TEST(SerializableDictionaryV1, SpriteTableRoundTripsThroughTheSpritesResourceNam
 	EXPECT_EQ(loaded["empty"], nullptr);
 	EXPECT_FLOAT_EQ(loaded["gem"]->rect().height, 3.0f);
 	EXPECT_FALSE(loaded.keys.has_value());
+	Engine::Resources::ResetForTests();
+}
+
+TEST(SerializableDictionaryV1, ClipTableRoundTripsThroughTheClipsResourceNames) {
+	const Engine::Testing::TemporaryFolder folder;
+	Engine::Testing::ScopedEnvironment environment;
+	environment.Set("BRENK_ASSETS_DIR", (folder.Path() / "assets").string());
+	Engine::Resources::ResetForTests();
+	WriteWave(folder.Path() / "assets", "Sounds/DictionaryCoin", 800);
+	WriteWave(folder.Path() / "assets", "Sounds/DictionaryWind", 1600);
+
+	std::unique_ptr<StringAudioDictionary> table = StringAudioDictionary::New<StringAudioDictionary>();
+	table->Set("coin", Engine::AudioClip::Load("Sounds/DictionaryCoin"));
+	table->Set("none", nullptr);
+	table->OnBeforeStore();
+	ASSERT_TRUE(table->keys && table->values);
+	std::map<std::string, std::string> stored;
+	for (size_t i = 0; i < table->keys->size(); ++i) {
+		const std::shared_ptr<Engine::AudioClip>& clip = (*table->values)[i];
+		stored[(*table->keys)[i]] = clip != nullptr ? clip->resourceName() : "";
+	}
+	EXPECT_EQ(stored, (std::map<std::string, std::string>{{"coin", "Sounds/DictionaryCoin"}, {"none", ""}}));
+
+	StringAudioDictionary loaded;
+	loaded.keys = std::vector<std::string>{"coin", "wind", "coin"};
+	loaded.values =
+	    LoadedByName<Engine::AudioClip>({"Sounds/DictionaryCoin", "Sounds/DictionaryWind", "Sounds/DictionaryWind"});
+	loaded.OnAfterLoad();
+	EXPECT_EQ(loaded.Count(), 2);
+	ASSERT_NE(loaded["coin"], nullptr);
+	EXPECT_FLOAT_EQ(loaded["coin"]->length(), 0.2f) << "the last of the repeated key";
+	EXPECT_FLOAT_EQ(loaded["wind"]->length(), 0.2f);
 	Engine::Resources::ResetForTests();
 }

@@ -25,6 +25,8 @@ public:
 	~AudioClip();
 
 	[[nodiscard]] const std::string& name() const { return m_Name; }
+	/// The resource name Load found the clip by, which stored references to it use; empty for a clip not loaded.
+	[[nodiscard]] const std::string& resourceName() const { return m_ResourceName; }
 	/// Seconds.
 	[[nodiscard]] float length() const { return static_cast<float>(samples()) / static_cast<float>(m_Frequency); }
 	/// Frames (one sample per channel each).
@@ -39,6 +41,7 @@ private:
 	AudioClip(std::string name, std::vector<float> samples, int channels, int frequency);
 
 	std::string m_Name;
+	std::string m_ResourceName;
 	std::vector<float> m_Data;
 	int m_Channels;
 	int m_Frequency;

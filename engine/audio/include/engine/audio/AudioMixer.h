@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/json/Json.h"
 
 #include <memory>
 #include <string>
@@ -17,6 +18,12 @@ public:
 	AudioMixer(Key key, std::string name);
 	/// A mixer holding only its master group, named "Master".
 	[[nodiscard]] static std::shared_ptr<AudioMixer> Create(std::string name);
+	/// A mixer authored as data: {"groups": [{"name", "parent" (a group listed earlier; the master when missing),
+	/// "volume" (dB, 0 when missing)}], "exposed": [{"parameter", "group"}]}. Entries naming an unknown group or a
+	/// taken parameter are skipped with a warning; null, with a warning, when json is not such an object.
+	[[nodiscard]] static std::shared_ptr<AudioMixer> FromJson(std::string name, const Json& json);
+	/// FromJson of the JSON resource resourceName, named after it; null, with a warning, when missing or malformed.
+	[[nodiscard]] static std::shared_ptr<AudioMixer> Load(std::string_view resourceName);
 
 	AudioMixer(const AudioMixer&) = delete;
 	AudioMixer& operator=(const AudioMixer&) = delete;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflection/EnumeratedValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +48,16 @@ public:
 	}
 	[[nodiscard]] static std::optional<MarkedEnumeration> FindFirst(std::string_view module, std::type_index marker);
 	[[nodiscard]] static bool IsModuleLoaded(std::string_view module);
+
+	/// value as an enumerated value, named by its member in the registration of Enum (any marker), or by its decimal
+	/// digits when Enum is not registered or has no member of that number.
+	template <typename Enum> [[nodiscard]] static EnumeratedValue ValueOf(const Enum value) {
+		return ValueOf(typeid(Enum), static_cast<std::int64_t>(value));
+	}
+	[[nodiscard]] static EnumeratedValue ValueOf(std::type_index type, std::int64_t number);
+	/// The value of enumeration whose number is number, without a range check: named by its decimal digits when no
+	/// member has it.
+	[[nodiscard]] static EnumeratedValue ValueOf(const MarkedEnumeration& enumeration, std::int64_t number);
 
 	/// The name of the game's main code module, "Mirrowick.Brenk" unless set.
 	[[nodiscard]] static const std::string& MainModuleName();

@@ -4,6 +4,7 @@
 
 #include "foundations/core/Debug.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/math/Gradient.h"
 #include "engine/render/Sprite.h"
 #include "engine/serialization/IStoreHooks.h"
@@ -147,5 +148,7 @@ class StringStringDictionary final : public SerializableDictionary<std::string, 
 /// Sprites as Sprite::Load hands them out; a sprite is named by its resource name, so a stored table refers to the
 /// same sprites by name.
 class StringSpriteDictionary final : public SerializableDictionary<std::string, std::shared_ptr<Engine::Sprite>> {};
+/// Sound clips, stored by resource name as the sprite table stores its sprites.
+class StringAudioDictionary final : public SerializableDictionary<std::string, std::shared_ptr<Engine::AudioClip>> {};
 class StringGradientDictionary final : public SerializableDictionary<std::string, Engine::Gradient> {};
 } // namespace Tarvo::SerializableDictionaries::V1

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Tarvo::Audio {
+/// Developer-menu cheats of the audio manager.
+class AudioCheats {
+public:
+	/// The toggle "Enable ambience sounds" (on by default): ambience volume on or off.
+	static void ToggleAmbience(bool toggleValue);
+};
+} // namespace Tarvo::Audio
