@@ -59,6 +59,12 @@ const std::vector<Handle<Graphic>>& Canvas::GraphicsInDrawOrder() const {
 	return m_Graphics;
 }
 
+Vector3 Canvas::ScreenToCanvasPlane(const Vector2& screenPoint) const {
+	const Vector2 centre{static_cast<float>(Screen::width()) / 2.0f, static_cast<float>(Screen::height()) / 2.0f};
+	const Vector2 local = (screenPoint - centre) / m_ScaleFactor;
+	return transform().TransformPoint(Vector3{local.x, local.y, 0.0f});
+}
+
 void Canvas::Awake() {
 	FitToScreen();
 }

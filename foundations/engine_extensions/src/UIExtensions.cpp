@@ -6,9 +6,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace Tarvo::EngineExtensions {
 namespace {
@@ -72,6 +74,28 @@ void UIExtensions::RemoveAllListeners(Engine::EventTrigger& trigger, const Engin
 	for (std::size_t i = trigger.triggers.size(); i-- > 0;) {
 		if (trigger.triggers[i].eventID == eventType) {
 			trigger.triggers.erase(trigger.triggers.begin() + static_cast<std::ptrdiff_t>(i));
+		}
+	}
+}
+
+Engine::Toggle& UIExtensions::GetActiveElement(const Engine::ToggleGroup& group) {
+	const std::vector<Engine::Toggle*> on = group.ActiveToggles();
+	if (on.empty()) {
+		throw std::logic_error("Sequence contains no elements");
+	}
+	return *on.front();
+}
+
+void UIExtensions::SetActiveElement(const Engine::ToggleGroup& group, const int index, const bool exclusive) {
+	const std::vector<Engine::Toggle*> toggles = group.GetComponentsInChildren<Engine::Toggle>();
+	for (std::size_t i = 0; i < toggles.size(); ++i) {
+		Engine::Toggle& toggle = *toggles[i];
+		if (static_cast<int>(i) == index) {
+			if (!toggle.isOn()) {
+				toggle.SetIsOn(true);
+			}
+		} else if (exclusive && toggle.isOn()) {
+			toggle.SetIsOn(false);
 		}
 	}
 }

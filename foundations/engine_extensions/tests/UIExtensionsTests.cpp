@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,32 @@ TEST_F(UIExtensionsTest, GraphicsOfTheWholeSubtreeAreSwitchedInactiveOnesInclude
 	UIExtensions::EnableAllGraphics(m_Object);
 	EXPECT_TRUE(own.enabled());
 	EXPECT_TRUE(hidden.enabled());
+}
+
+TEST_F(UIExtensionsTest, ActiveElementsOfAToggleGroupAreReadAndSetThroughTheToggles) {
+	Engine::ToggleGroup& group = m_Object.AddComponent<Engine::ToggleGroup>();
+	group.SetAllowSwitchOff(true);
+	std::vector<Engine::Toggle*> toggles;
+	std::vector<std::string> events;
+	for (int i = 0; i < 3; ++i) {
+		SceneObject& child = SceneObject::Create("T" + std::to_string(i));
+		child.transform().SetParent(&m_Object.transform(), false);
+		Engine::Toggle& toggle = child.AddComponent<Engine::Toggle>();
+		toggle.SetIsOn(false);
+		toggle.SetGroup(&group);
+		toggle.onValueChanged.AddListener(
+		    [&events, i](const bool on) { events.push_back("T" + std::to_string(i) + (on ? " on" : " off")); });
+		toggles.push_back(&toggle);
+	}
+	EXPECT_THROW((void)UIExtensions::GetActiveElement(group), std::logic_error);
+	UIExtensions::SetActiveElement(group, 2, true);
+	EXPECT_EQ(&UIExtensions::GetActiveElement(group), toggles[2]);
+	UIExtensions::SetActiveElement(group, 0, false);
+	EXPECT_EQ(&UIExtensions::GetActiveElement(group), toggles[0]);
+	UIExtensions::SetActiveElement(group, 5, true);
+	EXPECT_FALSE(group.AnyTogglesOn());
+	// Turning one on turns the group's other off through the group, with its own notice.
+	EXPECT_EQ(events, (std::vector<std::string>{"T2 on", "T2 off", "T0 on", "T0 off"}));
 }
 } // namespace
 } // namespace Tarvo::EngineExtensions

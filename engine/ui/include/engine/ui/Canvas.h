@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 #include <cstdint>
 
@@ -36,6 +37,10 @@ public:
 	/// The graphics of active objects under this canvas, nested canvases' included, in draw order (back first).
 	/// Kept between calls and gathered again only after the hierarchy changed.
 	[[nodiscard]] const std::vector<Handle<Graphic>>& GraphicsInDrawOrder() const;
+
+	/// The world point on this root canvas's plane under a screen pixel (origin bottom-left); a screen-space canvas
+	/// spans the screen around its centre.
+	[[nodiscard]] Vector3 ScreenToCanvasPlane(const Vector2& screenPoint) const;
 
 	/// Fits every screen-space root canvas to the current screen size at once.
 	static void ForceUpdateCanvases();

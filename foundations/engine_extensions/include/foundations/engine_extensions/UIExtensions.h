@@ -12,6 +12,7 @@ class SceneObject;
 class InputField;
 class Slider;
 class Toggle;
+class ToggleGroup;
 } // namespace Engine
 
 namespace Tarvo::EngineExtensions {
@@ -35,6 +36,13 @@ public:
 	                        std::function<void(Engine::PointerEventData&)> listener);
 	/// Removes every entry of that kind.
 	static void RemoveAllListeners(Engine::EventTrigger& trigger, Engine::EventTriggerType eventType);
+
+	/// The group's first toggle that is on; throws std::logic_error when none is.
+	[[nodiscard]] static Engine::Toggle& GetActiveElement(const Engine::ToggleGroup& group);
+	/// Over the active toggles on the group's object and below, in hierarchy order: turns the one at index on, and
+	/// when exclusive every other one off, through the toggles' own setter so listeners are told. An index past the
+	/// toggles turns none on.
+	static void SetActiveElement(const Engine::ToggleGroup& group, int index, bool exclusive);
 
 	/// Sets the enabled flag of every graphic on o and its descendants, inactive ones included.
 	static void SetAllGraphicsEnabled(const Engine::SceneObject& o, bool enabled);
