@@ -1,6 +1,6 @@
 #include "TextLayout.h"
 
-#include "Utf8.h"
+#include "engine/input/Utf8.h"
 #include "engine/render/Font.h"
 
 #include <algorithm>

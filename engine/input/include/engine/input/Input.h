@@ -23,6 +23,8 @@ public:
 	[[nodiscard]] static bool GetKey(const KeyCode key) { return Device().GetKey(key); }
 	[[nodiscard]] static bool GetKeyDown(const KeyCode key) { return Device().GetKeyDown(key); }
 	[[nodiscard]] static bool GetKeyUp(const KeyCode key) { return Device().GetKeyUp(key); }
+	/// This frame's typed text and key presses, in order (see InputDevice::KeyboardEvents).
+	[[nodiscard]] static const std::vector<InputEvent>& keyboardEvents() { return Device().KeyboardEvents(); }
 	/// The gyroscope, or null on a device without one (the desktop).
 	[[nodiscard]] static Gyroscope* gyro() { return Device().gyro(); }
 };

@@ -4,6 +4,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 
+#include <string>
+
 namespace Engine {
 enum class InputEventType {
 	PointerDown = 0,
@@ -13,6 +15,8 @@ enum class InputEventType {
 	KeyDown = 4,
 	KeyUp = 5,
 	AttitudeChanged = 6,
+	/// Characters typed, as the keyboard layout and input method composed them.
+	Text = 7,
 };
 
 /// Where a pointer comes from: a finger on a touch screen, or the mouse standing in for finger 0.
@@ -28,5 +32,7 @@ struct InputEvent {
 	KeyCode Key = KeyCode::None;
 	/// The device's orientation, for AttitudeChanged.
 	Quaternion Orientation;
+	/// UTF-8, for Text.
+	std::string Text;
 };
 } // namespace Engine
