@@ -2,8 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -111,6 +114,45 @@ TEST_F(UiPointerControls, AToggleGroupKeepsOneOnUnlessSwitchingOffIsAllowed) {
 	// Not allowed any more with none on: the first one is turned on.
 	group.SetAllowSwitchOff(false);
 	EXPECT_EQ(group.ActiveToggles(), (std::vector<Toggle*>{toggles[0]}));
+}
+TEST_F(UiPointerControls, ADropdownOpensChoosesAndClosesByPointer) {
+	// 400x60 at the middle: y 930 to 990; its three items hang below it, 60 each, centred at y 900, 840 and 780.
+	RectTransform& rect = Element("Quality", {.Size = {400, 60}});
+	Dropdown& dropdown = rect.sceneObject().AddComponent<Dropdown>();
+	dropdown.options = {{"low"}, {"<b>mid</b>"}, {"high"}};
+	Text& caption = Element("Caption", {.Size = {400, 60}}, &rect).sceneObject().AddComponent<Text>();
+	dropdown.SetCaptionText(&caption);
+	std::vector<int> chosen;
+	dropdown.onValueChanged.AddListener([&chosen](const int index) { chosen.push_back(index); });
+	const auto canvases = [] { return Object::FindAllOfType<Canvas>().size(); };
+
+	Tap({540, 960});
+	ASSERT_TRUE(dropdown.IsExpanded());
+	// The list is a canvas of its own in front of every other one.
+	const std::vector<Graphic*> hits = EventSystem::RaycastAll({540, 840});
+	ASSERT_FALSE(hits.empty());
+	EXPECT_EQ(hits.front()->name(), "Item");
+	Tap({540, 840});
+	EXPECT_FALSE(dropdown.IsExpanded());
+	EXPECT_EQ(canvases(), 1u);
+	EXPECT_EQ(caption.text(), "<b>mid</b>");
+	EXPECT_FALSE(caption.richText());
+
+	Tap({540, 960});
+	Tap({100, 100}); // anywhere else
+	EXPECT_FALSE(dropdown.IsExpanded());
+	EXPECT_EQ(canvases(), 1u);
+	Tap({540, 960});
+	dropdown.options.push_back({"ultra"});
+	m_Loop.Step();
+	EXPECT_FALSE(dropdown.IsExpanded());
+	EXPECT_EQ(chosen, (std::vector<int>{1}));
+
+	LogCapture log;
+	dropdown.SetValue(7);
+	EXPECT_EQ(dropdown.value(), 3);
+	EXPECT_EQ(log.Count(LogType::Warning, "[Dropdown] Index 7 is outside the 4 options of Quality, using 3"), 1);
+	EXPECT_EQ(caption.text(), "ultra");
 }
 } // namespace
 } // namespace Engine::Testing

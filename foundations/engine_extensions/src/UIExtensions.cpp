@@ -4,6 +4,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RichTextDropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -60,6 +61,14 @@ void UIExtensions::SetStringValue(Engine::Dropdown& dropdown, const std::string_
 			return;
 		}
 	}
+}
+
+const std::string& UIExtensions::StringValue(const Engine::RichTextDropdown& dropdown) {
+	return StringValue(static_cast<const Engine::Dropdown&>(dropdown));
+}
+
+void UIExtensions::SetStringValue(Engine::RichTextDropdown& dropdown, const std::string_view value) {
+	SetStringValue(static_cast<Engine::Dropdown&>(dropdown), value);
 }
 
 void UIExtensions::AddListener(Engine::EventTrigger& trigger, const Engine::EventTriggerType eventType,

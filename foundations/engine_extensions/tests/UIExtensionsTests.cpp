@@ -5,6 +5,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RichTextDropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -54,17 +55,22 @@ TEST_F(UIExtensionsTest, SetValueChangesEachControlWithoutRunningItsListeners) {
 	EXPECT_EQ(m_Notified, 4);
 }
 
-TEST_F(UIExtensionsTest, DropdownTextsSelectTheFirstExactMatchOnlyAndThrowOutsideTheOptions) {
-	Engine::Dropdown& dropdown = m_Object.AddComponent<Engine::Dropdown>();
+// Both kinds of dropdown answer by the same rules.
+template <typename Kind> class UIExtensionsDropdown : public UIExtensionsTest {};
+using DropdownKinds = ::testing::Types<Engine::Dropdown, Engine::RichTextDropdown>;
+TYPED_TEST_SUITE(UIExtensionsDropdown, DropdownKinds);
+
+TYPED_TEST(UIExtensionsDropdown, TextsSelectTheFirstExactMatchOnlyAndThrowOutsideTheOptions) {
+	TypeParam& dropdown = this->m_Object.template AddComponent<TypeParam>();
 	EXPECT_THROW((void)UIExtensions::StringValue(dropdown), std::out_of_range);
-	dropdown.options = {{"Easy"}, {"Hard"}, {"hard"}, {"Hard"}};
+	dropdown.options = {{"Easy"}, {"<b>Hard</b>"}, {"hard"}, {"<b>Hard</b>"}};
 	std::vector<int> selected;
 	dropdown.onValueChanged.AddListener([&selected](const int index) { selected.push_back(index); });
-	UIExtensions::SetStringValue(dropdown, "Hard");
-	EXPECT_EQ(UIExtensions::StringValue(dropdown), "Hard");
+	UIExtensions::SetStringValue(dropdown, "<b>Hard</b>");
+	EXPECT_EQ(UIExtensions::StringValue(dropdown), "<b>Hard</b>");
 	UIExtensions::SetStringValue(dropdown, "hard");
+	UIExtensions::SetStringValue(dropdown, "Hard"); // the shown text, not the option's
 	UIExtensions::SetStringValue(dropdown, "HARD");
-	UIExtensions::SetStringValue(dropdown, "Hard ");
 	EXPECT_EQ(selected, (std::vector<int>{1, 2}));
 	dropdown.options.resize(1);
 	EXPECT_THROW((void)UIExtensions::StringValue(dropdown), std::out_of_range);

@@ -10,6 +10,7 @@ namespace Engine {
 class Dropdown;
 class SceneObject;
 class InputField;
+class RichTextDropdown;
 class Slider;
 class Toggle;
 class ToggleGroup;
@@ -30,6 +31,9 @@ public:
 	[[nodiscard]] static const std::string& StringValue(const Engine::Dropdown& dropdown);
 	/// Selects the first option whose text equals value exactly, notifying listeners; no match changes nothing.
 	static void SetStringValue(Engine::Dropdown& dropdown, std::string_view value);
+	/// The rich-text dropdown's forms of the two above, with the same rules.
+	[[nodiscard]] static const std::string& StringValue(const Engine::RichTextDropdown& dropdown);
+	static void SetStringValue(Engine::RichTextDropdown& dropdown, std::string_view value);
 
 	/// Appends an entry of that kind whose callback hands the event data to listener.
 	static void AddListener(Engine::EventTrigger& trigger, Engine::EventTriggerType eventType,
