@@ -104,4 +104,40 @@ void BM_SceneAndUiFrame(benchmark::State& state) {
 	SceneRenderer::Detach();
 }
 BENCHMARK(BM_SceneAndUiFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same frame with the UI unchanged: the canvases' own main-thread work (geometry checked, reused, handed to the
+// backend) <= 0.3 ms a frame. The time reported is that work alone, read from the frame record.
+void BM_UnchangedUiWork(benchmark::State& state) {
+	DisplaySettings settings;
+	settings.Backend = DisplayBackend::Offscreen;
+	settings.Width = WIDTH;
+	settings.Height = HEIGHT;
+	std::unique_ptr<Display> display = Display::Create(settings);
+	if (display == nullptr) {
+		state.SkipWithError("No OpenGL context can be made here");
+		return;
+	}
+	Testing::TestLoop loop(1.0f / 60.0f);
+	SceneRenderer::Attach(*display);
+	BuildMeshes();
+	BuildUi();
+	loop.Step(2);
+	int rebuilds = 0;
+	for (auto _ : state) {
+		display->BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
+		loop.Step(1);
+		display->Present();
+		benchmark::DoNotOptimize(display->ReadPixels());
+		state.SetIterationTime(SceneRenderer::LastFrame().UiMilliseconds / 1000.0);
+		rebuilds += SceneRenderer::LastFrame().UiRebuilds;
+	}
+	state.counters["ui_rebuilds"] = rebuilds;
+	SceneRenderer::Detach();
+}
+BENCHMARK(BM_UnchangedUiWork)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 } // namespace

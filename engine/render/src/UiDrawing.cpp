@@ -13,7 +13,9 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace Engine::Detail {
@@ -200,9 +202,90 @@ void AddText(const Text& text, CanvasGeometry& geometry) {
 	}
 }
 
-std::vector<std::shared_ptr<Mesh>>& KeptMeshes() {
-	static std::vector<std::shared_ptr<Mesh>> s_Meshes;
-	return s_Meshes;
+// What a canvas drew last: rebuilt only when the signature of what shapes its geometry moves.
+struct KeptCanvas {
+	Handle<Canvas> Owner;
+	std::uint64_t Signature = 0;
+	std::shared_ptr<Mesh> DrawnMesh = std::make_shared<Mesh>();
+	std::vector<std::shared_ptr<Texture2D>> Textures;
+	bool Seen = false;
+};
+
+std::vector<KeptCanvas>& KeptCanvases() {
+	static std::vector<KeptCanvas> s_Canvases;
+	return s_Canvases;
+}
+
+// FNV-1a over the bytes of every value that shapes a graphic's vertices.
+class Signature {
+public:
+	template <typename T> void Add(const T& value) {
+		const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+		for (std::size_t i = 0; i < sizeof(T); ++i) {
+			m_Hash = (m_Hash ^ bytes[i]) * 1099511628211ull;
+		}
+	}
+	[[nodiscard]] std::uint64_t Value() const { return m_Hash; }
+
+private:
+	std::uint64_t m_Hash = 14695981039346656037ull;
+};
+
+std::uint64_t SignatureOf(const Canvas& canvas) {
+	Signature signature;
+	for (const Handle<Graphic>& handle : canvas.GraphicsInDrawOrder()) {
+		const Graphic* graphic = handle.Get();
+		if (graphic == nullptr || !graphic->isActiveAndEnabled()) {
+			continue;
+		}
+		signature.Add(handle);
+		signature.Add(graphic->drawVersion());
+		signature.Add(graphic->transform().localToWorldMatrix());
+		signature.Add(graphic->rectTransform().rect());
+		signature.Add(graphic->DrawColor().a);
+	}
+	return signature.Value();
+}
+
+void BuildGeometry(const Canvas& canvas, KeptCanvas& kept) {
+	CanvasGeometry geometry;
+	for (const Handle<Graphic>& handle : canvas.GraphicsInDrawOrder()) {
+		const Graphic* graphic = handle.Get();
+		if (graphic == nullptr || !graphic->isActiveAndEnabled()) {
+			continue;
+		}
+		if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+			AddImage(*image, geometry);
+		} else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+			AddText(*text, geometry);
+		}
+	}
+	Mesh& mesh = *kept.DrawnMesh;
+	mesh.Clear();
+	mesh.SetVertices(std::move(geometry.Positions));
+	mesh.SetUVs(std::move(geometry.Uv));
+	mesh.SetColors(std::move(geometry.Colors));
+	mesh.SetSubMeshCount(static_cast<int>(geometry.Triangles.size()));
+	for (std::size_t part = 0; part < geometry.Triangles.size(); ++part) {
+		// Canvases are never culled, so their bounds are not worth a pass over the vertices.
+		mesh.SetTriangles(std::move(geometry.Triangles[part]), static_cast<int>(part), false);
+	}
+	kept.Textures = std::move(geometry.Textures);
+}
+
+KeptCanvas& KeptFor(const Canvas& canvas) {
+	std::vector<KeptCanvas>& kept = KeptCanvases();
+	const Handle<Canvas> owner(const_cast<Canvas*>(&canvas));
+	for (KeptCanvas& entry : kept) {
+		if (entry.Owner == owner) {
+			return entry;
+		}
+	}
+	KeptCanvas& added = kept.emplace_back();
+	added.Owner = owner;
+	// Never the signature of real content, so the first frame builds.
+	added.Signature = ~SignatureOf(canvas);
+	return added;
 }
 
 std::shared_ptr<Material> MaterialFor(const std::shared_ptr<Texture2D>& texture) {
@@ -231,55 +314,46 @@ Matrix4x4 CanvasViewProjection(const Canvas& canvas) {
 } // namespace
 
 void DrawCanvases(const CameraPass& base, FrameRecord& frame) {
+	const auto began = std::chrono::steady_clock::now();
 	std::vector<Canvas*> canvases = Canvas::RootCanvasesFrontToBack();
 	std::reverse(canvases.begin(), canvases.end());
-	std::vector<std::shared_ptr<Mesh>>& meshes = KeptMeshes();
-	for (std::size_t index = 0; index < canvases.size(); ++index) {
-		const Canvas& canvas = *canvases[index];
-		CanvasGeometry geometry;
-		for (const Graphic* graphic : canvas.GetComponentsInChildren<Graphic>()) {
-			if (!graphic->isActiveAndEnabled()) {
-				continue;
-			}
-			if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-				AddImage(*image, geometry);
-			} else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-				AddText(*text, geometry);
-			}
+	for (KeptCanvas& kept : KeptCanvases()) {
+		kept.Seen = false;
+	}
+	for (const Canvas* canvas : canvases) {
+		KeptCanvas& kept = KeptFor(*canvas);
+		kept.Seen = true;
+		const std::uint64_t signature = SignatureOf(*canvas);
+		if (signature != kept.Signature) {
+			BuildGeometry(*canvas, kept);
+			kept.Signature = signature;
+			++frame.UiRebuilds;
 		}
-		if (meshes.size() <= index) {
-			meshes.push_back(std::make_shared<Mesh>());
-		}
-		Mesh& mesh = *meshes[index];
-		mesh.Clear();
-		mesh.SetVertices(std::move(geometry.Positions));
-		mesh.SetUVs(std::move(geometry.Uv));
-		mesh.SetColors(std::move(geometry.Colors));
-		mesh.SetSubMeshCount(static_cast<int>(geometry.Triangles.size()));
 		CameraRecord& record = frame.Cameras.emplace_back();
-		record.Name = canvas.name();
+		record.Name = canvas->name();
 		record.PixelRect = {0.0f, 0.0f, static_cast<float>(SceneRenderer::ScreenWidth()),
 		                    static_cast<float>(SceneRenderer::ScreenHeight())};
 		record.ClearFlags = CameraClearFlags::Nothing;
-		for (std::size_t part = 0; part < geometry.Triangles.size(); ++part) {
-			// Canvases are never culled, so their bounds are not worth a pass over the vertices each frame.
-			mesh.SetTriangles(std::move(geometry.Triangles[part]), static_cast<int>(part), false);
+		for (std::size_t part = 0; part < kept.Textures.size(); ++part) {
 			DrawRecord& draw = record.Draws.emplace_back();
-			draw.DrawnMesh = meshes[index];
+			draw.DrawnMesh = kept.DrawnMesh;
 			draw.SubMesh = static_cast<int>(part);
-			draw.DrawnMaterial = MaterialFor(geometry.Textures[part]);
+			draw.DrawnMaterial = MaterialFor(kept.Textures[part]);
 			draw.Queue = static_cast<int>(RenderQueue::Overlay);
 		}
 		CameraPass pass = base;
 		pass.Target = nullptr;
 		pass.PixelRect = record.PixelRect;
 		pass.ClearFlags = CameraClearFlags::Nothing;
-		pass.ViewProjection = CanvasViewProjection(canvas);
+		pass.ViewProjection = CanvasViewProjection(*canvas);
 		CurrentBackend().DrawCamera(pass, record.Draws, frame);
 	}
+	// Canvases gone or hidden give their meshes back.
+	std::erase_if(KeptCanvases(), [](const KeptCanvas& kept) { return !kept.Seen; });
+	frame.UiMilliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
 
 void ReleaseCanvasMeshes() {
-	KeptMeshes().clear();
+	KeptCanvases().clear();
 }
 } // namespace Engine::Detail

@@ -55,6 +55,53 @@ TEST_F(UiDrawing, ImageAnchoredTopRightIsDrawnTopRight) {
 	EXPECT_EQ(PixelAt(frame, 1, 1), BLACK);
 }
 
+TEST_F(UiDrawing, ACanvasIsBuiltAgainOnlyWhenSomethingItDrawsChanged) {
+	Image& image = Element<Image>({0.0f, 0.0f}, {10.0f, 10.0f});
+	image.SetColor(Color::red);
+	Text& label = Element<Text>({1.0f, 1.0f}, {30.0f, 20.0f});
+	const struct Step {
+		const char* Name;
+		void (*Change)(Image&, Text&);
+		int Rebuilds;
+		Rgba LowerLeft;
+	} steps[] = {
+	    {"the first frame", [](Image&, Text&) {}, 1, RED},
+	    {"nothing changed", [](Image&, Text&) {}, 0, RED},
+	    {"a colour", [](Image& i, Text&) { i.SetColor(Color::green); }, 1, GREEN},
+	    {"the same colour again", [](Image& i, Text&) { i.SetColor(Color::green); }, 0, GREEN},
+	    {"a size",
+	     [](Image& i, Text&) {
+		     i.rectTransform().SetSizeDelta({1.0f, 1.0f});
+	     },
+	     1, BLACK},
+	    {"the size back",
+	     [](Image& i, Text&) {
+		     i.rectTransform().SetSizeDelta({10.0f, 10.0f});
+	     },
+	     1, GREEN},
+	    {"a move",
+	     [](Image& i, Text&) {
+		     i.rectTransform().SetAnchoredPosition({20.0f, 0.0f});
+	     },
+	     1, BLACK},
+	    {"moved back",
+	     [](Image& i, Text&) {
+		     i.rectTransform().SetAnchoredPosition({0.0f, 0.0f});
+	     },
+	     1, GREEN},
+	    {"a label's text", [](Image&, Text& t) { t.SetText("Hi"); }, 1, GREEN},
+	    {"the same text", [](Image&, Text& t) { t.SetText("Hi"); }, 0, GREEN},
+	    {"switched off", [](Image& i, Text&) { i.SetEnabled(false); }, 1, BLACK},
+	};
+	for (const Step& step : steps) {
+		SCOPED_TRACE(step.Name);
+		step.Change(image, label);
+		const RgbaImage frame = RenderFrame();
+		EXPECT_EQ(SceneRenderer::LastFrame().UiRebuilds, step.Rebuilds);
+		EXPECT_EQ(PixelAt(frame, 2, 2), step.LowerLeft);
+	}
+}
+
 TEST_F(UiDrawing, FilledImageDrawsOnlyItsPart) {
 	const struct Case {
 		const char* Name;

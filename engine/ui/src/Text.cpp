@@ -4,17 +4,22 @@
 
 namespace Engine {
 void Text::SetText(const std::string_view text) {
-	m_Text = text;
+	if (m_Text != text) {
+		m_Text = text;
+		SetVerticesDirty();
+	}
 }
 
 void Text::SetFontSize(const float size) {
 	if (std::isfinite(size) && size >= 0.0f) {
 		m_FontSize = size;
+		SetVerticesDirty();
 	}
 }
 
 void Text::SetRichText(const bool richText) {
 	m_RichText = richText;
+	SetVerticesDirty();
 }
 
 std::vector<TextRun> Text::Runs() const {

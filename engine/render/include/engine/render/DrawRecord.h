@@ -51,5 +51,9 @@ struct FrameRecord {
 	int DrawCalls = 0;
 	int Blits = 0;
 	int Dispatches = 0;
+	/// Canvases whose geometry was built again this frame; an unchanged canvas reuses last frame's.
+	int UiRebuilds = 0;
+	/// Main-thread time the canvases took this frame, milliseconds: geometry checked or built and handed over.
+	double UiMilliseconds = 0.0;
 };
 } // namespace Engine

@@ -29,7 +29,10 @@ public:
 	[[nodiscard]] float fontSize() const { return m_FontSize; }
 	void SetFontSize(float size);
 	[[nodiscard]] TextAnchor alignment() const { return m_Alignment; }
-	void SetAlignment(const TextAnchor alignment) { m_Alignment = alignment; }
+	void SetAlignment(const TextAnchor alignment) {
+		m_Alignment = alignment;
+		SetVerticesDirty();
+	}
 	[[nodiscard]] bool richText() const { return m_RichText; }
 	void SetRichText(bool richText);
 	/// The styled runs of the text (one plain run when rich text is off), in the label's size and colour.
