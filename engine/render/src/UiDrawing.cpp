@@ -13,9 +13,9 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <numbers>
 
 namespace Engine::Detail {
@@ -288,6 +288,13 @@ KeptCanvas& KeptFor(const Canvas& canvas) {
 	return added;
 }
 
+// This thread's CPU time: on a shared machine wall-clock spans also count the time other processes ran.
+double ThreadCpuMilliseconds() {
+	timespec now{};
+	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+	return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
 std::shared_ptr<Material> MaterialFor(const std::shared_ptr<Texture2D>& texture) {
 	static std::vector<std::pair<std::weak_ptr<Texture2D>, std::shared_ptr<Material>>> s_Materials;
 	for (const auto& [kept, material] : s_Materials) {
@@ -314,7 +321,8 @@ Matrix4x4 CanvasViewProjection(const Canvas& canvas) {
 } // namespace
 
 void DrawCanvases(const CameraPass& base, FrameRecord& frame) {
-	const auto began = std::chrono::steady_clock::now();
+	const double began = ThreadCpuMilliseconds();
+	double backend = 0.0;
 	std::vector<Canvas*> canvases = Canvas::RootCanvasesFrontToBack();
 	std::reverse(canvases.begin(), canvases.end());
 	for (KeptCanvas& kept : KeptCanvases()) {
@@ -346,11 +354,13 @@ void DrawCanvases(const CameraPass& base, FrameRecord& frame) {
 		pass.PixelRect = record.PixelRect;
 		pass.ClearFlags = CameraClearFlags::Nothing;
 		pass.ViewProjection = CanvasViewProjection(*canvas);
+		const double handedOver = ThreadCpuMilliseconds();
 		CurrentBackend().DrawCamera(pass, record.Draws, frame);
+		backend += ThreadCpuMilliseconds() - handedOver;
 	}
 	// Canvases gone or hidden give their meshes back.
 	std::erase_if(KeptCanvases(), [](const KeptCanvas& kept) { return !kept.Seen; });
-	frame.UiMilliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+	frame.UiMilliseconds += ThreadCpuMilliseconds() - began - backend;
 }
 
 void ReleaseCanvasMeshes() {
