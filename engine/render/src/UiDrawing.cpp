@@ -363,6 +363,18 @@ void DrawCanvases(const CameraPass& base, FrameRecord& frame) {
 	frame.UiMilliseconds += ThreadCpuMilliseconds() - began - backend;
 }
 
+void InstallTextMeasurer() {
+	// The fonts' own layout, so a fitted label is exactly as large as it is drawn.
+	class FontMeasurer : public ITextMeasurer {
+	public:
+		[[nodiscard]] Vector2 Measure(const std::vector<TextRun>& runs, const float wrapWidth) const override {
+			return MeasureText(runs, wrapWidth);
+		}
+	};
+	static const FontMeasurer s_Measurer;
+	Text::SetMeasurer(&s_Measurer);
+}
+
 void ReleaseCanvasMeshes() {
 	KeptCanvases().clear();
 }

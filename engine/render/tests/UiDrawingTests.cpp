@@ -5,7 +5,9 @@
 #include "engine/testing/ScopedEnvironment.h"
 #include "engine/testing/TemporaryFolder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -207,6 +209,45 @@ TEST_F(Labels, WordsWrapInsideTheRectangle) {
 			EXPECT_GE(ink.Left, (WIDTH - static_cast<int>(c.Width)) / 2);
 			EXPECT_LT(ink.Right, (WIDTH + static_cast<int>(c.Width)) / 2);
 		}
+		Object::DestroyImmediate(&label.sceneObject());
+	}
+}
+
+TEST_F(Labels, AFittedLabelIsAsLargeAsItsDrawnInk) {
+	const struct Case {
+		const char* Name;
+		const char* Text;
+		float Width; // the rectangle's width before fitting; wrapping happens at it
+		bool FitWidth;
+		int Lines;
+	} cases[] = {
+	    {"one line", "Mm Mm", 10.0f, true, 1},
+	    {"a larger run", "Mm <size=24>Mm</size>", 10.0f, true, 1},
+	    {"a line break", "Mm\nMm Mm", 10.0f, true, 2},
+	    {"wrapped at its width", "Mm Mm Mm", 45.0f, false, 2},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Name);
+		Text& label = Element<Text>({0.0f, 0.0f}, {c.Width, 10.0f});
+		label.SetText(c.Text);
+		label.SetFontSize(12.0f);
+		label.SetColor(Color::white);
+		ContentFitter& fitter = label.sceneObject().AddComponent<ContentFitter>();
+		fitter.horizontalFit =
+		    c.FitWidth ? ContentFitter::FitMode::PreferredSize : ContentFitter::FitMode::Unconstrained;
+		fitter.verticalFit = ContentFitter::FitMode::PreferredSize;
+		LayoutRebuilder::RebuildLayoutNow(label.rectTransform());
+		const Rect size = label.rectTransform().rect();
+		EXPECT_FLOAT_EQ(size.width, c.FitWidth ? label.preferredWidth() : c.Width);
+		EXPECT_FLOAT_EQ(size.height, label.preferredHeight());
+		const Ink ink = InkOf(RenderFrame());
+		EXPECT_EQ(ink.Bands, c.Lines);
+		// The ink reaches across the measured box, up to a glyph's side bearing, and never past it.
+		EXPECT_LE(ink.Left, 2);
+		EXPECT_LE(ink.Right, static_cast<int>(size.width));
+		EXPECT_GE(ink.Right, static_cast<int>(size.width) - (c.FitWidth ? 3 : 12));
+		EXPECT_LE(ink.Top, static_cast<int>(size.height));
+		EXPECT_GE(ink.Top, static_cast<int>(size.height) - 4);
 		Object::DestroyImmediate(&label.sceneObject());
 	}
 }

@@ -1,8 +1,31 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include <cmath>
+#include <limits>
 
 namespace Engine {
+namespace {
+const ITextMeasurer* s_Measurer = nullptr;
+} // namespace
+
+void Text::SetMeasurer(const ITextMeasurer* measurer) {
+	s_Measurer = measurer;
+}
+
+float Text::preferredWidth() const {
+	return s_Measurer != nullptr ? s_Measurer->Measure(Runs(), std::numeric_limits<float>::infinity()).x : 0.0f;
+}
+
+float Text::PreferredHeightAt(const float width) const {
+	return s_Measurer != nullptr ? s_Measurer->Measure(Runs(), width).y : 0.0f;
+}
+
+float Text::preferredHeight() const {
+	return PreferredHeightAt(rectTransform().rect().width);
+}
+
 void Text::SetText(const std::string_view text) {
 	if (m_Text != text) {
 		m_Text = text;

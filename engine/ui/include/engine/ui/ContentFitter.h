@@ -3,7 +3,8 @@
 #include "engine/core/Behaviour.h"
 
 namespace Engine {
-/// Resizes its rectangle to what its layout group (or layout element) prefers, every LateUpdate while enabled.
+/// Resizes its rectangle to what its layout group, layout element or label (in that order) prefers, every
+/// LateUpdate while enabled. A label prefers its unwrapped width and the height it takes wrapped at its width.
 class ContentFitter : public Behaviour {
 public:
 	enum class FitMode { Unconstrained = 0, PreferredSize = 2 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ITextMeasurer.h"
 #include "engine/ui/RichText.h"
 
 #include <string>
@@ -39,6 +40,15 @@ public:
 	[[nodiscard]] std::vector<TextRun> Runs() const;
 	/// The text without its tags; an inline sprite counts as nothing.
 	[[nodiscard]] std::string GetParsedText() const;
+	/// The width the text takes unwrapped, its widest line, as drawn (rich text and line breaks honoured); 0 while
+	/// no measurer is set.
+	[[nodiscard]] float preferredWidth() const;
+	/// The height the text takes wrapped at width; 0 while no measurer is set.
+	[[nodiscard]] float PreferredHeightAt(float width) const;
+	/// The height the text takes wrapped at its rectangle's width.
+	[[nodiscard]] float preferredHeight() const;
+	/// The measurer every label asks; null for none (sizes read 0). The caller keeps it alive while it is set.
+	static void SetMeasurer(const ITextMeasurer* measurer);
 
 	[[nodiscard]] std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
