@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,10 +181,12 @@ void AddImage(const Image& image, CanvasGeometry& geometry) {
 void AddText(const Text& text, CanvasGeometry& geometry) {
 	const std::vector<TextRun> runs = text.Runs();
 	const std::array<Vector3, 4> corners = text.rectTransform().GetWorldCorners();
-	const Vector3 right = (corners[3] - corners[0]).normalized();
-	const Vector3 up = (corners[1] - corners[0]).normalized();
-	const float boxWidth = Vector3::Distance(corners[0], corners[3]);
-	const float boxHeight = Vector3::Distance(corners[0], corners[1]);
+	// Laid out in the label's own units, so font sizes scale with the canvas like everything else on it.
+	const Rect local = text.rectTransform().rect();
+	const float boxWidth = local.width;
+	const float boxHeight = local.height;
+	const Vector3 right = boxWidth > 0.0f ? (corners[3] - corners[0]) / boxWidth : Vector3::zero;
+	const Vector3 up = boxHeight > 0.0f ? (corners[1] - corners[0]) / boxHeight : Vector3::zero;
 	const auto at = [&](const float x, const float y) { return corners[0] + right * x + up * y; };
 	for (const PlacedGlyph& glyph : LayOutText(runs, boxWidth, boxHeight, static_cast<int>(text.alignment()))) {
 		const TextRun& run = *glyph.Run;
@@ -233,6 +236,8 @@ private:
 
 std::uint64_t SignatureOf(const Canvas& canvas) {
 	Signature signature;
+	// The groups' alpha is read once for all, not walked up from every graphic.
+	signature.Add(UIGroup::AlphaVersion());
 	for (const Handle<Graphic>& handle : canvas.GraphicsInDrawOrder()) {
 		const Graphic* graphic = handle.Get();
 		if (graphic == nullptr || !graphic->isActiveAndEnabled()) {
@@ -242,7 +247,6 @@ std::uint64_t SignatureOf(const Canvas& canvas) {
 		signature.Add(graphic->drawVersion());
 		signature.Add(graphic->transform().localToWorldMatrix());
 		signature.Add(graphic->rectTransform().rect());
-		signature.Add(graphic->DrawColor().a);
 	}
 	return signature.Value();
 }

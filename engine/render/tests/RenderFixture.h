@@ -33,13 +33,15 @@ protected:
 	static constexpr int WIDTH = 64;
 	static constexpr int HEIGHT = 96;
 
-	explicit RenderTest(const DisplayBackend backend = DisplayBackend::Offscreen) : m_Backend(backend) {}
+	explicit RenderTest(const DisplayBackend backend = DisplayBackend::Offscreen, const int width = WIDTH,
+	                    const int height = HEIGHT)
+	    : m_Backend(backend), m_Width(width), m_Height(height) {}
 
 	void SetUp() override {
 		DisplaySettings settings;
 		settings.Backend = m_Backend;
-		settings.Width = WIDTH;
-		settings.Height = HEIGHT;
+		settings.Width = m_Width;
+		settings.Height = m_Height;
 		{
 			LogCapture quiet;
 			m_Display = Display::Create(settings);
@@ -82,6 +84,8 @@ protected:
 	}
 
 	DisplayBackend m_Backend;
+	int m_Width;
+	int m_Height;
 	std::unique_ptr<Display> m_Display;
 	std::optional<TestLoop> m_Loop;
 	Camera* m_Camera = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGroup.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -93,6 +94,8 @@ TEST_F(UiDrawing, ACanvasIsBuiltAgainOnlyWhenSomethingItDrawsChanged) {
 	     1, GREEN},
 	    {"a label's text", [](Image&, Text& t) { t.SetText("Hi"); }, 1, GREEN},
 	    {"the same text", [](Image&, Text& t) { t.SetText("Hi"); }, 0, GREEN},
+	    {"a group's alpha", [](Image& i, Text&) { i.sceneObject().AddComponent<UIGroup>().SetAlpha(0.0f); }, 1, BLACK},
+	    {"the group off", [](Image& i, Text&) { i.GetComponent<UIGroup>()->SetEnabled(false); }, 1, GREEN},
 	    {"switched off", [](Image& i, Text&) { i.SetEnabled(false); }, 1, BLACK},
 	};
 	for (const Step& step : steps) {
