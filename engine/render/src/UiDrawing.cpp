@@ -299,6 +299,30 @@ double ThreadCpuMilliseconds() {
 	return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
 }
 
+// Hangs a camera canvas square in front of its camera, scaled so its screen-sized rectangle fills the view.
+void PlaceInFrontOfCamera(Canvas& canvas) {
+	const auto* camera = dynamic_cast<const Camera*>(canvas.worldCamera());
+	if (canvas.renderMode() != RenderMode::ScreenSpaceCamera || camera == nullptr) {
+		return;
+	}
+	const float distance = canvas.planeDistance();
+	const float viewHeight = camera->orthographic()
+	                             ? camera->orthographicSize() * 2.0f
+	                             : 2.0f * distance * std::tan(camera->fieldOfView() * 0.5f * Scalar::Deg2Rad);
+	const float screenHeight = static_cast<float>(SceneRenderer::ScreenHeight());
+	const float unit = screenHeight > 0.0f ? viewHeight / screenHeight * canvas.scaleFactor() : 1.0f;
+	Transform& placed = canvas.transform();
+	const Transform& eye = camera->transform();
+	const Vector3 position = eye.position() + eye.forward() * distance;
+	if (placed.position() != position || placed.rotation() != eye.rotation()) {
+		placed.SetPositionAndRotation(position, eye.rotation());
+	}
+	const Vector3 scale{unit, unit, unit};
+	if (placed.localScale() != scale) {
+		placed.SetLocalScale(scale);
+	}
+}
+
 std::shared_ptr<Material> MaterialFor(const std::shared_ptr<Texture2D>& texture) {
 	static std::vector<std::pair<std::weak_ptr<Texture2D>, std::shared_ptr<Material>>> s_Materials;
 	for (const auto& [kept, material] : s_Materials) {
@@ -332,7 +356,8 @@ void DrawCanvases(const CameraPass& base, FrameRecord& frame) {
 	for (KeptCanvas& kept : KeptCanvases()) {
 		kept.Seen = false;
 	}
-	for (const Canvas* canvas : canvases) {
+	for (Canvas* canvas : canvases) {
+		PlaceInFrontOfCamera(*canvas);
 		KeptCanvas& kept = KeptFor(*canvas);
 		kept.Seen = true;
 		const std::uint64_t signature = SignatureOf(*canvas);

@@ -179,5 +179,25 @@ TEST_F(UiPanel, AWorldSpaceCanvasIsDrawnThroughItsCamera) {
 	EXPECT_NE(PixelAt(frame, static_cast<int>(centre.x), static_cast<int>(centre.y)), (Rgba{0, 0, 0, 255}));
 	EXPECT_EQ(PixelAt(frame, 2, 2), (Rgba{0, 0, 0, 255}));
 }
+TEST_F(UiPanel, ACameraCanvasFillsItsCamerasViewAndIsHitWhereItIsDrawn) {
+	Canvas& canvas = SceneObject::Create("Hud").AddComponent<Canvas>();
+	canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+	canvas.SetWorldCamera(m_Camera);
+	canvas.SetPlaneDistance(5.0f);
+	m_Camera->transform().SetPosition({1.0f, 2.0f, -3.0f});
+	m_Camera->transform().SetEulerAngles({0.0f, 20.0f, 0.0f});
+	// A quarter of the screen's width and of its height, in its lower-left corner.
+	AddImage("Corner", canvas.transform(), {{0.0f, 0.0f}, {90, 160}, {45, 80}, {0.8f, 0.2f, 0.2f, 1.0f}});
+	RenderFrame();
+	const RgbaImage frame = RenderFrame();
+	Keep(frame, "camera_space_canvas");
+	EXPECT_EQ(PixelAt(frame, 45, 80), (Rgba{204, 51, 51, 255}));
+	EXPECT_EQ(PixelAt(frame, 86, 156), (Rgba{204, 51, 51, 255}));
+	EXPECT_EQ(PixelAt(frame, 95, 165), (Rgba{0, 0, 0, 255}));
+	const std::vector<Graphic*> hits = EventSystem::RaycastAll({86.0f, 156.0f});
+	ASSERT_EQ(hits.size(), 1u);
+	EXPECT_EQ(hits.front()->name(), "Corner");
+	EXPECT_TRUE(EventSystem::RaycastAll({95.0f, 165.0f}).empty());
+}
 } // namespace
 } // namespace Engine::Testing

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -36,6 +37,10 @@ void Canvas::SetRenderMode(const RenderMode mode) {
 void Canvas::SetScaleFactor(const float scaleFactor) {
 	m_ScaleFactor = scaleFactor > 0.0f ? scaleFactor : 1.0f;
 	FitToScreen();
+}
+
+void Canvas::SetPlaneDistance(const float distance) {
+	m_PlaneDistance = std::isfinite(distance) && distance > 0.0f ? distance : 100.0f;
 }
 
 bool Canvas::isRootCanvas() const {
