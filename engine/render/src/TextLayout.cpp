@@ -115,9 +115,14 @@ float BlockHeight(const std::vector<Line>& lines, const float gapShare) {
 Vector2 MeasureText(const std::vector<TextRun>& runs, const float wrapWidth) {
 	const std::vector<Item> items = ItemsOf(runs);
 	const std::vector<Line> lines = BreakLines(items, wrapWidth);
+	// Trailing spaces count: a caret after them stands where the next letter would.
 	float widest = 0.0f;
 	for (const Line& line : lines) {
-		widest = std::max(widest, line.Width);
+		float advance = 0.0f;
+		for (std::size_t at = line.Begin; at < line.End; ++at) {
+			advance += items[at].Width;
+		}
+		widest = std::max(widest, advance);
 	}
 	return {widest, items.empty() ? 0.0f : BlockHeight(lines, GapShare())};
 }

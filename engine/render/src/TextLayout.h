@@ -16,7 +16,8 @@ struct PlacedGlyph {
 	const TextRun* Run = nullptr;
 };
 
-/// The size LayOutText's lines take with words wrapped at wrapWidth: the widest line and the lines' height.
+/// The size LayOutText's lines take with words wrapped at wrapWidth: the widest line's advance (trailing spaces
+/// included) and the lines' height.
 [[nodiscard]] Vector2 MeasureText(const std::vector<TextRun>& runs, float wrapWidth);
 
 /// Places the runs' glyphs in a box of the size: words wrap onto a new line when they would pass the right edge

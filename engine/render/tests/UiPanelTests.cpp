@@ -199,5 +199,38 @@ TEST_F(UiPanel, ACameraCanvasFillsItsCamerasViewAndIsHitWhereItIsDrawn) {
 	EXPECT_EQ(hits.front()->name(), "Corner");
 	EXPECT_TRUE(EventSystem::RaycastAll({95.0f, 165.0f}).empty());
 }
+TEST_F(UiPanel, AFocusedFieldShowsItsCaretAfterTheCharactersBeforeIt) {
+	ScriptedInput& script = Input::Device().AddSource(std::make_unique<ScriptedInput>());
+	Canvas& canvas = SceneObject::Create("Form").AddComponent<Canvas>();
+	Image& box = AddImage("Field", canvas.transform(), {{0.5f, 0.5f}, {300, 60}, {}, {0.2f, 0.2f, 0.2f, 1.0f}});
+	InputField& field = box.sceneObject().AddComponent<InputField>();
+	Text& label = AddLabel("", box.transform(), {{0.5f, 0.5f}, {280, 60}, {}, Color::white}, 30.0f);
+	field.SetTextComponent(&label);
+	field.SetText("Mm Mm");
+	field.ActivateInputField();
+	RenderFrame();
+	const float left = label.rectTransform().GetWorldCorners()[0].x;
+	const auto caretX = [&canvas] {
+		for (const Graphic* graphic : canvas.GetComponentsInChildren<Graphic>()) {
+			if (graphic->name() == "Caret") {
+				return graphic->rectTransform().GetWorldCorners()[0].x;
+			}
+		}
+		return -1.0f;
+	};
+	EXPECT_NEAR(caretX(), left + label.MeasureWidth("Mm Mm"), 0.01f);
+	script.TapKey(m_Loop->Frame() + 1, KeyCode::LeftArrow);
+	script.TapKey(m_Loop->Frame() + 1, KeyCode::LeftArrow);
+	RenderFrame();
+	const RgbaImage frame = RenderFrame();
+	Keep(frame, "input_field_caret");
+	// After the space: past the first word's width.
+	EXPECT_NEAR(caretX(), left + label.MeasureWidth("Mm "), 0.01f);
+	EXPECT_GT(label.MeasureWidth("Mm "), label.MeasureWidth("Mm") + 5.0f);
+	EXPECT_EQ(PixelAt(frame, static_cast<int>(caretX()) + 1, PANEL_HEIGHT / 2), (Rgba{255, 255, 255, 255}));
+	field.DeactivateInputField();
+	RenderFrame();
+	EXPECT_NE(PixelAt(RenderFrame(), static_cast<int>(caretX()) + 1, PANEL_HEIGHT / 2), (Rgba{255, 255, 255, 255}));
+}
 } // namespace
 } // namespace Engine::Testing

@@ -1,10 +1,13 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -25,6 +28,43 @@ bool IsAtOrBelow(const Transform* node, const Transform& field) {
 	return false;
 }
 } // namespace
+
+void InputField::UpdateCaret() {
+	Text* label = m_TextComponent.Get();
+	Graphic* bar = m_CaretBar.Get();
+	if (label == nullptr || (bar == nullptr && !m_Focused)) {
+		return;
+	}
+	if (bar == nullptr) {
+		SceneObject& object = SceneObject::Create("Caret");
+		RectTransform& rect = object.AddComponent<RectTransform>();
+		rect.SetParent(&label->transform(), false);
+		rect.SetAnchorMin({0.0f, 0.5f});
+		rect.SetAnchorMax({0.0f, 0.5f});
+		rect.SetPivot({0.0f, 0.5f});
+		Image& image = object.AddComponent<Image>();
+		image.SetRaycastTarget(false);
+		m_CaretBar = &image;
+		bar = &image;
+	}
+	bar->SetEnabled(m_Focused);
+	bar->SetColor(label->color());
+	const std::u32string text = DecodeUtf8(m_Text);
+	const std::size_t caret = static_cast<std::size_t>(std::clamp(m_Caret, 0, static_cast<int>(text.size())));
+	// Where the line starts depends on the label's alignment: left, centre or right.
+	const float column = static_cast<float>(static_cast<int>(label->alignment()) % 3) * 0.5f;
+	const float lineStart = (label->rectTransform().rect().width - label->MeasureWidth(m_Text)) * column;
+	// Set only when moved: the canvas is built again whenever a rectangle changes.
+	RectTransform& rect = bar->rectTransform();
+	const Vector2 size{std::max(2.0f, label->fontSize() * 0.08f), label->fontSize()};
+	const Vector2 position{lineStart + label->MeasureWidth(EncodeUtf8(text.substr(0, caret))), 0.0f};
+	if (rect.sizeDelta() != size) {
+		rect.SetSizeDelta(size);
+	}
+	if (rect.anchoredPosition() != position) {
+		rect.SetAnchoredPosition(position);
+	}
+}
 
 void InputField::SetText(const std::string_view text) {
 	Commit(DecodeUtf8(text));
@@ -75,6 +115,7 @@ void InputField::ActivateInputField() {
 	m_Focused = true;
 	m_FocusFrame = Time::FrameCount();
 	m_Caret = static_cast<int>(DecodeUtf8(m_Text).size());
+	UpdateCaret();
 }
 
 void InputField::DeactivateInputField() {
@@ -82,6 +123,7 @@ void InputField::DeactivateInputField() {
 		return;
 	}
 	m_Focused = false;
+	UpdateCaret();
 	onEndEdit.Invoke(m_Text);
 }
 
@@ -128,6 +170,7 @@ void InputField::Update() {
 			return;
 		}
 	}
+	UpdateCaret();
 }
 
 bool InputField::Accepts(const char32_t code, const std::u32string_view text, const int caret) const {

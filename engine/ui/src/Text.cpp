@@ -18,6 +18,14 @@ float Text::preferredWidth() const {
 	return s_Measurer != nullptr ? s_Measurer->Measure(Runs(), std::numeric_limits<float>::infinity()).x : 0.0f;
 }
 
+float Text::MeasureWidth(const std::string_view text) const {
+	if (s_Measurer == nullptr) {
+		return 0.0f;
+	}
+	const std::vector<TextRun> plain{TextRun{std::string(text), m_FontSize, color(), false, {}}};
+	return s_Measurer->Measure(plain, std::numeric_limits<float>::infinity()).x;
+}
+
 float Text::PreferredHeightAt(const float width) const {
 	return s_Measurer != nullptr ? s_Measurer->Measure(Runs(), width).y : 0.0f;
 }

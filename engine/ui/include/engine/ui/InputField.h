@@ -10,6 +10,7 @@
 #include <string_view>
 
 namespace Engine {
+class Graphic;
 class Text;
 
 /// A line of text the player can edit: a press on it takes the keyboard, a press elsewhere or Return ends the
@@ -37,7 +38,7 @@ public:
 	/// The label the text is shown in, kept in step with it; may be null.
 	[[nodiscard]] Text* textComponent() const;
 	void SetTextComponent(Text* label);
-	/// Where typing goes in, in characters from the start.
+	/// Where typing goes in, in characters from the start; shown by a thin bar in the label while focused.
 	[[nodiscard]] int caretPosition() const { return m_Caret; }
 	void SetCaretPosition(int position);
 
@@ -63,11 +64,14 @@ private:
 	[[nodiscard]] bool Accepts(char32_t code, std::u32string_view text, int caret) const;
 	void Commit(std::u32string_view text);
 	[[nodiscard]] bool PressedElsewhere() const;
+	/// Puts the caret bar at the caret, shown only while focused.
+	void UpdateCaret();
 
 	std::string m_Text;
 	int m_CharacterLimit = 0;
 	ContentType m_ContentType = ContentType::Standard;
 	Handle<Text> m_TextComponent;
+	Handle<Graphic> m_CaretBar;
 	int m_Caret = 0;
 	bool m_Focused = false;
 	// Typing of the frame the field was focused in was meant for whatever had the keyboard before.

@@ -47,6 +47,8 @@ public:
 	[[nodiscard]] float PreferredHeightAt(float width) const;
 	/// The height the text takes wrapped at its rectangle's width.
 	[[nodiscard]] float preferredHeight() const;
+	/// The width text would take unwrapped in this label's size, read as plain text; 0 while no measurer is set.
+	[[nodiscard]] float MeasureWidth(std::string_view text) const;
 	/// The measurer every label asks; null for none (sizes read 0). The caller keeps it alive while it is set.
 	static void SetMeasurer(const ITextMeasurer* measurer);
 
