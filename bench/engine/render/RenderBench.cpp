@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -77,31 +78,80 @@ void BuildUi() {
 	}
 }
 
+// The offscreen display, the loop and the scene both benchmarks run, two frames in.
+class SceneAndUi {
+public:
+	explicit SceneAndUi(benchmark::State& state) {
+		DisplaySettings settings;
+		settings.Backend = DisplayBackend::Offscreen;
+		settings.Width = WIDTH;
+		settings.Height = HEIGHT;
+		m_Display = Display::Create(settings);
+		if (m_Display == nullptr) {
+			state.SkipWithError("No OpenGL context can be made here");
+			return;
+		}
+		m_Loop.emplace(1.0f / 60.0f);
+		SceneRenderer::Attach(*m_Display);
+		BuildMeshes();
+		BuildUi();
+		m_Loop->Step(2);
+	}
+	~SceneAndUi() {
+		if (m_Display != nullptr) {
+			SceneRenderer::Detach();
+		}
+	}
+	SceneAndUi(const SceneAndUi&) = delete;
+	SceneAndUi& operator=(const SceneAndUi&) = delete;
+
+	[[nodiscard]] bool IsOpen() const { return m_Display != nullptr; }
+	void Frame() {
+		m_Display->BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
+		m_Loop->Step(1);
+		m_Display->Present();
+		// Reading the frame back waits for the GPU, so the time covers the drawing itself.
+		benchmark::DoNotOptimize(m_Display->ReadPixels());
+	}
+
+private:
+	std::unique_ptr<Display> m_Display;
+	std::optional<Testing::TestLoop> m_Loop;
+};
+
 // 2,000 meshes + 500 UI elements at 360x640 offscreen <= 16 ms a frame (software OpenGL).
 void BM_SceneAndUiFrame(benchmark::State& state) {
-	DisplaySettings settings;
-	settings.Backend = DisplayBackend::Offscreen;
-	settings.Width = WIDTH;
-	settings.Height = HEIGHT;
-	std::unique_ptr<Display> display = Display::Create(settings);
-	if (display == nullptr) {
-		state.SkipWithError("No OpenGL context can be made here");
+	SceneAndUi scene(state);
+	if (!scene.IsOpen()) {
 		return;
 	}
-	Testing::TestLoop loop(1.0f / 60.0f);
-	SceneRenderer::Attach(*display);
-	BuildMeshes();
-	BuildUi();
-	loop.Step(2);
 	for (auto _ : state) {
-		display->BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
-		loop.Step(1);
-		display->Present();
-		// Reading the frame back waits for the GPU, so the time covers the drawing itself.
-		benchmark::DoNotOptimize(display->ReadPixels());
+		scene.Frame();
 	}
 	state.counters["draw_calls"] = SceneRenderer::LastFrame().DrawCalls;
-	SceneRenderer::Detach();
 }
 BENCHMARK(BM_SceneAndUiFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same frame with the UI unchanged: the canvases' own main-thread work (geometry checked and reused, draws
+// recorded) <= 0.3 ms a frame. The time reported is that work alone, read from the frame record.
+void BM_UnchangedUiWork(benchmark::State& state) {
+	SceneAndUi scene(state);
+	if (!scene.IsOpen()) {
+		return;
+	}
+	int rebuilds = 0;
+	for (auto _ : state) {
+		scene.Frame();
+		state.SetIterationTime(SceneRenderer::LastFrame().UiMilliseconds / 1000.0);
+		rebuilds += SceneRenderer::LastFrame().UiRebuilds;
+	}
+	state.counters["ui_rebuilds"] = rebuilds;
+}
+BENCHMARK(BM_UnchangedUiWork)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    // A fixed count: the timed work is so small that a minimum time would take thousands of whole frames.
+    ->Iterations(300)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 } // namespace

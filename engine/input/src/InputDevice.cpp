@@ -48,6 +48,7 @@ void InputDevice::BeginFrame(int frame) {
 	m_MouseScrollDelta = {};
 	m_Down.reset();
 	m_Up.reset();
+	m_Keyboard.clear();
 
 	m_FrameEvents.swap(m_Pending);
 	m_Pending.clear();
@@ -73,6 +74,10 @@ void InputDevice::Apply(const InputEvent& event) {
 		ApplyPointer(event);
 	} else if (event.Type == InputEventType::KeyDown || event.Type == InputEventType::KeyUp) {
 		ApplyKey(event);
+	} else if (event.Type == InputEventType::Text) {
+		if (!event.Text.empty()) {
+			m_Keyboard.push_back(event);
+		}
 	} else if (event.Type == InputEventType::AttitudeChanged && m_Gyroscope && m_Gyroscope->enabled) {
 		m_Gyroscope->attitude = event.Orientation;
 	} else if (event.Type == InputEventType::MouseWheel && IsFinite(event.ScrollDelta)) {
@@ -180,6 +185,9 @@ void InputDevice::ApplyKey(const InputEvent& event) {
 	}
 	if (event.Type == InputEventType::KeyDown) {
 		// Auto-repeat of a held key is not a new press.
+		if (!m_Held[index]) {
+			m_Keyboard.push_back(event);
+		}
 		m_Down[index] = m_Down[index] || !m_Held[index];
 		m_Held[index] = true;
 	} else if (m_Held[index]) {

@@ -71,6 +71,18 @@ void ScriptedInput::MouseWheel(int frame, Vector2 delta) {
 	Add(frame, event);
 }
 
+void ScriptedInput::Type(int frame, std::string_view text) {
+	InputEvent event;
+	event.Type = InputEventType::Text;
+	event.Text = text;
+	Add(frame, event);
+}
+
+void ScriptedInput::TapKey(int frame, KeyCode key) {
+	KeyDown(frame, key);
+	KeyUp(frame, key);
+}
+
 void ScriptedInput::CollectEvents(int frame, std::vector<InputEvent>& events) {
 	// Events of frames the loop skipped are late, not lost.
 	while (!m_Events.empty() && m_Events.begin()->first <= frame) {

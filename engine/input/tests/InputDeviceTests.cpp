@@ -288,6 +288,23 @@ TEST_F(ScriptedInputTest, KeysGoDownAreHeldAndGoUp) {
 	EXPECT_FALSE(m_Input.GetKeyDown(static_cast<KeyCode>(100000)));
 }
 
+TEST_F(ScriptedInputTest, TypingKeepsTextAndKeyPressesInTheirOrderForOneFrame) {
+	m_Script.Type(1, "ab");
+	m_Script.TapKey(1, KeyCode::Backspace);
+	m_Script.Type(1, "\xC3\xA9");
+	m_Script.KeyDown(1, KeyCode::LeftShift);
+	m_Script.KeyDown(2, KeyCode::LeftShift); // held, not pressed again
+	m_Input.BeginFrame(1);
+	const std::vector<InputEvent>& typed = m_Input.KeyboardEvents();
+	ASSERT_EQ(typed.size(), 4u);
+	EXPECT_EQ(typed[0].Text, "ab");
+	EXPECT_EQ(typed[1].Key, KeyCode::Backspace);
+	EXPECT_EQ(typed[2].Text, "\xC3\xA9");
+	EXPECT_EQ(typed[3].Key, KeyCode::LeftShift);
+	m_Input.BeginFrame(2);
+	EXPECT_TRUE(m_Input.KeyboardEvents().empty());
+}
+
 TEST(InputGyroscope, IsAbsentUntilTheDeviceHasOneAndReportsOnlyWhileEnabled) {
 	InputDevice input;
 	EXPECT_EQ(input.gyro(), nullptr);

@@ -186,6 +186,7 @@ void CountDispatch() {
 
 void SceneRenderer::Attach(Display& display) {
 	Detach();
+	Detail::InstallTextMeasurer();
 	RendererState& state = State();
 	state.AttachedDisplay = &display;
 	if (display.Backend() == DisplayBackend::Null) {

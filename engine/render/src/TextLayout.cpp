@@ -1,6 +1,6 @@
 #include "TextLayout.h"
 
-#include "Utf8.h"
+#include "engine/input/Utf8.h"
 #include "engine/render/Font.h"
 
 #include <algorithm>
@@ -96,18 +96,43 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const float boxWidt
 	}
 	return lines;
 }
+
+// The share of a line's size left open above each line after the first.
+float GapShare() {
+	const std::shared_ptr<Font> font = Font::Default();
+	return font != nullptr ? std::max(font->lineHeight() / Font::RASTER_SIZE - 1.0f, 0.0f) : 0.0f;
+}
+
+float BlockHeight(const std::vector<Line>& lines, const float gapShare) {
+	float blockHeight = 0.0f;
+	for (std::size_t i = 0; i < lines.size(); ++i) {
+		blockHeight += lines[i].Tallest * (i > 0 ? 1.0f + gapShare : 1.0f);
+	}
+	return blockHeight;
+}
 } // namespace
+
+Vector2 MeasureText(const std::vector<TextRun>& runs, const float wrapWidth) {
+	const std::vector<Item> items = ItemsOf(runs);
+	const std::vector<Line> lines = BreakLines(items, wrapWidth);
+	// Trailing spaces count: a caret after them stands where the next letter would.
+	float widest = 0.0f;
+	for (const Line& line : lines) {
+		float advance = 0.0f;
+		for (std::size_t at = line.Begin; at < line.End; ++at) {
+			advance += items[at].Width;
+		}
+		widest = std::max(widest, advance);
+	}
+	return {widest, items.empty() ? 0.0f : BlockHeight(lines, GapShare())};
+}
 
 std::vector<PlacedGlyph> LayOutText(const std::vector<TextRun>& runs, const float boxWidth, const float boxHeight,
                                     const int anchor) {
 	const std::vector<Item> items = ItemsOf(runs);
 	const std::vector<Line> lines = BreakLines(items, boxWidth);
-	const std::shared_ptr<Font> font = Font::Default();
-	const float gapShare = font != nullptr ? std::max(font->lineHeight() / Font::RASTER_SIZE - 1.0f, 0.0f) : 0.0f;
-	float blockHeight = 0.0f;
-	for (std::size_t i = 0; i < lines.size(); ++i) {
-		blockHeight += lines[i].Tallest * (i > 0 ? 1.0f + gapShare : 1.0f);
-	}
+	const float gapShare = GapShare();
+	const float blockHeight = BlockHeight(lines, gapShare);
 	const float column = static_cast<float>(anchor % 3) * 0.5f;
 	const float row = 1.0f - static_cast<float>(anchor / 3) * 0.5f;
 	float lineTop = (boxHeight - blockHeight) * row + blockHeight;

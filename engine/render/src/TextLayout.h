@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/RichText.h"
 
 #include <vector>
@@ -14,6 +15,10 @@ struct PlacedGlyph {
 	Rect Uv;
 	const TextRun* Run = nullptr;
 };
+
+/// The size LayOutText's lines take with words wrapped at wrapWidth: the widest line's advance (trailing spaces
+/// included) and the lines' height.
+[[nodiscard]] Vector2 MeasureText(const std::vector<TextRun>& runs, float wrapWidth);
 
 /// Places the runs' glyphs in a box of the size: words wrap onto a new line when they would pass the right edge
 /// (a word longer than a line keeps a line of its own), '\n' breaks the line, and the block of lines is aligned by

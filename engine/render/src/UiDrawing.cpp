@@ -11,9 +11,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGroup.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <ctime>
 #include <numbers>
 
 namespace Engine::Detail {
@@ -178,10 +181,12 @@ void AddImage(const Image& image, CanvasGeometry& geometry) {
 void AddText(const Text& text, CanvasGeometry& geometry) {
 	const std::vector<TextRun> runs = text.Runs();
 	const std::array<Vector3, 4> corners = text.rectTransform().GetWorldCorners();
-	const Vector3 right = (corners[3] - corners[0]).normalized();
-	const Vector3 up = (corners[1] - corners[0]).normalized();
-	const float boxWidth = Vector3::Distance(corners[0], corners[3]);
-	const float boxHeight = Vector3::Distance(corners[0], corners[1]);
+	// Laid out in the label's own units, so font sizes scale with the canvas like everything else on it.
+	const Rect local = text.rectTransform().rect();
+	const float boxWidth = local.width;
+	const float boxHeight = local.height;
+	const Vector3 right = boxWidth > 0.0f ? (corners[3] - corners[0]) / boxWidth : Vector3::zero;
+	const Vector3 up = boxHeight > 0.0f ? (corners[1] - corners[0]) / boxHeight : Vector3::zero;
 	const auto at = [&](const float x, const float y) { return corners[0] + right * x + up * y; };
 	for (const PlacedGlyph& glyph : LayOutText(runs, boxWidth, boxHeight, static_cast<int>(text.alignment()))) {
 		const TextRun& run = *glyph.Run;
@@ -200,9 +205,122 @@ void AddText(const Text& text, CanvasGeometry& geometry) {
 	}
 }
 
-std::vector<std::shared_ptr<Mesh>>& KeptMeshes() {
-	static std::vector<std::shared_ptr<Mesh>> s_Meshes;
-	return s_Meshes;
+// What a canvas drew last: rebuilt only when the signature of what shapes its geometry moves.
+struct KeptCanvas {
+	Handle<Canvas> Owner;
+	std::uint64_t Signature = 0;
+	std::shared_ptr<Mesh> DrawnMesh = std::make_shared<Mesh>();
+	std::vector<std::shared_ptr<Texture2D>> Textures;
+	bool Seen = false;
+};
+
+std::vector<KeptCanvas>& KeptCanvases() {
+	static std::vector<KeptCanvas> s_Canvases;
+	return s_Canvases;
+}
+
+// FNV-1a over the bytes of every value that shapes a graphic's vertices.
+class Signature {
+public:
+	template <typename T> void Add(const T& value) {
+		const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+		for (std::size_t i = 0; i < sizeof(T); ++i) {
+			m_Hash = (m_Hash ^ bytes[i]) * 1099511628211ull;
+		}
+	}
+	[[nodiscard]] std::uint64_t Value() const { return m_Hash; }
+
+private:
+	std::uint64_t m_Hash = 14695981039346656037ull;
+};
+
+std::uint64_t SignatureOf(const Canvas& canvas) {
+	Signature signature;
+	// The groups' alpha is read once for all, not walked up from every graphic.
+	signature.Add(UIGroup::AlphaVersion());
+	for (const Handle<Graphic>& handle : canvas.GraphicsInDrawOrder()) {
+		const Graphic* graphic = handle.Get();
+		if (graphic == nullptr || !graphic->isActiveAndEnabled()) {
+			continue;
+		}
+		signature.Add(handle);
+		signature.Add(graphic->drawVersion());
+		signature.Add(graphic->transform().localToWorldMatrix());
+		signature.Add(graphic->rectTransform().rect());
+	}
+	return signature.Value();
+}
+
+void BuildGeometry(const Canvas& canvas, KeptCanvas& kept) {
+	CanvasGeometry geometry;
+	for (const Handle<Graphic>& handle : canvas.GraphicsInDrawOrder()) {
+		const Graphic* graphic = handle.Get();
+		if (graphic == nullptr || !graphic->isActiveAndEnabled()) {
+			continue;
+		}
+		if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+			AddImage(*image, geometry);
+		} else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+			AddText(*text, geometry);
+		}
+	}
+	Mesh& mesh = *kept.DrawnMesh;
+	mesh.Clear();
+	mesh.SetVertices(std::move(geometry.Positions));
+	mesh.SetUVs(std::move(geometry.Uv));
+	mesh.SetColors(std::move(geometry.Colors));
+	mesh.SetSubMeshCount(static_cast<int>(geometry.Triangles.size()));
+	for (std::size_t part = 0; part < geometry.Triangles.size(); ++part) {
+		// Canvases are never culled, so their bounds are not worth a pass over the vertices.
+		mesh.SetTriangles(std::move(geometry.Triangles[part]), static_cast<int>(part), false);
+	}
+	kept.Textures = std::move(geometry.Textures);
+}
+
+KeptCanvas& KeptFor(const Canvas& canvas) {
+	std::vector<KeptCanvas>& kept = KeptCanvases();
+	const Handle<Canvas> owner(const_cast<Canvas*>(&canvas));
+	for (KeptCanvas& entry : kept) {
+		if (entry.Owner == owner) {
+			return entry;
+		}
+	}
+	KeptCanvas& added = kept.emplace_back();
+	added.Owner = owner;
+	// Never the signature of real content, so the first frame builds.
+	added.Signature = ~SignatureOf(canvas);
+	return added;
+}
+
+// This thread's CPU time: on a shared machine wall-clock spans also count the time other processes ran.
+double ThreadCpuMilliseconds() {
+	timespec now{};
+	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+	return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+// Hangs a camera canvas square in front of its camera, scaled so its screen-sized rectangle fills the view.
+void PlaceInFrontOfCamera(Canvas& canvas) {
+	const auto* camera = dynamic_cast<const Camera*>(canvas.worldCamera());
+	if (canvas.renderMode() != RenderMode::ScreenSpaceCamera || camera == nullptr) {
+		return;
+	}
+	const float distance = canvas.planeDistance();
+	const float viewHeight = camera->orthographic()
+	                             ? camera->orthographicSize() * 2.0f
+	                             : 2.0f * distance * std::tan(camera->fieldOfView() * 0.5f * Scalar::Deg2Rad);
+	const float screenHeight = static_cast<float>(SceneRenderer::ScreenHeight());
+	const float unit = screenHeight > 0.0f ? viewHeight / screenHeight * canvas.scaleFactor() : 1.0f;
+	Transform& placed = canvas.transform();
+	const Transform& eye = camera->transform();
+	const Vector3 position = eye.position() + eye.forward() * distance;
+	if (placed.position() != position || placed.rotation() != eye.rotation()) {
+		placed.SetPositionAndRotation(position, eye.rotation());
+	}
+	const Vector3 scale{unit, unit, unit};
+	if (placed.localScale() != scale) {
+		placed.SetLocalScale(scale);
+	}
 }
 
 std::shared_ptr<Material> MaterialFor(const std::shared_ptr<Texture2D>& texture) {
@@ -231,55 +349,62 @@ Matrix4x4 CanvasViewProjection(const Canvas& canvas) {
 } // namespace
 
 void DrawCanvases(const CameraPass& base, FrameRecord& frame) {
+	const double began = ThreadCpuMilliseconds();
+	double backend = 0.0;
 	std::vector<Canvas*> canvases = Canvas::RootCanvasesFrontToBack();
 	std::reverse(canvases.begin(), canvases.end());
-	std::vector<std::shared_ptr<Mesh>>& meshes = KeptMeshes();
-	for (std::size_t index = 0; index < canvases.size(); ++index) {
-		const Canvas& canvas = *canvases[index];
-		CanvasGeometry geometry;
-		for (const Graphic* graphic : canvas.GetComponentsInChildren<Graphic>()) {
-			if (!graphic->isActiveAndEnabled()) {
-				continue;
-			}
-			if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-				AddImage(*image, geometry);
-			} else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-				AddText(*text, geometry);
-			}
+	for (KeptCanvas& kept : KeptCanvases()) {
+		kept.Seen = false;
+	}
+	for (Canvas* canvas : canvases) {
+		PlaceInFrontOfCamera(*canvas);
+		KeptCanvas& kept = KeptFor(*canvas);
+		kept.Seen = true;
+		const std::uint64_t signature = SignatureOf(*canvas);
+		if (signature != kept.Signature) {
+			BuildGeometry(*canvas, kept);
+			kept.Signature = signature;
+			++frame.UiRebuilds;
 		}
-		if (meshes.size() <= index) {
-			meshes.push_back(std::make_shared<Mesh>());
-		}
-		Mesh& mesh = *meshes[index];
-		mesh.Clear();
-		mesh.SetVertices(std::move(geometry.Positions));
-		mesh.SetUVs(std::move(geometry.Uv));
-		mesh.SetColors(std::move(geometry.Colors));
-		mesh.SetSubMeshCount(static_cast<int>(geometry.Triangles.size()));
 		CameraRecord& record = frame.Cameras.emplace_back();
-		record.Name = canvas.name();
+		record.Name = canvas->name();
 		record.PixelRect = {0.0f, 0.0f, static_cast<float>(SceneRenderer::ScreenWidth()),
 		                    static_cast<float>(SceneRenderer::ScreenHeight())};
 		record.ClearFlags = CameraClearFlags::Nothing;
-		for (std::size_t part = 0; part < geometry.Triangles.size(); ++part) {
-			// Canvases are never culled, so their bounds are not worth a pass over the vertices each frame.
-			mesh.SetTriangles(std::move(geometry.Triangles[part]), static_cast<int>(part), false);
+		for (std::size_t part = 0; part < kept.Textures.size(); ++part) {
 			DrawRecord& draw = record.Draws.emplace_back();
-			draw.DrawnMesh = meshes[index];
+			draw.DrawnMesh = kept.DrawnMesh;
 			draw.SubMesh = static_cast<int>(part);
-			draw.DrawnMaterial = MaterialFor(geometry.Textures[part]);
+			draw.DrawnMaterial = MaterialFor(kept.Textures[part]);
 			draw.Queue = static_cast<int>(RenderQueue::Overlay);
 		}
 		CameraPass pass = base;
 		pass.Target = nullptr;
 		pass.PixelRect = record.PixelRect;
 		pass.ClearFlags = CameraClearFlags::Nothing;
-		pass.ViewProjection = CanvasViewProjection(canvas);
+		pass.ViewProjection = CanvasViewProjection(*canvas);
+		const double handedOver = ThreadCpuMilliseconds();
 		CurrentBackend().DrawCamera(pass, record.Draws, frame);
+		backend += ThreadCpuMilliseconds() - handedOver;
 	}
+	// Canvases gone or hidden give their meshes back.
+	std::erase_if(KeptCanvases(), [](const KeptCanvas& kept) { return !kept.Seen; });
+	frame.UiMilliseconds += ThreadCpuMilliseconds() - began - backend;
+}
+
+void InstallTextMeasurer() {
+	// The fonts' own layout, so a fitted label is exactly as large as it is drawn.
+	class FontMeasurer : public ITextMeasurer {
+	public:
+		[[nodiscard]] Vector2 Measure(const std::vector<TextRun>& runs, const float wrapWidth) const override {
+			return MeasureText(runs, wrapWidth);
+		}
+	};
+	static const FontMeasurer s_Measurer;
+	Text::SetMeasurer(&s_Measurer);
 }
 
 void ReleaseCanvasMeshes() {
-	KeptMeshes().clear();
+	KeptCanvases().clear();
 }
 } // namespace Engine::Detail

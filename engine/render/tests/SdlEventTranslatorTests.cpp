@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -297,6 +298,19 @@ TEST(SdlEventTranslator, KeysGoDownAndUpOnceWithTheBackKeyAsEscape) {
 		EXPECT_EQ(out.Input[i].Type, expected[i].Type);
 		EXPECT_EQ(out.Input[i].Key, expected[i].Key);
 	}
+}
+
+TEST(SdlEventTranslator, TypedTextArrivesAsUtf8BetweenTheKeysAroundIt) {
+	SDL_Event typed{};
+	typed.text.type = SDL_TEXTINPUT;
+	std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", "\xC3\xA9!");
+	const DisplayEvents out =
+	    TranslateAll({KeyboardEvent(SDL_KEYDOWN, SDLK_HOME), typed, KeyboardEvent(SDL_KEYDOWN, SDLK_END)}, PLAIN);
+	ASSERT_EQ(out.Input.size(), 3u);
+	EXPECT_EQ(out.Input[0].Key, KeyCode::Home);
+	EXPECT_EQ(out.Input[1].Type, InputEventType::Text);
+	EXPECT_EQ(out.Input[1].Text, "\xC3\xA9!");
+	EXPECT_EQ(out.Input[2].Key, KeyCode::End);
 }
 
 TEST(SdlEventTranslator, WindowChangesBecomeLifecycleEventsInOrder) {

@@ -5,9 +5,12 @@
 #include "engine/testing/TemporaryFolder.h"
 #include "engine/testing_render/RenderTest.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGroup.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -50,6 +53,55 @@ TEST_F(UiDrawing, ImageAnchoredTopRightIsDrawnTopRight) {
 	EXPECT_EQ(PixelAt(frame, WIDTH - 22, HEIGHT - 1), BLACK);
 	EXPECT_EQ(PixelAt(frame, WIDTH - 1, HEIGHT - 12), BLACK);
 	EXPECT_EQ(PixelAt(frame, 1, 1), BLACK);
+}
+
+TEST_F(UiDrawing, ACanvasIsBuiltAgainOnlyWhenSomethingItDrawsChanged) {
+	Image& image = Element<Image>({0.0f, 0.0f}, {10.0f, 10.0f});
+	image.SetColor(Color::red);
+	Text& label = Element<Text>({1.0f, 1.0f}, {30.0f, 20.0f});
+	const struct Step {
+		const char* Name;
+		void (*Change)(Image&, Text&);
+		int Rebuilds;
+		Rgba LowerLeft;
+	} steps[] = {
+	    {"the first frame", [](Image&, Text&) {}, 1, RED},
+	    {"nothing changed", [](Image&, Text&) {}, 0, RED},
+	    {"a colour", [](Image& i, Text&) { i.SetColor(Color::green); }, 1, GREEN},
+	    {"the same colour again", [](Image& i, Text&) { i.SetColor(Color::green); }, 0, GREEN},
+	    {"a size",
+	     [](Image& i, Text&) {
+		     i.rectTransform().SetSizeDelta({1.0f, 1.0f});
+	     },
+	     1, BLACK},
+	    {"the size back",
+	     [](Image& i, Text&) {
+		     i.rectTransform().SetSizeDelta({10.0f, 10.0f});
+	     },
+	     1, GREEN},
+	    {"a move",
+	     [](Image& i, Text&) {
+		     i.rectTransform().SetAnchoredPosition({20.0f, 0.0f});
+	     },
+	     1, BLACK},
+	    {"moved back",
+	     [](Image& i, Text&) {
+		     i.rectTransform().SetAnchoredPosition({0.0f, 0.0f});
+	     },
+	     1, GREEN},
+	    {"a label's text", [](Image&, Text& t) { t.SetText("Hi"); }, 1, GREEN},
+	    {"the same text", [](Image&, Text& t) { t.SetText("Hi"); }, 0, GREEN},
+	    {"a group's alpha", [](Image& i, Text&) { i.sceneObject().AddComponent<UIGroup>().SetAlpha(0.0f); }, 1, BLACK},
+	    {"the group off", [](Image& i, Text&) { i.GetComponent<UIGroup>()->SetEnabled(false); }, 1, GREEN},
+	    {"switched off", [](Image& i, Text&) { i.SetEnabled(false); }, 1, BLACK},
+	};
+	for (const Step& step : steps) {
+		SCOPED_TRACE(step.Name);
+		step.Change(image, label);
+		const RgbaImage frame = RenderFrame();
+		EXPECT_EQ(SceneRenderer::LastFrame().UiRebuilds, step.Rebuilds);
+		EXPECT_EQ(PixelAt(frame, 2, 2), step.LowerLeft);
+	}
 }
 
 TEST_F(UiDrawing, FilledImageDrawsOnlyItsPart) {
@@ -157,6 +209,45 @@ TEST_F(Labels, WordsWrapInsideTheRectangle) {
 			EXPECT_GE(ink.Left, (WIDTH - static_cast<int>(c.Width)) / 2);
 			EXPECT_LT(ink.Right, (WIDTH + static_cast<int>(c.Width)) / 2);
 		}
+		Object::DestroyImmediate(&label.sceneObject());
+	}
+}
+
+TEST_F(Labels, AFittedLabelIsAsLargeAsItsDrawnInk) {
+	const struct Case {
+		const char* Name;
+		const char* Text;
+		float Width; // the rectangle's width before fitting; wrapping happens at it
+		bool FitWidth;
+		int Lines;
+	} cases[] = {
+	    {"one line", "Mm Mm", 10.0f, true, 1},
+	    {"a larger run", "Mm <size=24>Mm</size>", 10.0f, true, 1},
+	    {"a line break", "Mm\nMm Mm", 10.0f, true, 2},
+	    {"wrapped at its width", "Mm Mm Mm", 45.0f, false, 2},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Name);
+		Text& label = Element<Text>({0.0f, 0.0f}, {c.Width, 10.0f});
+		label.SetText(c.Text);
+		label.SetFontSize(12.0f);
+		label.SetColor(Color::white);
+		ContentFitter& fitter = label.sceneObject().AddComponent<ContentFitter>();
+		fitter.horizontalFit =
+		    c.FitWidth ? ContentFitter::FitMode::PreferredSize : ContentFitter::FitMode::Unconstrained;
+		fitter.verticalFit = ContentFitter::FitMode::PreferredSize;
+		LayoutRebuilder::RebuildLayoutNow(label.rectTransform());
+		const Rect size = label.rectTransform().rect();
+		EXPECT_FLOAT_EQ(size.width, c.FitWidth ? label.preferredWidth() : c.Width);
+		EXPECT_FLOAT_EQ(size.height, label.preferredHeight());
+		const Ink ink = InkOf(RenderFrame());
+		EXPECT_EQ(ink.Bands, c.Lines);
+		// The ink reaches across the measured box, up to a glyph's side bearing, and never past it.
+		EXPECT_LE(ink.Left, 2);
+		EXPECT_LE(ink.Right, static_cast<int>(size.width));
+		EXPECT_GE(ink.Right, static_cast<int>(size.width) - (c.FitWidth ? 3 : 12));
+		EXPECT_LE(ink.Top, static_cast<int>(size.height));
+		EXPECT_GE(ink.Top, static_cast<int>(size.height) - 4);
 		Object::DestroyImmediate(&label.sceneObject());
 	}
 }

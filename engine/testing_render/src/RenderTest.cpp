@@ -5,7 +5,7 @@
 namespace Engine::Testing {
 void RenderTest::SetUp() {
 	m_Loop.emplace(0.02f);
-	m_Display = AttachTestDisplay(m_Backend, WIDTH, HEIGHT);
+	m_Display = AttachTestDisplay(m_Backend, m_Width, m_Height);
 	if (m_Display == nullptr) {
 		GTEST_SKIP() << "No OpenGL context can be made on this machine (EGL surfaceless and device platforms)";
 	}

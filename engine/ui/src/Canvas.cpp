@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -38,6 +39,10 @@ void Canvas::SetScaleFactor(const float scaleFactor) {
 	FitToScreen();
 }
 
+void Canvas::SetPlaneDistance(const float distance) {
+	m_PlaneDistance = std::isfinite(distance) && distance > 0.0f ? distance : 100.0f;
+}
+
 bool Canvas::isRootCanvas() const {
 	const Transform* parent = transform().parent();
 	return parent == nullptr || parent->GetComponentInParent<Canvas>(true) == nullptr;
@@ -59,6 +64,12 @@ const std::vector<Handle<Graphic>>& Canvas::GraphicsInDrawOrder() const {
 	return m_Graphics;
 }
 
+Vector3 Canvas::ScreenToCanvasPlane(const Vector2& screenPoint) const {
+	const Vector2 centre{static_cast<float>(Screen::width()) / 2.0f, static_cast<float>(Screen::height()) / 2.0f};
+	const Vector2 local = (screenPoint - centre) / m_ScaleFactor;
+	return transform().TransformPoint(Vector3{local.x, local.y, 0.0f});
+}
+
 void Canvas::Awake() {
 	FitToScreen();
 }
@@ -71,21 +82,34 @@ void Canvas::FitToScreen() {
 	if (m_RenderMode == RenderMode::WorldSpace || !isRootCanvas()) {
 		return;
 	}
+	// Runs every frame: each setter marks the whole tree's placement dirty, so only what differs is set.
 	RectTransform& rect = rectTransform();
 	const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 	const Vector2 size = screen / m_ScaleFactor;
 	if (rect.anchorMin() != rect.anchorMax()) {
 		rect.SetAnchorMax(rect.anchorMin());
 	}
-	rect.SetPivot({0.5f, 0.5f});
-	rect.SetSizeDelta(size);
+	if (rect.pivot() != Vector2{0.5f, 0.5f}) {
+		rect.SetPivot({0.5f, 0.5f});
+	}
+	if (rect.sizeDelta() != size) {
+		rect.SetSizeDelta(size);
+	}
 	if (m_RenderMode == RenderMode::ScreenSpaceCamera) {
 		// Where the canvas hangs in front of its camera is the camera's business.
 		return;
 	}
-	rect.SetLocalScale({m_ScaleFactor, m_ScaleFactor, m_ScaleFactor});
-	rect.SetLocalRotation(Quaternion::identity);
-	rect.SetLocalPosition({screen.x / 2.0f, screen.y / 2.0f, 0.0f});
+	const Vector3 scale{m_ScaleFactor, m_ScaleFactor, m_ScaleFactor};
+	if (rect.localScale() != scale) {
+		rect.SetLocalScale(scale);
+	}
+	if (rect.localRotation() != Quaternion::identity) {
+		rect.SetLocalRotation(Quaternion::identity);
+	}
+	const Vector3 centre{screen.x / 2.0f, screen.y / 2.0f, 0.0f};
+	if (rect.localPosition() != centre) {
+		rect.SetLocalPosition(centre);
+	}
 }
 
 void Canvas::ForceUpdateCanvases() {

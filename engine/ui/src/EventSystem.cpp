@@ -2,7 +2,6 @@
 
 #include "ExecuteEvents.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
@@ -13,13 +12,6 @@
 
 namespace Engine {
 namespace {
-// The point of the canvas plane under a screen pixel: a screen-space canvas spans the screen around its centre.
-Vector3 CanvasPoint(const Canvas& canvas, const Vector2& screenPoint) {
-	const Vector2 centre{static_cast<float>(Screen::width()) / 2.0f, static_cast<float>(Screen::height()) / 2.0f};
-	const Vector2 local = (screenPoint - centre) / canvas.scaleFactor();
-	return canvas.transform().TransformPoint(Vector3{local.x, local.y, 0.0f});
-}
-
 // Handles, not pointers: an enter or exit handler may destroy any part of either chain while it is walked.
 std::vector<Handle<Transform>> AncestorsOf(SceneObject* object) {
 	std::vector<Handle<Transform>> chain;
@@ -55,7 +47,7 @@ void EventSystem::RaycastAll(const Vector2& screenPoint, std::vector<Graphic*>& 
 		if (canvas->renderMode() == RenderMode::WorldSpace) {
 			continue;
 		}
-		const Vector3 point = CanvasPoint(*canvas, screenPoint);
+		const Vector3 point = canvas->ScreenToCanvasPlane(screenPoint);
 		const std::vector<Handle<Graphic>>& drawOrder = canvas->GraphicsInDrawOrder();
 		for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
 			Graphic* graphic = it->Get();
@@ -116,6 +108,7 @@ void EventSystem::ProcessPress(PointerEventData& pointer, const Handle<SceneObje
 	pointer.pressPosition = pointer.position;
 	pointer.eligibleForClick = true;
 	pointer.dragging = false;
+	pointer.useDragThreshold = true;
 	SceneObject* pressed = Detail::ExecuteHierarchy<IPointerDownHandler>(
 	    hit.Get(), [&pointer](IPointerDownHandler& handler) { handler.OnPointerDown(pointer); });
 	// An element that only wants clicks still takes the press, so its click can be matched on release.
@@ -123,6 +116,10 @@ void EventSystem::ProcessPress(PointerEventData& pointer, const Handle<SceneObje
 	pointer.pointerPress =
 	    pressedHandle ? pressedHandle : Handle<SceneObject>(Detail::GetEventHandler<IPointerClickHandler>(hit.Get()));
 	pointer.pointerDrag = Detail::GetEventHandler<IDragHandler>(hit.Get());
+	if (SceneObject* dragged = pointer.pointerDrag.Get()) {
+		Detail::Execute<IInitializePotentialDragHandler>(
+		    *dragged, [&pointer](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer); });
+	}
 }
 
 void EventSystem::ProcessMove(PointerEventData& pointer) {
@@ -131,7 +128,9 @@ void EventSystem::ProcessMove(PointerEventData& pointer) {
 		return;
 	}
 	if (!pointer.dragging) {
-		if (Vector2::Distance(pointer.pressPosition, pointer.position) < m_DragThreshold) {
+		const float threshold = pointer.useDragThreshold ? m_DragThreshold : 0.0f;
+		if (pointer.position == pointer.pressPosition ||
+		    Vector2::Distance(pointer.pressPosition, pointer.position) < threshold) {
 			return;
 		}
 		pointer.dragging = true;

@@ -12,6 +12,13 @@ RectTransform& Graphic::rectTransform() const {
 	return RectTransform::Of(*this);
 }
 
+void Graphic::SetColor(const Color& color) {
+	if (m_Color != color) {
+		m_Color = color;
+		SetVerticesDirty();
+	}
+}
+
 Canvas* Graphic::canvas() const {
 	return GetComponentInParent<Canvas>(true);
 }

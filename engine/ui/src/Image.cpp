@@ -6,5 +6,6 @@
 namespace Engine {
 void Image::SetFillAmount(const float amount) {
 	m_FillAmount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+	SetVerticesDirty();
 }
 } // namespace Engine

@@ -4,8 +4,33 @@
 #include <cmath>
 
 namespace Engine {
+namespace {
+std::uint64_t s_AlphaVersion = 0;
+} // namespace
+
 void UIGroup::SetAlpha(const float alpha) {
-	m_Alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f;
+	const float clamped = std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f;
+	if (clamped != m_Alpha) {
+		m_Alpha = clamped;
+		++s_AlphaVersion;
+	}
+}
+
+void UIGroup::SetIgnoreParentGroups(const bool ignore) {
+	m_IgnoreParentGroups = ignore;
+	++s_AlphaVersion;
+}
+
+void UIGroup::OnEnable() {
+	++s_AlphaVersion;
+}
+
+void UIGroup::OnDisable() {
+	++s_AlphaVersion;
+}
+
+std::uint64_t UIGroup::AlphaVersion() {
+	return s_AlphaVersion;
 }
 
 UIGroup::Effect UIGroup::EffectAt(const Transform& transform) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -86,6 +87,7 @@ TEST_F(UiControls, ADropdownKeepsItsIndexInsideTheOptionsAndAnInputFieldReportsN
 	dropdown.options = {{"low"}, {"mid"}, {"high"}};
 	std::vector<int> indices;
 	dropdown.onValueChanged.AddListener([&indices](const int index) { indices.push_back(index); });
+	const LogCapture log;
 	dropdown.SetValue(2);
 	dropdown.SetValue(7);
 	dropdown.SetValue(-1);

@@ -1,6 +1,11 @@
 #include "UiFixture.h"
 
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ContentFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine::Testing {
 namespace {

@@ -4,11 +4,14 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RichTextDropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace Tarvo::EngineExtensions {
 namespace {
@@ -60,6 +63,14 @@ void UIExtensions::SetStringValue(Engine::Dropdown& dropdown, const std::string_
 	}
 }
 
+const std::string& UIExtensions::StringValue(const Engine::RichTextDropdown& dropdown) {
+	return StringValue(static_cast<const Engine::Dropdown&>(dropdown));
+}
+
+void UIExtensions::SetStringValue(Engine::RichTextDropdown& dropdown, const std::string_view value) {
+	SetStringValue(static_cast<Engine::Dropdown&>(dropdown), value);
+}
+
 void UIExtensions::AddListener(Engine::EventTrigger& trigger, const Engine::EventTriggerType eventType,
                                std::function<void(Engine::PointerEventData&)> listener) {
 	Engine::EventTrigger::Entry entry;
@@ -72,6 +83,28 @@ void UIExtensions::RemoveAllListeners(Engine::EventTrigger& trigger, const Engin
 	for (std::size_t i = trigger.triggers.size(); i-- > 0;) {
 		if (trigger.triggers[i].eventID == eventType) {
 			trigger.triggers.erase(trigger.triggers.begin() + static_cast<std::ptrdiff_t>(i));
+		}
+	}
+}
+
+Engine::Toggle& UIExtensions::GetActiveElement(const Engine::ToggleGroup& group) {
+	const std::vector<Engine::Toggle*> on = group.ActiveToggles();
+	if (on.empty()) {
+		throw std::logic_error("Sequence contains no elements");
+	}
+	return *on.front();
+}
+
+void UIExtensions::SetActiveElement(const Engine::ToggleGroup& group, const int index, const bool exclusive) {
+	const std::vector<Engine::Toggle*> toggles = group.GetComponentsInChildren<Engine::Toggle>();
+	for (std::size_t i = 0; i < toggles.size(); ++i) {
+		Engine::Toggle& toggle = *toggles[i];
+		if (static_cast<int>(i) == index) {
+			if (!toggle.isOn()) {
+				toggle.SetIsOn(true);
+			}
+		} else if (exclusive && toggle.isOn()) {
+			toggle.SetIsOn(false);
 		}
 	}
 }

@@ -5,8 +5,10 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RichTextDropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -53,17 +55,22 @@ TEST_F(UIExtensionsTest, SetValueChangesEachControlWithoutRunningItsListeners) {
 	EXPECT_EQ(m_Notified, 4);
 }
 
-TEST_F(UIExtensionsTest, DropdownTextsSelectTheFirstExactMatchOnlyAndThrowOutsideTheOptions) {
-	Engine::Dropdown& dropdown = m_Object.AddComponent<Engine::Dropdown>();
+// Both kinds of dropdown answer by the same rules.
+template <typename Kind> class UIExtensionsDropdown : public UIExtensionsTest {};
+using DropdownKinds = ::testing::Types<Engine::Dropdown, Engine::RichTextDropdown>;
+TYPED_TEST_SUITE(UIExtensionsDropdown, DropdownKinds);
+
+TYPED_TEST(UIExtensionsDropdown, TextsSelectTheFirstExactMatchOnlyAndThrowOutsideTheOptions) {
+	TypeParam& dropdown = this->m_Object.template AddComponent<TypeParam>();
 	EXPECT_THROW((void)UIExtensions::StringValue(dropdown), std::out_of_range);
-	dropdown.options = {{"Easy"}, {"Hard"}, {"hard"}, {"Hard"}};
+	dropdown.options = {{"Easy"}, {"<b>Hard</b>"}, {"hard"}, {"<b>Hard</b>"}};
 	std::vector<int> selected;
 	dropdown.onValueChanged.AddListener([&selected](const int index) { selected.push_back(index); });
-	UIExtensions::SetStringValue(dropdown, "Hard");
-	EXPECT_EQ(UIExtensions::StringValue(dropdown), "Hard");
+	UIExtensions::SetStringValue(dropdown, "<b>Hard</b>");
+	EXPECT_EQ(UIExtensions::StringValue(dropdown), "<b>Hard</b>");
 	UIExtensions::SetStringValue(dropdown, "hard");
+	UIExtensions::SetStringValue(dropdown, "Hard"); // the shown text, not the option's
 	UIExtensions::SetStringValue(dropdown, "HARD");
-	UIExtensions::SetStringValue(dropdown, "Hard ");
 	EXPECT_EQ(selected, (std::vector<int>{1, 2}));
 	dropdown.options.resize(1);
 	EXPECT_THROW((void)UIExtensions::StringValue(dropdown), std::out_of_range);
@@ -104,6 +111,32 @@ TEST_F(UIExtensionsTest, GraphicsOfTheWholeSubtreeAreSwitchedInactiveOnesInclude
 	UIExtensions::EnableAllGraphics(m_Object);
 	EXPECT_TRUE(own.enabled());
 	EXPECT_TRUE(hidden.enabled());
+}
+
+TEST_F(UIExtensionsTest, ActiveElementsOfAToggleGroupAreReadAndSetThroughTheToggles) {
+	Engine::ToggleGroup& group = m_Object.AddComponent<Engine::ToggleGroup>();
+	group.SetAllowSwitchOff(true);
+	std::vector<Engine::Toggle*> toggles;
+	std::vector<std::string> events;
+	for (int i = 0; i < 3; ++i) {
+		SceneObject& child = SceneObject::Create("T" + std::to_string(i));
+		child.transform().SetParent(&m_Object.transform(), false);
+		Engine::Toggle& toggle = child.AddComponent<Engine::Toggle>();
+		toggle.SetIsOn(false);
+		toggle.SetGroup(&group);
+		toggle.onValueChanged.AddListener(
+		    [&events, i](const bool on) { events.push_back("T" + std::to_string(i) + (on ? " on" : " off")); });
+		toggles.push_back(&toggle);
+	}
+	EXPECT_THROW((void)UIExtensions::GetActiveElement(group), std::logic_error);
+	UIExtensions::SetActiveElement(group, 2, true);
+	EXPECT_EQ(&UIExtensions::GetActiveElement(group), toggles[2]);
+	UIExtensions::SetActiveElement(group, 0, false);
+	EXPECT_EQ(&UIExtensions::GetActiveElement(group), toggles[0]);
+	UIExtensions::SetActiveElement(group, 5, true);
+	EXPECT_FALSE(group.AnyTogglesOn());
+	// Turning one on turns the group's other off through the group, with its own notice.
+	EXPECT_EQ(events, (std::vector<std::string>{"T2 on", "T2 off", "T0 on", "T0 off"}));
 }
 } // namespace
 } // namespace Tarvo::EngineExtensions

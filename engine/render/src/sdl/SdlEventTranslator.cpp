@@ -1,6 +1,7 @@
 #include "sdl/SdlEventTranslator.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -49,6 +50,13 @@ void SdlEventTranslator::Translate(const SDL_Event& event, const FrameGeometry& 
 	case SDL_WINDOWEVENT: TranslateWindow(event.window, out); break;
 	case SDL_KEYDOWN:
 	case SDL_KEYUP: TranslateKey(event.key, out); break;
+	case SDL_TEXTINPUT: {
+		InputEvent text;
+		text.Type = InputEventType::Text;
+		text.Text = event.text.text;
+		out.Input.push_back(std::move(text));
+		break;
+	}
 	case SDL_MOUSEBUTTONDOWN:
 	case SDL_MOUSEBUTTONUP: {
 		// Touches arrive on their own as well; their mouse copies would press twice. Only the left button stands in
@@ -176,6 +184,8 @@ KeyCode ToKeyCode(const SDL_Keycode key) {
 	case SDLK_DOWN: return KeyCode::DownArrow;
 	case SDLK_RIGHT: return KeyCode::RightArrow;
 	case SDLK_LEFT: return KeyCode::LeftArrow;
+	case SDLK_HOME: return KeyCode::Home;
+	case SDLK_END: return KeyCode::End;
 	case SDLK_RSHIFT: return KeyCode::RightShift;
 	case SDLK_LSHIFT: return KeyCode::LeftShift;
 	case SDLK_RCTRL: return KeyCode::RightControl;

@@ -32,6 +32,8 @@ public:
 	[[nodiscard]] static bool GetMouseButtonUp(const MouseButton button) { return Device().GetMouseButtonUp(button); }
 	/// Wheel notches since the previous frame.
 	[[nodiscard]] static Vector2 MouseScrollDelta() { return Device().MouseScrollDelta(); }
+	/// This frame's typed text and key presses, in order (see InputDevice::KeyboardEvents).
+	[[nodiscard]] static const std::vector<InputEvent>& keyboardEvents() { return Device().KeyboardEvents(); }
 	/// The gyroscope, or null on a device without one (the desktop).
 	[[nodiscard]] static Gyroscope* gyro() { return Device().gyro(); }
 };

@@ -51,6 +51,9 @@ public:
 	[[nodiscard]] bool GetMouseButtonUp(MouseButton button) const;
 	/// Wheel notches turned since the previous frame.
 	[[nodiscard]] Vector2 MouseScrollDelta() const { return m_MouseScrollDelta; }
+	/// This frame's typing in the order it happened: Text events and the KeyDown events of pressed keys, so an edit
+	/// replays characters and editing keys as they were interleaved.
+	[[nodiscard]] const std::vector<InputEvent>& KeyboardEvents() const { return m_Keyboard; }
 	/// The gyroscope, or null on a device without one (the desktop).
 	[[nodiscard]] Gyroscope* gyro() { return m_Gyroscope ? &*m_Gyroscope : nullptr; }
 	/// Set by the backend once it knows whether the device has a gyroscope.
@@ -94,6 +97,7 @@ private:
 	std::vector<InputEvent> m_FrameEvents;
 	std::vector<std::unique_ptr<IInputSource>> m_Sources;
 	std::vector<Finger> m_Fingers;
+	std::vector<InputEvent> m_Keyboard;
 	std::vector<Touch> m_Touches;
 	std::bitset<KEY_CODE_COUNT> m_Held;
 	std::bitset<KEY_CODE_COUNT> m_Down;

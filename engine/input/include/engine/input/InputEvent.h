@@ -5,6 +5,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 
+#include <string>
+
 namespace Engine {
 enum class InputEventType {
 	PointerDown = 0,
@@ -16,6 +18,8 @@ enum class InputEventType {
 	AttitudeChanged = 6,
 	/// The wheel turned by ScrollDelta notches (y > 0: away from the user, x > 0: to the right).
 	MouseWheel = 7,
+	/// Characters typed, as the keyboard layout and input method composed them.
+	Text = 8,
 };
 
 /// Where a pointer comes from: a finger on a touch screen, or the mouse standing in for finger 0.
@@ -34,5 +38,7 @@ struct InputEvent {
 	Vector2 ScrollDelta;
 	/// The device's orientation, for AttitudeChanged.
 	Quaternion Orientation;
+	/// UTF-8, for Text.
+	std::string Text;
 };
 } // namespace Engine

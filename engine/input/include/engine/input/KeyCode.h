@@ -50,6 +50,8 @@ enum class KeyCode {
 	DownArrow = 274,
 	RightArrow = 275,
 	LeftArrow = 276,
+	Home = 278,
+	End = 279,
 	F1 = 282,
 	F2 = 283,
 	F3 = 284,

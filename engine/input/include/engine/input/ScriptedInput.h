@@ -5,6 +5,7 @@
 #include "engine/input/KeyCode.h"
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -22,6 +23,10 @@ public:
 	void MouseButtonUp(int frame, MouseButton button, Vector2 position);
 	void MouseMove(int frame, Vector2 position);
 	void MouseWheel(int frame, Vector2 delta);
+	/// Characters typed in the frame, UTF-8, as one text event.
+	void Type(int frame, std::string_view text);
+	/// A key pressed and released in the same frame, as a tap of an editing key.
+	void TapKey(int frame, KeyCode key);
 	/// How many frames still hold events.
 	[[nodiscard]] int PendingFrames() const { return static_cast<int>(m_Events.size()); }
 

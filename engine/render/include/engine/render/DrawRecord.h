@@ -51,5 +51,10 @@ struct FrameRecord {
 	int DrawCalls = 0;
 	int Blits = 0;
 	int Dispatches = 0;
+	/// Canvases whose geometry was built again this frame; an unchanged canvas reuses last frame's.
+	int UiRebuilds = 0;
+	/// Main-thread CPU time the canvases' own work took this frame, milliseconds: geometry checked or built and its
+	/// draws recorded; the backend's drawing of them is not counted.
+	double UiMilliseconds = 0.0;
 };
 } // namespace Engine

@@ -28,7 +28,9 @@ protected:
 	static constexpr int WIDTH = 64;
 	static constexpr int HEIGHT = 96;
 
-	explicit RenderTest(const DisplayBackend backend = DisplayBackend::Offscreen) : m_Backend(backend) {}
+	explicit RenderTest(const DisplayBackend backend = DisplayBackend::Offscreen, const int width = WIDTH,
+	                    const int height = HEIGHT)
+	    : m_Backend(backend), m_Width(width), m_Height(height) {}
 
 	void SetUp() override;
 	void TearDown() override;
@@ -39,6 +41,8 @@ protected:
 	MeshRenderer& AddBox(const Vector3& position, const Color& color, const Vector3& size = Vector3::one);
 
 	DisplayBackend m_Backend;
+	int m_Width;
+	int m_Height;
 	std::unique_ptr<Display> m_Display;
 	std::optional<TestLoop> m_Loop;
 	Camera* m_Camera = nullptr;

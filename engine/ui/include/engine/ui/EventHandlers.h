@@ -30,6 +30,13 @@ public:
 	virtual ~IPointerExitHandler() = default;
 	virtual void OnPointerExit(PointerEventData& eventData) = 0;
 };
+/// Told at the press of the object that would be dragged, before any movement: it may switch off the drag
+/// threshold (PointerEventData::useDragThreshold) to follow the pointer from the first pixel.
+class IInitializePotentialDragHandler {
+public:
+	virtual ~IInitializePotentialDragHandler() = default;
+	virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+};
 class IBeginDragHandler {
 public:
 	virtual ~IBeginDragHandler() = default;

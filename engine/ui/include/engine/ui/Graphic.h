@@ -4,6 +4,8 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 
+#include <cstdint>
+
 namespace Engine {
 class Canvas;
 class RectTransform;
@@ -13,7 +15,7 @@ class RectTransform;
 class Graphic : public Behaviour {
 public:
 	[[nodiscard]] const Color& color() const { return m_Color; }
-	void SetColor(const Color& color) { m_Color = color; }
+	void SetColor(const Color& color);
 	[[nodiscard]] bool raycastTarget() const { return m_RaycastTarget; }
 	void SetRaycastTarget(const bool target) { m_RaycastTarget = target; }
 	[[nodiscard]] RectTransform& rectTransform() const;
@@ -25,14 +27,21 @@ public:
 	/// inside its rectangle, and no canvas group above blocking hits.
 	[[nodiscard]] bool Raycast(const Vector3& worldPoint) const;
 
+	/// Moves on whenever something the graphic draws changed (colour, sprite, fill, text, ...); its rectangle,
+	/// placement and the groups' alpha are read separately.
+	[[nodiscard]] std::uint64_t drawVersion() const { return m_DrawVersion; }
+
 	[[nodiscard]] std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
 protected:
 	void Awake() override;
+	/// Tells the renderer the graphic draws differently now; every setter of what is drawn calls it.
+	void SetVerticesDirty() { ++m_DrawVersion; }
 
 private:
 	Color m_Color = Color::white;
 	bool m_RaycastTarget = true;
+	std::uint64_t m_DrawVersion = 0;
 	// Hit tests ask for the rectangle of every graphic; the handle spares them a type lookup each time.
 	Handle<RectTransform> m_RectTransform;
 };

@@ -14,19 +14,34 @@ public:
 
 	/// The sprite's resource name; empty draws a plain rectangle of the colour.
 	[[nodiscard]] const std::string& sprite() const { return m_Sprite; }
-	void SetSprite(std::string_view sprite) { m_Sprite = sprite; }
+	void SetSprite(std::string_view sprite) {
+		m_Sprite = sprite;
+		SetVerticesDirty();
+	}
 	[[nodiscard]] Type type() const { return m_Type; }
-	void SetType(const Type type) { m_Type = type; }
+	void SetType(const Type type) {
+		m_Type = type;
+		SetVerticesDirty();
+	}
 	[[nodiscard]] FillMethod fillMethod() const { return m_FillMethod; }
-	void SetFillMethod(const FillMethod method) { m_FillMethod = method; }
+	void SetFillMethod(const FillMethod method) {
+		m_FillMethod = method;
+		SetVerticesDirty();
+	}
 	/// The drawn part of a Filled image, clamped to [0, 1].
 	[[nodiscard]] float fillAmount() const { return m_FillAmount; }
 	void SetFillAmount(float amount);
 	/// The edge or corner the fill grows from: 0 left/bottom, then clockwise, as the fill method counts them.
 	[[nodiscard]] int fillOrigin() const { return m_FillOrigin; }
-	void SetFillOrigin(const int origin) { m_FillOrigin = origin; }
+	void SetFillOrigin(const int origin) {
+		m_FillOrigin = origin;
+		SetVerticesDirty();
+	}
 	[[nodiscard]] bool fillClockwise() const { return m_FillClockwise; }
-	void SetFillClockwise(const bool clockwise) { m_FillClockwise = clockwise; }
+	void SetFillClockwise(const bool clockwise) {
+		m_FillClockwise = clockwise;
+		SetVerticesDirty();
+	}
 
 	[[nodiscard]] std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 

@@ -23,6 +23,8 @@ struct PointerEventData {
 	Handle<SceneObject> pointerDrag;
 	bool eligibleForClick = false;
 	bool dragging = false;
+	/// Whether the pointer must move the event system's threshold before a drag begins; reset at every press.
+	bool useDragThreshold = true;
 	/// Set by a handler that wants the event to stop at it; the event system ignores it otherwise.
 	bool used = false;
 };

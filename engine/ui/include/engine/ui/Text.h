@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ITextMeasurer.h"
 #include "engine/ui/RichText.h"
 
 #include <string>
@@ -29,13 +30,27 @@ public:
 	[[nodiscard]] float fontSize() const { return m_FontSize; }
 	void SetFontSize(float size);
 	[[nodiscard]] TextAnchor alignment() const { return m_Alignment; }
-	void SetAlignment(const TextAnchor alignment) { m_Alignment = alignment; }
+	void SetAlignment(const TextAnchor alignment) {
+		m_Alignment = alignment;
+		SetVerticesDirty();
+	}
 	[[nodiscard]] bool richText() const { return m_RichText; }
 	void SetRichText(bool richText);
 	/// The styled runs of the text (one plain run when rich text is off), in the label's size and colour.
 	[[nodiscard]] std::vector<TextRun> Runs() const;
 	/// The text without its tags; an inline sprite counts as nothing.
 	[[nodiscard]] std::string GetParsedText() const;
+	/// The width the text takes unwrapped, its widest line, as drawn (rich text and line breaks honoured); 0 while
+	/// no measurer is set.
+	[[nodiscard]] float preferredWidth() const;
+	/// The height the text takes wrapped at width; 0 while no measurer is set.
+	[[nodiscard]] float PreferredHeightAt(float width) const;
+	/// The height the text takes wrapped at its rectangle's width.
+	[[nodiscard]] float preferredHeight() const;
+	/// The width text would take unwrapped in this label's size, read as plain text; 0 while no measurer is set.
+	[[nodiscard]] float MeasureWidth(std::string_view text) const;
+	/// The measurer every label asks; null for none (sizes read 0). The caller keeps it alive while it is set.
+	static void SetMeasurer(const ITextMeasurer* measurer);
 
 	[[nodiscard]] std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 

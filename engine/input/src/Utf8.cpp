@@ -1,6 +1,6 @@
-#include "Utf8.h"
+#include "engine/input/Utf8.h"
 
-namespace Engine::Detail {
+namespace Engine {
 namespace {
 bool IsContinuation(const unsigned char byte) {
 	return (byte & 0xC0) == 0x80;
@@ -45,4 +45,30 @@ std::u32string DecodeUtf8(const std::string_view text) {
 	}
 	return decoded;
 }
-} // namespace Engine::Detail
+
+std::string EncodeUtf8(const std::u32string_view codePoints) {
+	std::string encoded;
+	encoded.reserve(codePoints.size());
+	for (char32_t code : codePoints) {
+		if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+			code = REPLACEMENT_CHARACTER;
+		}
+		if (code < 0x80) {
+			encoded.push_back(static_cast<char>(code));
+		} else if (code < 0x800) {
+			encoded.push_back(static_cast<char>(0xC0 | (code >> 6)));
+			encoded.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+		} else if (code < 0x10000) {
+			encoded.push_back(static_cast<char>(0xE0 | (code >> 12)));
+			encoded.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+			encoded.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+		} else {
+			encoded.push_back(static_cast<char>(0xF0 | (code >> 18)));
+			encoded.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+			encoded.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+			encoded.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+		}
+	}
+	return encoded;
+}
+} // namespace Engine

@@ -1,8 +1,8 @@
-#include "Utf8.h"
+#include "engine/input/Utf8.h"
 
 #include <gtest/gtest.h>
 
-namespace Engine::Detail {
+namespace Engine {
 namespace {
 TEST(Utf8, DecodesEveryLengthAndReplacesEachBadSequenceOnce) {
 	constexpr char32_t BAD = REPLACEMENT_CHARACTER;
@@ -32,5 +32,11 @@ TEST(Utf8, DecodesEveryLengthAndReplacesEachBadSequenceOnce) {
 		EXPECT_EQ(DecodeUtf8(c.Text), c.Expected);
 	}
 }
+
+TEST(Utf8, EncodingGivesBackTheBytesDecodingRead) {
+	// Hand-written byte forms of each length; a surrogate half and a value past U+10FFFF become U+FFFD.
+	EXPECT_EQ(EncodeUtf8(U"A\u00E9\u20AC\U0001F600"), "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+	EXPECT_EQ(EncodeUtf8(std::u32string{0xD800, 0x110000}), "\xEF\xBF\xBD\xEF\xBF\xBD");
+}
 } // namespace
-} // namespace Engine::Detail
+} // namespace Engine
