@@ -42,6 +42,8 @@ public:
 	[[nodiscard]] Color GetPixelBilinear(float u, float v) const;
 	/// Every pixel, bottom row first.
 	[[nodiscard]] std::vector<Color> GetPixels() const;
+	/// Every pixel, bottom row first, without a copy; valid until the texture is next written or resized.
+	[[nodiscard]] std::span<const Color> PixelView() const { return m_Pixels; }
 	/// A block, bottom row first; empty, with an error, when the block leaves the texture.
 	[[nodiscard]] std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
 	[[nodiscard]] std::vector<Color32> GetPixels32() const;
