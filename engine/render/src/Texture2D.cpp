@@ -52,7 +52,11 @@ int Texture2D::mipmapCount() const {
 }
 
 Color Texture2D::Stored(const Color& color) const {
-	switch (m_Format) {
+	return AtFormatPrecision(m_Format, color);
+}
+
+Color Texture2D::AtFormatPrecision(const TextureFormat format, const Color& color) {
+	switch (format) {
 	case TextureFormat::Alpha8: return {1.0f, 1.0f, 1.0f, ToByte(color.a)};
 	case TextureFormat::RGB24: return {ToByte(color.r), ToByte(color.g), ToByte(color.b), 1.0f};
 	case TextureFormat::RGBA32: return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};

@@ -18,17 +18,39 @@ using Engine::Color;
 using Engine::Texture2D;
 
 namespace {
+// A sample position split into a cell and its fraction; at the far edge (a 1-pixel source, or a step rounded past
+// the last cell) both ends of the cell are the last pixel and the fraction does not weigh.
+struct Cell {
+	int first = 0;
+	int second = 0;
+	float fraction = 0.0f;
+};
+
+Cell CellAt(const float position, const int size) {
+	const int floor = static_cast<int>(std::floor(position));
+	Cell cell{std::clamp(floor, 0, size - 1), 0, position - static_cast<float>(floor)};
+	cell.second = cell.first + 1;
+	if (cell.second > size - 1) {
+		cell.second = cell.first;
+		cell.fraction = 0.0f;
+	}
+	return cell;
+}
+
 // The running rescale's working state, shared by its slices; guarded by RescaleLock for the whole rescale.
 struct ScaleState {
 	const Texture2D* sourceTexture = nullptr;
 	Texture2D* destTexture = nullptr;
 	std::span<const Color> texColors;
-	std::vector<Color> newColors;
+	// The new texture's own pixels, written in place at its precision by the slices.
+	std::span<Color> newColors;
 	int w = 0;
 	int h = 0;
 	int w2 = 0;
 	float ratioX = 0.0f;
 	float ratioY = 0.0f;
+	// Every row samples the same columns, so they are worked out once per rescale.
+	std::vector<Cell> columns;
 	int finishCount = 0;
 	std::mutex mutex;
 };
@@ -61,26 +83,8 @@ void WritePixel(ScaleState& state, const int x, const int y, const Color& color)
 		state.destTexture->SetPixel(x, y, color);
 		return;
 	}
-	state.newColors[static_cast<std::size_t>(y) * state.w2 + x] = color;
-}
-
-// A sample position split into a cell and its fraction; at the far edge (a 1-pixel source, or a step rounded past
-// the last cell) both ends of the cell are the last pixel and the fraction does not weigh.
-struct Cell {
-	int first = 0;
-	int second = 0;
-	float fraction = 0.0f;
-};
-
-Cell CellAt(const float position, const int size) {
-	const int floor = static_cast<int>(std::floor(position));
-	Cell cell{std::clamp(floor, 0, size - 1), 0, position - static_cast<float>(floor)};
-	cell.second = cell.first + 1;
-	if (cell.second > size - 1) {
-		cell.second = cell.first;
-		cell.fraction = 0.0f;
-	}
-	return cell;
+	state.newColors[static_cast<std::size_t>(y) * state.w2 + x] =
+	    Texture2D::AtFormatPrecision(Engine::TextureFormat::RGB24, color);
 }
 
 struct SliceFailure {
@@ -124,8 +128,7 @@ void TextureScale::PointScale(const ThreadData& data) {
 	for (int y = data.start; y < data.end; ++y) {
 		const int sy = std::min(static_cast<int>(state.ratioY * static_cast<float>(y)), state.h - 1);
 		for (int x = 0; x < state.w2; ++x) {
-			const int sx = std::min(static_cast<int>(state.ratioX * static_cast<float>(x)), state.w - 1);
-			WritePixel(state, x, y, SourcePixel(state, sx, sy));
+			WritePixel(state, x, y, SourcePixel(state, state.columns[x].first, sy));
 		}
 	}
 }
@@ -135,7 +138,7 @@ void TextureScale::BilinearScale(const ThreadData& data) {
 	for (int y = data.start; y < data.end; ++y) {
 		const Cell row = CellAt(static_cast<float>(y) * state.ratioY, state.h);
 		for (int x = 0; x < state.w2; ++x) {
-			const Cell column = CellAt(static_cast<float>(x) * state.ratioX, state.w);
+			const Cell& column = state.columns[x];
 			const Color top = ColorLerpUnclamped(SourcePixel(state, column.first, row.first),
 			                                     SourcePixel(state, column.second, row.first), column.fraction);
 			const Color bottom = ColorLerpUnclamped(SourcePixel(state, column.first, row.second),
@@ -160,7 +163,7 @@ std::shared_ptr<Texture2D> TextureScale::ThreadedScale(const Texture2D& texture,
 	state.destTexture = memory ? result.get() : nullptr;
 	if (!memory) {
 		state.texColors = texture.PixelView();
-		state.newColors.assign(static_cast<std::size_t>(newWidth) * newHeight, Color{});
+		state.newColors = result->PixelWriteView();
 	}
 	state.w = texture.width();
 	state.h = texture.height();
@@ -171,6 +174,11 @@ std::shared_ptr<Texture2D> TextureScale::ThreadedScale(const Texture2D& texture,
 	} else {
 		state.ratioX = static_cast<float>(state.w) / static_cast<float>(newWidth);
 		state.ratioY = static_cast<float>(state.h) / static_cast<float>(newHeight);
+	}
+	state.columns.resize(static_cast<std::size_t>(newWidth));
+	for (int x = 0; x < newWidth; ++x) {
+		const float fx = static_cast<float>(x) * state.ratioX;
+		state.columns[x] = useBilinear ? CellAt(fx, state.w) : Cell{std::min(static_cast<int>(fx), state.w - 1)};
 	}
 	const int slices = std::min(Engine::SystemInfo::processorCount(), newHeight);
 	state.finishCount = 0;
@@ -204,13 +212,13 @@ std::shared_ptr<Texture2D> TextureScale::ThreadedScale(const Texture2D& texture,
 	if (memory) {
 		result->Apply();
 	} else {
-		result->SetPixels(state.newColors);
 		result->Apply(false);
 	}
 	state.sourceTexture = nullptr;
 	state.destTexture = nullptr;
 	state.texColors = {};
-	state.newColors = std::vector<Color>();
+	state.newColors = {};
+	state.columns = std::vector<Cell>();
 	return result;
 }
 } // namespace Tarvo::TextureUtility

@@ -44,6 +44,11 @@ public:
 	[[nodiscard]] std::vector<Color> GetPixels() const;
 	/// Every pixel, bottom row first, without a copy; valid until the texture is next written or resized.
 	[[nodiscard]] std::span<const Color> PixelView() const { return m_Pixels; }
+	/// Every pixel, bottom row first, to be written in place without a copy (disjoint parts from several threads
+	/// at once); write colours as AtFormatPrecision gives them, then Apply. Valid until the texture is resized.
+	[[nodiscard]] std::span<Color> PixelWriteView() { return m_Pixels; }
+	/// The colour as a texture of the format stores it (8-bit channels rounded, missing channels filled).
+	[[nodiscard]] static Color AtFormatPrecision(TextureFormat format, const Color& color);
 	/// A block, bottom row first; empty, with an error, when the block leaves the texture.
 	[[nodiscard]] std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
 	[[nodiscard]] std::vector<Color32> GetPixels32() const;
