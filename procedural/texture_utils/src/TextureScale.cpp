@@ -71,20 +71,47 @@ void CountFinished() {
 	++state.finishCount;
 }
 
-Color SourcePixel(const ScaleState& state, const int x, const int y) {
-	if (state.sourceTexture != nullptr) {
-		return state.sourceTexture->GetPixel(x, y);
+// Pixel access of one mode, chosen once a slice: through the textures one by one (Memory), or through the arrays.
+struct TextureAccess {
+	const ScaleState& state;
+	[[nodiscard]] Color Read(const int x, const int y) const { return state.sourceTexture->GetPixel(x, y); }
+	void Write(const int x, const int y, const Color& color) const { state.destTexture->SetPixel(x, y, color); }
+};
+
+struct ArrayAccess {
+	const ScaleState& state;
+	[[nodiscard]] Color Read(const int x, const int y) const {
+		return state.texColors[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * state.w];
 	}
-	return state.texColors[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * state.w];
+	void Write(const int x, const int y, const Color& color) const {
+		state.newColors[static_cast<std::size_t>(y) * state.w2 + x] =
+		    Texture2D::AtFormatPrecision(Engine::TextureFormat::RGB24, color);
+	}
+};
+
+template <typename Access> void PointRows(const TextureScale::ThreadData& data, const Access& access) {
+	const ScaleState& state = access.state;
+	for (int y = data.start; y < data.end; ++y) {
+		const int sy = std::min(static_cast<int>(state.ratioY * static_cast<float>(y)), state.h - 1);
+		for (int x = 0; x < state.w2; ++x) {
+			access.Write(x, y, access.Read(state.columns[x].first, sy));
+		}
+	}
 }
 
-void WritePixel(ScaleState& state, const int x, const int y, const Color& color) {
-	if (state.destTexture != nullptr) {
-		state.destTexture->SetPixel(x, y, color);
-		return;
+template <typename Access> void BilinearRows(const TextureScale::ThreadData& data, const Access& access) {
+	const ScaleState& state = access.state;
+	for (int y = data.start; y < data.end; ++y) {
+		const Cell row = CellAt(static_cast<float>(y) * state.ratioY, state.h);
+		for (int x = 0; x < state.w2; ++x) {
+			const Cell& column = state.columns[x];
+			const Color top = TextureScale::ColorLerpUnclamped(access.Read(column.first, row.first),
+			                                                   access.Read(column.second, row.first), column.fraction);
+			const Color bottom = TextureScale::ColorLerpUnclamped(
+			    access.Read(column.first, row.second), access.Read(column.second, row.second), column.fraction);
+			access.Write(x, y, TextureScale::ColorLerpUnclamped(top, bottom, row.fraction));
+		}
 	}
-	state.newColors[static_cast<std::size_t>(y) * state.w2 + x] =
-	    Texture2D::AtFormatPrecision(Engine::TextureFormat::RGB24, color);
 }
 
 struct SliceFailure {
@@ -124,27 +151,20 @@ Color TextureScale::ColorLerpUnclamped(const Color& c1, const Color& c2, const f
 }
 
 void TextureScale::PointScale(const ThreadData& data) {
-	ScaleState& state = State();
-	for (int y = data.start; y < data.end; ++y) {
-		const int sy = std::min(static_cast<int>(state.ratioY * static_cast<float>(y)), state.h - 1);
-		for (int x = 0; x < state.w2; ++x) {
-			WritePixel(state, x, y, SourcePixel(state, state.columns[x].first, sy));
-		}
+	const ScaleState& state = State();
+	if (state.sourceTexture != nullptr) {
+		PointRows(data, TextureAccess{state});
+	} else {
+		PointRows(data, ArrayAccess{state});
 	}
 }
 
 void TextureScale::BilinearScale(const ThreadData& data) {
-	ScaleState& state = State();
-	for (int y = data.start; y < data.end; ++y) {
-		const Cell row = CellAt(static_cast<float>(y) * state.ratioY, state.h);
-		for (int x = 0; x < state.w2; ++x) {
-			const Cell& column = state.columns[x];
-			const Color top = ColorLerpUnclamped(SourcePixel(state, column.first, row.first),
-			                                     SourcePixel(state, column.second, row.first), column.fraction);
-			const Color bottom = ColorLerpUnclamped(SourcePixel(state, column.first, row.second),
-			                                        SourcePixel(state, column.second, row.second), column.fraction);
-			WritePixel(state, x, y, ColorLerpUnclamped(top, bottom, row.fraction));
-		}
+	const ScaleState& state = State();
+	if (state.sourceTexture != nullptr) {
+		BilinearRows(data, TextureAccess{state});
+	} else {
+		BilinearRows(data, ArrayAccess{state});
 	}
 }
 
