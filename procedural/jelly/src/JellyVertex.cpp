@@ -8,10 +8,10 @@ namespace Tarvo::JellyPhysics {
 using Engine::Time;
 using Engine::Vector3;
 
-JellyVertex::JellyVertex(const int verticeIndex, const Vector3& initialVertexPosition, const Vector3& currentVertexPos,
-                         const Vector3& currentVelocity)
-    : verticeIndex(verticeIndex), initialVertexPosition(initialVertexPosition), currentVertexPosition(currentVertexPos),
-      currentVelocity(currentVelocity) {}
+JellyVertex::JellyVertex(const int index, const Vector3& initialPosition, const Vector3& currentPosition,
+                         const Vector3& velocity)
+    : verticeIndex(index), initialVertexPosition(initialPosition), currentVertexPosition(currentPosition),
+      currentVelocity(velocity) {}
 
 void JellyVertex::UpdateVelocity(const float bounceSpeed) {
 	currentVelocity = currentVelocity - GetCurrentDisplacement() * bounceSpeed * Time::DeltaTime();

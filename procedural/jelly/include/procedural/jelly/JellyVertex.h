@@ -7,8 +7,8 @@ namespace Tarvo::JellyPhysics {
 /// One mesh vertex as a damped spring around its rest position, in the mesh's local units; steps use the frame time.
 class JellyVertex {
 public:
-	JellyVertex(int verticeIndex, const Engine::Vector3& initialVertexPosition, const Engine::Vector3& currentVertexPos,
-	            const Engine::Vector3& currentVelocity);
+	JellyVertex(int index, const Engine::Vector3& initialPosition, const Engine::Vector3& currentPosition,
+	            const Engine::Vector3& velocity);
 
 	/// Pulls the velocity back toward the rest position.
 	void UpdateVelocity(float bounceSpeed);
