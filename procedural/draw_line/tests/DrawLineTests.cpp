@@ -20,6 +20,8 @@ bool IsRegistered(const DrawLine& drawer) {
 
 TEST_F(DrawLineTest, ATapLeavesTwoEqualPointsAndATwoPointCollider) {
 	m_Drawer->SetUse2DCollider(true);
+	auto material = std::make_shared<Engine::Material>(Engine::Shader::Find("Unlit/Color"));
+	m_Drawer->SetMaterial(material);
 	Frame();
 	EXPECT_TRUE(IsRegistered(*m_Drawer)) << "standalone: registered at its first frame";
 	Press(0, Pixel(1.0f, -2.0f));
@@ -29,6 +31,7 @@ TEST_F(DrawLineTest, ATapLeavesTwoEqualPointsAndATwoPointCollider) {
 	ASSERT_EQ(Strokes(), 1);
 	EXPECT_EQ(m_Drawer->InputID(), -1);
 	const Engine::LineRenderer& line = CurrentRenderer();
+	EXPECT_EQ(line.sharedMaterial(), material);
 	ASSERT_EQ(line.positionCount(), 2);
 	EXPECT_EQ(line.GetPosition(0), line.GetPosition(1));
 	ExpectPoint({line.GetPosition(0).x, line.GetPosition(0).y}, 1.0f, -2.0f);

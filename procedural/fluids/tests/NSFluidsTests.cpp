@@ -121,6 +121,14 @@ TEST_F(FluidTest, GridsRoundUpToWholeThreadGroups) {
 		EXPECT_EQ(fluids.ColorRT()->width(), c.Dye);
 		Engine::Object::DestroyImmediate(&fluids.sceneObject());
 	}
+	// A changed resolution takes effect on Reset.
+	NSFluids& fluids = MakeFluids(16);
+	fluids.SetResolution(40);
+	fluids.Reset();
+	EXPECT_EQ(fluids.Buffers().V1->width(), 40);
+	EXPECT_EQ(fluids.ColorRT()->width(), 40);
+	Frames(1);
+	EXPECT_EQ(Engine::SceneRenderer::LastFrame().Dispatches, 84);
 }
 
 TEST_F(FluidTest, TheInjectionDirectionTurnsWithOrWithoutDye) {
