@@ -74,6 +74,37 @@ TEST_F(FluidTest, DyeInAClosedBoxKeepsItsAmountOverAHundredIdleSteps) {
 	}
 }
 
+TEST_F(FluidTest, ObstaclesHoldTheFluidAndTheDyeOut) {
+	// The left half of the surface is a wall.
+	auto wall = std::make_shared<Engine::Texture2D>(2, 1, Engine::TextureFormat::RGBA32, false);
+	wall->SetPixel(0, 0, Color::white);
+	wall->SetFilterMode(Engine::FilterMode::Point);
+	wall->Apply(false);
+	SceneObject& object = SceneObject::Create("Fluids");
+	NSFluids& fluids = object.AddComponent<NSFluids>();
+	fluids.SetResolution(32);
+	fluids.SetObstacleTexture(wall);
+	fluids.SetComputeShader(NSFluidsShaders::MakeComputeShader());
+	fluids.SetShader(NSFluidsShaders::DisplayShader());
+	m_Loop->Step(1);
+	object.AddComponent<NSFluidsControls>().SetFluids(&fluids);
+	for (int step = 0; step < 5; ++step) {
+		fluids.InjectDyeAt({0.0f, 0.0f});
+		Frames(1);
+	}
+	const std::vector<Color> dye = Read(fluids.ColorRT());
+	const std::vector<Color> velocity = Read(fluids.Buffers().V1);
+	EXPECT_GT(DyeAt(dye, 32, {0.05f, 0.0f}).r, 0.5f) << "open side";
+	for (int y = 0; y < 32; ++y) {
+		for (int x = 0; x < 15; ++x) {
+			const std::size_t i = static_cast<std::size_t>(y) * 32 + x;
+			ASSERT_EQ(dye[i].r, 0.0f) << x << ", " << y;
+			ASSERT_EQ(velocity[i].r, 0.0f) << x << ", " << y;
+			ASSERT_EQ(velocity[i].g, 0.0f) << x << ", " << y;
+		}
+	}
+}
+
 TEST_F(FluidTest, ZeroTimeAndZeroViscosityLeaveNoNotANumber) {
 	const struct Case {
 		const char* Name;
