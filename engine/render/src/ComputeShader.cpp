@@ -15,6 +15,10 @@ bool ComputeShader::HasKernel(const std::string_view name) const {
 	                   [name](const ComputeKernel& kernel) { return kernel.Name == name; });
 }
 
+bool ComputeShader::IsSupported() {
+	return Detail::CurrentBackend().SupportsCompute();
+}
+
 int ComputeShader::FindKernel(const std::string_view name) const {
 	for (std::size_t i = 0; i < m_Kernels.size(); ++i) {
 		if (m_Kernels[i].Name == name) {

@@ -48,6 +48,8 @@ public:
 	/// Clears target (null: the frame) whole, whatever viewport or scissor the last draw left.
 	virtual void Clear(const RenderTexture* target, bool depth, bool color, const Color& background) = 0;
 	virtual void Dispatch(const ComputeShader& shader, int kernel, int groupsX, int groupsY, int groupsZ) = 0;
+	/// Whether Dispatch runs kernels (and render textures take random-access writes) here.
+	[[nodiscard]] virtual bool SupportsCompute() const { return false; }
 	/// A block of source (null: the frame), bottom row first; false when nothing can be read.
 	virtual bool ReadPixels(const RenderTexture* source, const Rect& block, std::vector<Color>& pixels) = 0;
 	/// The whole frame, top row first; empty without a frame.

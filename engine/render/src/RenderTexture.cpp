@@ -26,6 +26,21 @@ void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) {
 	ActiveTexture() = std::move(texture);
 }
 
+bool RenderTexture::SupportsRandomWrite(const RenderTextureFormat format) {
+	// Every format here has an image format of OpenGL 4.3's load-store list.
+	switch (format) {
+	case RenderTextureFormat::ARGB32:
+	case RenderTextureFormat::ARGBHalf:
+	case RenderTextureFormat::Default:
+	case RenderTextureFormat::ARGBFloat:
+	case RenderTextureFormat::RGHalf:
+	case RenderTextureFormat::RFloat:
+	case RenderTextureFormat::RHalf:
+	case RenderTextureFormat::R8: return Detail::CurrentBackend().SupportsCompute();
+	}
+	return false;
+}
+
 void RenderTexture::SetEnableRandomWrite(const bool enable) {
 	if (m_Created) {
 		Log::Write(LogType::Warning, "[RenderTexture] Random writes cannot be switched once the texture is created");

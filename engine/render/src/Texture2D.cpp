@@ -30,7 +30,28 @@ void AppendBytes(void* context, void* data, const int size) {
 
 Texture2D::Texture2D(const int width, const int height, const TextureFormat format, const bool mipChain)
     : Texture(width, height), m_Format(format), m_MipChain(mipChain),
-      m_Pixels(static_cast<std::size_t>(this->width()) * this->height(), Stored(Color::clear)), m_Applied(m_Pixels) {}
+      m_Pixels(std::make_shared<std::vector<Color>>(static_cast<std::size_t>(this->width()) * this->height(),
+                                                    Stored(Color::clear))) {}
+
+std::vector<Color>& Texture2D::Writable() {
+	if (m_Pixels.use_count() > 1) {
+		m_Pixels = std::make_shared<std::vector<Color>>(*m_Pixels);
+	}
+	return *m_Pixels;
+}
+
+void Texture2D::ResetPixels() {
+	m_Pixels = std::make_shared<std::vector<Color>>(static_cast<std::size_t>(width()) * height(), Stored(Color::clear));
+	m_Applied.reset();
+}
+
+std::span<const Color> Texture2D::AppliedPixels() const {
+	if (m_Applied == nullptr) {
+		m_Applied = std::make_shared<const std::vector<Color>>(static_cast<std::size_t>(width()) * height(),
+		                                                       Stored(Color::clear));
+	}
+	return *m_Applied;
+}
 
 const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
 	static const std::shared_ptr<Texture2D> s_White = [] {
@@ -52,7 +73,11 @@ int Texture2D::mipmapCount() const {
 }
 
 Color Texture2D::Stored(const Color& color) const {
-	switch (m_Format) {
+	return AtFormatPrecision(m_Format, color);
+}
+
+Color Texture2D::AtFormatPrecision(const TextureFormat format, const Color& color) {
+	switch (format) {
 	case TextureFormat::Alpha8: return {1.0f, 1.0f, 1.0f, ToByte(color.a)};
 	case TextureFormat::RGB24: return {ToByte(color.r), ToByte(color.g), ToByte(color.b), 1.0f};
 	case TextureFormat::RGBA32: return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
@@ -76,7 +101,7 @@ bool Texture2D::BlockInside(const int x, const int y, const int blockWidth, cons
 Color Texture2D::GetPixel(const int x, const int y) const {
 	const int column = std::clamp(x, 0, width() - 1);
 	const int row = std::clamp(y, 0, height() - 1);
-	return m_Pixels[static_cast<std::size_t>(row) * width() + column];
+	return (*m_Pixels)[static_cast<std::size_t>(row) * width() + column];
 }
 
 Color Texture2D::GetPixelBilinear(const float u, const float v) const {
@@ -92,7 +117,7 @@ Color Texture2D::GetPixelBilinear(const float u, const float v) const {
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
-	return m_Pixels;
+	return *m_Pixels;
 }
 
 std::vector<Color> Texture2D::GetPixels(const int x, const int y, const int blockWidth, const int blockHeight) const {
@@ -102,21 +127,21 @@ std::vector<Color> Texture2D::GetPixels(const int x, const int y, const int bloc
 	}
 	block.reserve(static_cast<std::size_t>(blockWidth) * blockHeight);
 	for (int row = y; row < y + blockHeight; ++row) {
-		const auto start = m_Pixels.begin() + static_cast<std::ptrdiff_t>(row) * width() + x;
+		const auto start = m_Pixels->begin() + static_cast<std::ptrdiff_t>(row) * width() + x;
 		block.insert(block.end(), start, start + blockWidth);
 	}
 	return block;
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
-	return {m_Pixels.begin(), m_Pixels.end()};
+	return {m_Pixels->begin(), m_Pixels->end()};
 }
 
 void Texture2D::SetPixel(const int x, const int y, const Color& color) {
 	if (x < 0 || y < 0 || x >= width() || y >= height()) {
 		return;
 	}
-	m_Pixels[static_cast<std::size_t>(y) * width() + x] = Stored(color);
+	Writable()[static_cast<std::size_t>(y) * width() + x] = Stored(color);
 }
 
 void Texture2D::SetPixels(const std::span<const Color> colors) {
@@ -133,9 +158,10 @@ void Texture2D::SetPixels(const int x, const int y, const int blockWidth, const 
 		                               std::to_string(blockWidth) + "x" + std::to_string(blockHeight) + " pixels");
 		return;
 	}
+	std::vector<Color>& pixels = Writable();
 	for (int row = 0; row < blockHeight; ++row) {
 		for (int column = 0; column < blockWidth; ++column) {
-			m_Pixels[static_cast<std::size_t>(y + row) * width() + x + column] =
+			pixels[static_cast<std::size_t>(y + row) * width() + x + column] =
 			    Stored(colors[static_cast<std::size_t>(row) * blockWidth + column]);
 		}
 	}
@@ -156,8 +182,7 @@ void Texture2D::Reinitialize(const int width, const int height, const TextureFor
 	SetSize(width, height);
 	m_Format = format;
 	m_MipChain = mipChain;
-	m_Pixels.assign(static_cast<std::size_t>(this->width()) * this->height(), Stored(Color::clear));
-	m_Applied = m_Pixels;
+	ResetPixels();
 }
 
 void Texture2D::ReadPixels(const Rect& source, const int destX, const int destY) {
@@ -187,12 +212,13 @@ bool Texture2D::LoadImage(const std::span<const std::uint8_t> bytes) {
 		return false;
 	}
 	Reinitialize(imageWidth, imageHeight, TextureFormat::RGBA32, m_MipChain);
+	std::vector<Color>& pixels = Writable();
 	for (int row = 0; row < imageHeight; ++row) {
 		// Image files start at the top row; textures at the bottom one.
 		const stbi_uc* source = decoded + static_cast<std::size_t>(imageHeight - 1 - row) * imageWidth * 4;
 		for (int column = 0; column < imageWidth; ++column) {
 			const stbi_uc* pixel = source + static_cast<std::size_t>(column) * 4;
-			m_Pixels[static_cast<std::size_t>(row) * imageWidth + column] =
+			pixels[static_cast<std::size_t>(row) * imageWidth + column] =
 			    Color32(pixel[0], pixel[1], pixel[2], pixel[3]);
 		}
 	}

@@ -27,6 +27,7 @@ public:
 	void BeginFrame() override;
 	void DrawCamera(const CameraPass& pass, std::span<const DrawRecord> draws, FrameRecord& frame) override;
 	bool CreateRenderTexture(const RenderTexture& texture) override;
+	[[nodiscard]] bool SupportsCompute() const override { return m_HasCompute; }
 	void Blit(const Texture& source, const RenderTexture* destination, const Material& material, int pass) override;
 	void DrawQuad(const RenderTexture* target, const Texture& texture, const Material& material,
 	              const Matrix4x4& quadToClip) override;

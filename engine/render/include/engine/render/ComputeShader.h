@@ -25,6 +25,9 @@ public:
 	/// A copy has the same kernels and values, its own id.
 	ComputeShader(const ComputeShader& other) = default;
 
+	/// Whether the attached graphics backend runs compute shaders; false without one.
+	[[nodiscard]] static bool IsSupported();
+
 	/// The kernel's index; -1, with an error, for an unknown name.
 	[[nodiscard]] int FindKernel(std::string_view name) const;
 	[[nodiscard]] bool HasKernel(std::string_view name) const;

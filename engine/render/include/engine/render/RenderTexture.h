@@ -33,6 +33,8 @@ public:
 	[[nodiscard]] int depth() const { return m_Depth; }
 	/// Compute shaders may write it; set before Create (ignored, with a warning, once created).
 	[[nodiscard]] bool enableRandomWrite() const { return m_RandomWrite; }
+	/// Whether compute shaders can load and store textures of the format on the attached backend.
+	[[nodiscard]] static bool SupportsRandomWrite(RenderTextureFormat format);
 	void SetEnableRandomWrite(bool enable);
 	/// Makes the GPU storage, cleared to transparent black; true when it is there (also when it already was).
 	bool Create();

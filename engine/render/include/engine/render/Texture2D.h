@@ -42,6 +42,13 @@ public:
 	[[nodiscard]] Color GetPixelBilinear(float u, float v) const;
 	/// Every pixel, bottom row first.
 	[[nodiscard]] std::vector<Color> GetPixels() const;
+	/// Every pixel, bottom row first, without a copy; valid until the texture is next written or resized.
+	[[nodiscard]] std::span<const Color> PixelView() const { return *m_Pixels; }
+	/// Every pixel, bottom row first, to be written in place without a copy (disjoint parts from several threads
+	/// at once); write colours as AtFormatPrecision gives them, then Apply. Valid until the next Apply or resize.
+	[[nodiscard]] std::span<Color> PixelWriteView() { return Writable(); }
+	/// The colour as a texture of the format stores it (8-bit channels rounded, missing channels filled).
+	[[nodiscard]] static Color AtFormatPrecision(TextureFormat format, const Color& color);
 	/// A block, bottom row first; empty, with an error, when the block leaves the texture.
 	[[nodiscard]] std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
 	[[nodiscard]] std::vector<Color32> GetPixels32() const;
@@ -75,19 +82,24 @@ public:
 
 	/// Whether the GPU copy should rebuild its mips on the next upload.
 	[[nodiscard]] bool WantsMipmaps() const { return m_MipChain && m_UpdateMipmaps; }
-	/// The pixels as last applied, for the graphics backend.
-	[[nodiscard]] std::span<const Color> AppliedPixels() const { return m_Applied; }
+	/// The pixels as last applied (transparent black before the first Apply), for the graphics backend.
+	[[nodiscard]] std::span<const Color> AppliedPixels() const;
 
 private:
 	/// 8-bit RGBA, top row first, as the image encoders take it.
 	[[nodiscard]] std::vector<std::uint8_t> TopDownRgba() const;
 	[[nodiscard]] Color Stored(const Color& color) const;
 	[[nodiscard]] bool BlockInside(int x, int y, int blockWidth, int blockHeight) const;
+	/// The pixels, made this texture's own first when the applied copy (or a copied texture) still shares them.
+	[[nodiscard]] std::vector<Color>& Writable();
+	void ResetPixels();
 
 	TextureFormat m_Format;
 	bool m_MipChain;
 	bool m_UpdateMipmaps = true;
-	std::vector<Color> m_Pixels;
-	std::vector<Color> m_Applied;
+	// Applying shares the pixels with the GPU's copy instead of copying them; the next write copies once. Before the
+	// first Apply the applied copy is made only if the backend asks for it.
+	std::shared_ptr<std::vector<Color>> m_Pixels;
+	mutable std::shared_ptr<const std::vector<Color>> m_Applied;
 };
 } // namespace Engine
