@@ -1,5 +1,6 @@
 #include "AdWorld.h"
 
+#include "mobile_services/testing/AdEventLog.h"
 #include "mobile_services/toolkit_manager/MobileToolkitProfile.h"
 
 #include "engine/testing/LogCapture.h"
@@ -15,50 +16,25 @@ using namespace Tarvo::MobileToolkit::Ads;
 using namespace Tarvo::MobileToolkit::Ads::Testing;
 
 namespace {
-// Every ad flow event, the after-close events and the provider calls in one list, in the order they came.
+// The ad flow's events with the scripted provider's calls in between, in the order they came.
 struct AdFlow : testing::Test {
 	AdWorld World{0.1f};
 	Engine::Testing::LogCapture Log;
-	std::vector<std::string> Seen;
-	std::vector<Engine::Subscription> Tokens;
+	Tarvo::MobileToolkit::Testing::AdEventLog Events{[] {
+		std::vector<std::string> calls;
+		for (const std::string& call : ProviderCalls()) {
+			calls.push_back("provider " + call);
+		}
+		ProviderCalls().clear();
+		return calls;
+	}};
 
 	AdFlow() {
 		World.World.WriteAsset("MTAdSettings", ScriptedAdSettings(0, 0));
 		World.StartAds();
 		ProviderCalls().clear();
-		Tokens.push_back(AdManager::OnAdStatusChanged().Subscribe([this](const AdType type, const AdStatus status) {
-			Note("status " + std::string(NameOf(type)) + " " + std::string(NameOf(status)));
-		}));
-		Tokens.push_back(AdManager::OnAdSeen().Subscribe(
-		    [this](const AdType type, const std::string& placement, const AdManager::NetworkName& network) {
-			    Note("seen " + std::string(NameOf(type)) + " " + placement + " " + network.value_or("none") +
-			         " inter count " + std::to_string(MobileToolkitProfile::Instance().AdsInterSeenCount()));
-		    }));
-		Tokens.push_back(AdManager::OnAdClicked().Subscribe(
-		    [this](const AdType type, const std::string& placement, const AdManager::NetworkName&) {
-			    Note("clicked " + std::string(NameOf(type)) + " " + placement);
-		    }));
-		Tokens.push_back(AdManager::OnAdClosed().Subscribe(
-		    [this](const AdType type) { Note("closed " + std::string(NameOf(type))); }));
-		Tokens.push_back(BaseInterstitialAd::OnAfterClose().Subscribe([this] {
-			Note(std::string("after close, ready ") + (AdManager::IsAdReady(AdType::Interstitial) ? "yes" : "no"));
-		}));
-		Tokens.push_back(BaseRewardedAd::OnAfterClose().Subscribe(
-		    [this](const bool rewarded) { Note(std::string("after close, rewarded ") + (rewarded ? "yes" : "no")); }));
 	}
-	void Note(const std::string& what) {
-		for (const std::string& call : ProviderCalls()) {
-			Seen.push_back("provider " + call);
-		}
-		ProviderCalls().clear();
-		Seen.push_back(what);
-	}
-	// What came since the last call, provider calls made since the last event included.
-	std::vector<std::string> Take() {
-		Note("");
-		Seen.pop_back();
-		return std::exchange(Seen, {});
-	}
+	std::vector<std::string> Take() { return Events.Take(); }
 };
 } // namespace
 
@@ -76,7 +52,7 @@ TEST_F(AdFlow, AnInterstitialLoadsShowsIsClickedAndClosesInOrder) {
 	                      "provider show Interstitial inter-default",
 	                      "seen Interstitial other none inter count 1",
 	                      "status Interstitial Show",
-	                      "clicked Interstitial other",
+	                      "clicked Interstitial other none",
 	                      "status Interstitial Click",
 	                      "closed Interstitial",
 	                      "status Interstitial Hide",
