@@ -30,6 +30,8 @@ public:
 	[[nodiscard]] const std::string& PlacementName() const { return m_PlacementName; }
 	[[nodiscard]] const std::string& PlacementID() const { return m_PlacementID; }
 	[[nodiscard]] const std::optional<std::string>& NetworkID() const { return m_NetworkID; }
+	/// The ad network of the last impression, as the provider reports it.
+	void SetNetworkID(std::optional<std::string> networkID) { m_NetworkID = std::move(networkID); }
 
 	/// Looks the name's id up (none: the kind's default name) and loads under it.
 	void Load(std::optional<std::string_view> placementName);
