@@ -1,5 +1,9 @@
 #include "AdWorld.h"
 
+#include "mobile_services/consent/GDPR.h"
+#include "mobile_services/internet_checker/InternetChecker.h"
+#include "mobile_services/toolkit_manager/MobileToolkitProfile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -129,4 +133,49 @@ TEST(AdPacing, WithoutAnAdManagerOrAUnitTheOperationsAnswerFalseOrDoNothing) {
 	AdManager::Initialize();
 	world.World.Sdk.Loop.Step(1);
 	EXPECT_EQ(ProviderCalls().size(), 2u) << "a second initialisation makes nothing";
+}
+
+TEST(AdConsent, TheInitialisationWaitsForTheConsentPanelAndPassesEveryConsentChange) {
+	AdWorld world;
+	world.World.WriteAsset("MTAdSettings", ScriptedAdSettings(0, 0));
+	Tarvo::MobileToolkit::Common::MobileToolkitProfile& profile =
+	    Tarvo::MobileToolkit::Common::MobileToolkitProfile::Instance();
+	profile.EnforceGDPR();
+	world.StartAds();
+	EXPECT_TRUE(ProviderCalls().empty()) << "waiting for the panel";
+	EXPECT_FALSE(AdManager::IsInitialized());
+
+	profile.SetConsent(true, false);
+	Tarvo::MobileToolkit::GDPR::InvokeConsentCallbacks();
+	world.World.Sdk.Loop.Step(1);
+	EXPECT_TRUE(AdManager::IsInitialized());
+	ASSERT_GE(ProviderCalls().size(), 2u);
+	EXPECT_EQ(ProviderCalls()[0], "consent 1");
+	EXPECT_EQ(ProviderCalls()[1], "initialize");
+
+	ProviderCalls().clear();
+	profile.SetConsent(false, false);
+	Tarvo::MobileToolkit::GDPR::InvokeChangeSettingsCallbacks();
+	EXPECT_EQ(ProviderCalls(), (std::vector<std::string>{"consent 0"}));
+}
+
+TEST(AdConnectionPlacements, APoorConnectionGivesInterstitialsTheLowQualityDefaultName) {
+	AdWorld world;
+	world.World.WriteAsset("MTAdSettings", ScriptedAdSettings(0, 0, R"(, "EnableConnectionPlacements": true)"));
+	world.StartAds();
+	Engine::SceneObject::Create("InternetChecker")
+	    .AddComponent<Tarvo::MobileToolkit::InternetChecker>()
+	    .InternetCheckCompleted(false);
+	std::vector<std::string> names;
+	const Engine::Subscription token = AdManager::OnAdSeen().Subscribe(
+	    [&names](AdType, const std::string& placement, const AdManager::NetworkName&) { names.push_back(placement); });
+	ScriptedPlatform::s_Interstitial->OnLoadSuccess();
+	ScriptedPlatform::s_Banner->OnLoadSuccess();
+	ProviderCalls().clear();
+	ASSERT_TRUE(AdManager::ShowAd(AdType::Interstitial));
+	ScriptedPlatform::s_Interstitial->OnShow();
+	ASSERT_TRUE(AdManager::ShowAd(AdType::Banner));
+	ScriptedPlatform::s_Banner->OnShow();
+	EXPECT_EQ(names, (std::vector<std::string>{"default_lq", "default"})) << "only interstitials";
+	EXPECT_EQ(ProviderCalls()[0], "show Interstitial inter-default") << "the ad loaded earlier";
 }
