@@ -7,13 +7,22 @@
 #include "mobile_services/toolkit_manager/BuildSettings.h"
 #include "mobile_services/toolkit_manager/MobileToolkitProfile.h"
 
+#include "engine/core/EngineState.h"
 #include "foundations/core/Debug.h"
 #include "foundations/extensions/TimeExtensions.h"
+
+#include <set>
 
 namespace Tarvo::MobileToolkit::Ads {
 namespace {
 using Common::MobileToolkitProfile;
 using AskConsentBehaviour = MobileToolkitProfile::AskConsentBehaviour;
+
+std::set<std::string>& WarnedPlatformNames() {
+	static std::set<std::string> names;
+	static const Engine::Subscription resetHook = Engine::EngineState::AddResetHook([] { names.clear(); });
+	return names;
+}
 
 double Now() {
 	return TimeExtensions::ToTimestamp(TimeExtensions::Now());
@@ -54,7 +63,8 @@ const AdPlatformRegistry::Entry* AdManager::GetPlatformType() {
 		return nullptr;
 	}
 	const AdPlatformRegistry::Entry* entry = AdPlatformRegistry::Find(className);
-	if (entry == nullptr) {
+	// Asked by the start-up and again by the pre-initialisation: one warning per name is enough.
+	if (entry == nullptr && WarnedPlatformNames().insert(className).second) {
 		Debug::LogWarningCat("[AdFlow] No ad platform is named ", className, "; ads are off");
 	}
 	return entry;

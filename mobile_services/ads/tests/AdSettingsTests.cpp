@@ -141,6 +141,7 @@ TEST_F(Settings, OnlyARegisteredPlatformNameGivesAds) {
 		Log.Clear();
 		Load(std::string(R"({"MainAdPlatformClassName": ")") + c.ClassName + "\"}");
 		EXPECT_EQ(AdManager::HasPlatform(), c.HasPlatform);
+		EXPECT_EQ(AdManager::HasPlatform(), c.HasPlatform) << "asked again";
 		EXPECT_EQ(Log.CountContaining(LogType::Warning, "[AdFlow] No ad platform is named"), c.Warnings);
 	}
 }
