@@ -3,6 +3,7 @@
 #include "InvariantNumbers.h"
 
 #include <array>
+#include <atomic>
 #include <ctime>
 #include <vector>
 
@@ -30,13 +31,21 @@ std::string TwoDigits(const int value) {
 }
 } // namespace
 
+namespace {
+std::atomic<int64_t> s_NowOffsetTicks = 0;
+} // namespace
+
+void SetNowOffsetForTests(const Ticks offset) {
+	s_NowOffsetTicks = offset.count();
+}
+
 DateTime Now() {
 	const std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
 	const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
 	std::tm local{};
 	localtime_r(&seconds, &local);
 	const Ticks sinceEpoch = std::chrono::duration_cast<Ticks>(now.time_since_epoch());
-	return UNIX_EPOCH + sinceEpoch + std::chrono::seconds(local.tm_gmtoff);
+	return UNIX_EPOCH + sinceEpoch + std::chrono::seconds(local.tm_gmtoff) + Ticks(s_NowOffsetTicks.load());
 }
 
 double ToTimestamp(const DateTime value) {

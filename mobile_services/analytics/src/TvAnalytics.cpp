@@ -20,6 +20,7 @@ using AskConsentBehaviour = MobileToolkitProfile::AskConsentBehaviour;
 
 struct FacadeState {
 	std::vector<std::function<std::unique_ptr<AnalyticsPlatform>()>> Factories;
+	std::vector<std::function<void()>> InitializationSteps;
 	std::vector<std::unique_ptr<AnalyticsPlatform>> _EnabledAnalytics;
 	bool s_Initialized = false;
 	Engine::Subscription ConsentChanged;
@@ -34,6 +35,10 @@ FacadeState& State() {
 
 void TvAnalytics::AddAnalyticsPlatform(Factory factory) {
 	State().Factories.push_back(std::move(factory));
+}
+
+void TvAnalytics::AddInitializationStep(std::function<void()> step) {
+	State().InitializationSteps.push_back(std::move(step));
 }
 
 void TvAnalytics::Initialize() {
@@ -65,6 +70,13 @@ void TvAnalytics::InitializeBody() {
 			PassConsent();
 		}
 		state.ConsentChanged = MobileToolkit::GDPR::OnConsentChanged().Subscribe([] { PassConsent(); });
+	}
+	for (const std::function<void()>& step : state.InitializationSteps) {
+		try {
+			step();
+		} catch (const std::exception& error) {
+			Debug::LogErrorCat("[TvAnalytics] An initialisation step failed: ", error.what());
+		}
 	}
 	ForEach("LogSession", [](AnalyticsPlatform& backend) { backend.LogSession(); });
 	state.s_Initialized = true;

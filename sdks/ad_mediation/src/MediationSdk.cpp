@@ -76,9 +76,11 @@ void LoadBannerAd(const std::string adUnitId, const int life, const double delay
 			return;
 		}
 		if (Detail::DrawFill()) {
+			// A banner shown from inside the loaded callback reports its impression through that show.
+			const bool visibleBefore = banner->second.Visible;
 			banner->second.Loaded = true;
 			DeliverBanner(MediationSdk::Banner().OnAdLoadedEvent, "OnBannerAdLoadedEvent", adUnitId);
-			if (State().Banners.contains(adUnitId) && State().Banners.find(adUnitId)->second.Visible) {
+			if (visibleBefore && State().Banners.contains(adUnitId) && State().Banners.find(adUnitId)->second.Visible) {
 				DeliverBanner(MediationSdk::Banner().OnAdRevenuePaidEvent, "OnBannerAdRevenuePaidEvent", adUnitId);
 			}
 		} else {

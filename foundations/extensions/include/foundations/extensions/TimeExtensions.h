@@ -11,8 +11,10 @@ using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10000000>>;
 /// A date and time of the local clock, with no time zone attached.
 using DateTime = std::chrono::local_time<Ticks>;
 
-/// The local clock's current time.
+/// The local clock's current time (moved by the test offset).
 [[nodiscard]] DateTime Now();
+/// Moves the local clock that Now reads by offset, so a test can let minutes pass; zero puts it back.
+void SetNowOffsetForTests(Ticks offset);
 /// Seconds, with fraction, since 1970-01-01 00:00 of the same local clock.
 [[nodiscard]] double ToTimestamp(DateTime value);
 /// ToTimestamp of the value's own date at 00:00.

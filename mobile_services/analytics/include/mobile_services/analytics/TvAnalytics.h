@@ -26,6 +26,11 @@ public:
 		AddAnalyticsPlatform([] { return std::unique_ptr<AnalyticsPlatform>(std::make_unique<T>()); });
 	}
 
+	/// Appends a step the initialisation runs after creating the backends and before the session start, in every
+	/// build and also when no backend is created; called by the package that brings the step, before the start-up
+	/// initialises the facade.
+	static void AddInitializationStep(std::function<void()> step);
+
 	/// While the consent panel is still to be shown, waits for its acceptance (a one-time consent callback);
 	/// otherwise creates the backends (none in a development build unless the settings ask), passes the stored
 	/// analytics consent and reports the session start. Runs once.
