@@ -4,6 +4,8 @@
 
 #include "foundations/core/Debug.h"
 
+#include "mobile_services/ads/AdManager.h"
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Scene.h"
@@ -12,6 +14,7 @@
 #include <stdexcept>
 
 namespace Tarvo::Audio {
+namespace Ads = MobileToolkit::Ads;
 using Engine::Reflection::MarkedEnumeration;
 using Engine::Reflection::MarkedEnumerations;
 
@@ -63,8 +66,18 @@ void AudioManager::Awake() {
 	}
 	m_SavedMainMixerVolume = ReadMixerVolume(m_MainAudioMixer, MAIN_AUDIO_MIXER_VOLUME);
 	m_SavedAmbienceMixerVolume = ReadMixerVolume(m_AmbienceAudioMixer, AMBIENCE_AUDIO_MIXER_VOLUME);
-	// The full-screen ad coupling subscribes here to the ad flow's status event (Interstitial or RewardedVideo:
-	// Show calls VolumeOff, Hide VolumeOn).
+	m_AdStatusSubscription = Ads::AdManager::OnAdStatusChanged().Subscribe(&AudioManager::OnAdStatusChanged);
+}
+
+void AudioManager::OnAdStatusChanged(const Ads::AdType type, const Ads::AdStatus status) {
+	if (type != Ads::AdType::Interstitial && type != Ads::AdType::RewardedVideo) {
+		return;
+	}
+	if (status == Ads::AdStatus::Show) {
+		VolumeOff();
+	} else if (status == Ads::AdStatus::Hide) {
+		VolumeOn();
+	}
 }
 
 void AudioManager::OnDestroy() {

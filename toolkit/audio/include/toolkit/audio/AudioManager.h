@@ -5,8 +5,12 @@
 
 #include "foundations/core/SingletonComponent.h"
 
+#include "mobile_services/ads/AdStatus.h"
+#include "mobile_services/ads/AdType.h"
+
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentSubscription.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/reflection/EnumeratedValue.h"
@@ -147,6 +151,8 @@ public:
 	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
 
 private:
+	// Main volume off while a full-screen ad shows, back on when it hides.
+	static void OnAdStatusChanged(MobileToolkit::Ads::AdType type, MobileToolkit::Ads::AdStatus status);
 	struct PlayRequest {
 		std::string EventName;
 		SoundSource Source;
@@ -208,5 +214,6 @@ private:
 	bool m_AmbienceAudioPaused = false;
 	float m_SavedMainMixerVolume = 0.0f;
 	float m_SavedAmbienceMixerVolume = 0.0f;
+	Engine::ComponentSubscription m_AdStatusSubscription;
 };
 } // namespace Tarvo::Audio
