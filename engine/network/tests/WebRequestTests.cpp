@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <string>
 #include <thread>
 
 using Engine::WebRequest;
@@ -126,7 +128,7 @@ TEST_F(Web, MalformedHeadersAndLateChangesAreRefused) {
 	request.SendWebRequest();
 	StepUntilDone(Loop, request);
 	ASSERT_EQ(Server.Received().size(), 1u) << "sent once";
-	const auto& headers = Server.Received()[0].Headers;
+	const std::map<std::string, std::string> headers = Server.Received()[0].Headers;
 	EXPECT_EQ(headers.count("x-token") + headers.count("x-injected") + headers.count("x-late"), 0u);
 	EXPECT_EQ(log.CountContaining(Engine::LogType::Warning, "[WebRequest] "), 4);
 	EXPECT_EQ(log.CountContaining(Engine::LogType::Warning, "abc"), 0) << "a header value may be a secret";
