@@ -61,9 +61,10 @@ std::string WebRequest::EscapeFormText(const std::string_view text) {
 	std::string escaped;
 	for (const char letter : text) {
 		const auto byte = static_cast<unsigned char>(letter);
-		if (std::isalnum(byte) != 0 && byte < 128) {
-			escaped += letter;
-		} else if (letter == '-' || letter == '_' || letter == '.' || letter == '*') {
+		// ASCII ranges by hand: the process locale must not change what goes on the wire.
+		const bool alphanumeric =
+		    (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
+		if (alphanumeric || letter == '-' || letter == '_' || letter == '.' || letter == '*') {
 			escaped += letter;
 		} else if (letter == ' ') {
 			escaped += '+';
@@ -96,8 +97,10 @@ void WebRequest::SetRequestHeader(const std::string_view name, const std::string
 	}
 	auto& headers = m_State->Request.Headers;
 	const auto same = std::find_if(headers.begin(), headers.end(), [&](const auto& header) {
-		return std::equal(header.first.begin(), header.first.end(), name.begin(), name.end(),
-		                  [](const char a, const char b) { return std::tolower(a) == std::tolower(b); });
+		return std::equal(
+		    header.first.begin(), header.first.end(), name.begin(), name.end(), [](const char a, const char b) {
+			    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+		    });
 	});
 	if (same != headers.end()) {
 		same->second = std::string(value);

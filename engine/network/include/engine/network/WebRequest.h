@@ -37,7 +37,9 @@ public:
 	[[nodiscard]] static std::string EscapeFormText(std::string_view text);
 
 	WebRequest(std::string url, std::string method);
+	/// Cancels a transfer in flight and waits (about a second at most) for its thread.
 	~WebRequest();
+	/// A moved-from request may only be destroyed or assigned to.
 	WebRequest(WebRequest&& other) noexcept;
 	WebRequest& operator=(WebRequest&& other) noexcept;
 	WebRequest(const WebRequest&) = delete;
