@@ -10,6 +10,7 @@
 #include "engine/core/TypeName.h"
 #include "foundations/core/Debug.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -19,7 +20,7 @@ using MobileToolkit::Common::MobileToolkitProfile;
 using AskConsentBehaviour = MobileToolkitProfile::AskConsentBehaviour;
 
 struct FacadeState {
-	std::vector<std::function<std::unique_ptr<AnalyticsPlatform>()>> Factories;
+	std::vector<std::pair<std::type_index, std::function<std::unique_ptr<AnalyticsPlatform>()>>> Factories;
 	std::vector<std::function<void()>> InitializationSteps;
 	std::vector<std::unique_ptr<AnalyticsPlatform>> _EnabledAnalytics;
 	bool s_Initialized = false;
@@ -33,8 +34,19 @@ FacadeState& State() {
 }
 } // namespace
 
-void TvAnalytics::AddAnalyticsPlatform(Factory factory) {
-	State().Factories.push_back(std::move(factory));
+void TvAnalytics::AddAnalyticsPlatform(const std::type_index type, Factory factory) {
+	std::vector<std::pair<std::type_index, Factory>>& factories = State().Factories;
+	const bool listed =
+	    std::any_of(factories.begin(), factories.end(),
+	                [type](const std::pair<std::type_index, Factory>& entry) { return entry.first == type; });
+	if (!listed) {
+		factories.emplace_back(type, std::move(factory));
+	}
+}
+
+Engine::Event<TvAnalytics>& TvAnalytics::OnInitialized() {
+	static Engine::Event<TvAnalytics> event;
+	return event;
 }
 
 void TvAnalytics::AddInitializationStep(std::function<void()> step) {
@@ -63,7 +75,7 @@ void TvAnalytics::InitializeBody() {
 	const bool send = !Debug::isDebugBuild() || AnalyticsSettings::GetSettings().SendAnalyticsInDebug;
 	if (send) {
 		state._EnabledAnalytics.push_back(std::make_unique<EngineAnalytics>());
-		for (const Factory& factory : state.Factories) {
+		for (const auto& [type, factory] : state.Factories) {
 			state._EnabledAnalytics.push_back(factory());
 		}
 		if (MobileToolkitProfile::Instance().AskConsent() == AskConsentBehaviour::HasAsked) {
@@ -80,6 +92,7 @@ void TvAnalytics::InitializeBody() {
 	}
 	ForEach("LogSession", [](AnalyticsPlatform& backend) { backend.LogSession(); });
 	state.s_Initialized = true;
+	OnInitialized().Raise();
 }
 
 void TvAnalytics::PassConsent() {

@@ -2,12 +2,15 @@
 
 #include "mobile_services/analytics/AnalyticsPlatform.h"
 
+#include "engine/core/Event.h"
+
 #include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace Tarvo::Analytics {
@@ -19,12 +22,15 @@ public:
 	static constexpr int32_t MAX_INTER_CRITICAL_PATH = 3;
 
 	/// Appends a backend type to the fixed list the initialisation creates, after the engine's own backend; called
-	/// by the package that brings the backend, once, before the start-up initialises the facade.
+	/// by the package that brings the backend, before the start-up initialises the facade. A type already listed
+	/// keeps its place.
 	template <typename T>
 	requires std::derived_from<T, AnalyticsPlatform>
 	static void AddAnalyticsPlatform() {
-		AddAnalyticsPlatform([] { return std::unique_ptr<AnalyticsPlatform>(std::make_unique<T>()); });
+		AddAnalyticsPlatform(typeid(T), [] { return std::unique_ptr<AnalyticsPlatform>(std::make_unique<T>()); });
 	}
+	/// Raised once, at the end of the initialisation, after the session start.
+	[[nodiscard]] static Engine::Event<TvAnalytics>& OnInitialized();
 
 	/// Appends a step the initialisation runs after creating the backends and before the session start, in every
 	/// build and also when no backend is created; called by the package that brings the step, before the start-up
@@ -59,7 +65,7 @@ public:
 
 private:
 	using Factory = std::function<std::unique_ptr<AnalyticsPlatform>()>;
-	static void AddAnalyticsPlatform(Factory factory);
+	static void AddAnalyticsPlatform(std::type_index type, Factory factory);
 	static void InitializeBody();
 	/// Calls the operation on every backend in list order, logging (with the backend's name) any that throws.
 	static void ForEach(std::string_view operation, const std::function<void(AnalyticsPlatform&)>& call);
