@@ -31,7 +31,9 @@ public:
 	[[nodiscard]] ColorPaletteBase::ColorPaletteBaseVariables& ColorPaletteBaseVariables() {
 		return m_ColorPaletteBaseVariables;
 	}
-	[[nodiscard]] std::vector<std::shared_ptr<Tarvo::ColorPalette::ColorPaletteData>>& ColorPaletteData() { return m_ColorPaletteData; }
+	[[nodiscard]] std::vector<std::shared_ptr<Tarvo::ColorPalette::ColorPaletteData>>& ColorPaletteData() {
+		return m_ColorPaletteData;
+	}
 	/// The palette last loaded by index; null when the index is out of the list or its palette is unset.
 	[[nodiscard]] Tarvo::ColorPalette::ColorPaletteData* CurrentLoadedPalette() const;
 
