@@ -7,6 +7,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 #include <algorithm>
 #include <set>
@@ -123,6 +124,11 @@ void EventSystem::ProcessPress(PointerEventData& pointer, const Handle<SceneObje
 	pointer.pointerPress =
 	    pressedHandle ? pressedHandle : Handle<SceneObject>(Detail::GetEventHandler<IPointerClickHandler>(hit.Get()));
 	pointer.pointerDrag = Detail::GetEventHandler<IDragHandler>(hit.Get());
+	SelectOnPress(hit.Get());
+}
+
+void EventSystem::SelectOnPress(SceneObject* hit) {
+	m_CurrentSelected = Detail::GetEventHandler<Selectable>(hit);
 }
 
 void EventSystem::ProcessMove(PointerEventData& pointer) {
