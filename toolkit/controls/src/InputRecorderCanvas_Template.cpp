@@ -89,7 +89,9 @@ Engine::SceneObject& BuildPanel() {
 	Engine::RectTransform& autoHide = Element("AutoHide", panel, Cell(0, 6, 380));
 	autoHide.sceneObject().AddComponent<Engine::Image>().SetColor(BUTTON_COLOR);
 	Label("AutoHideLabel", autoHide, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "Hide", 30.0f);
-	recorder.m_AutoHideToggle = &autoHide.sceneObject().AddComponent<Engine::Toggle>();
+	Engine::Toggle& autoHideToggle = autoHide.sceneObject().AddComponent<Engine::Toggle>();
+	autoHideToggle.SetIsOn(false);
+	recorder.m_AutoHideToggle = &autoHideToggle;
 
 	Engine::RectTransform& picker = Element("NamePicker", panel, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {-40, 110}, {0, -500}});
 	picker.sceneObject().AddComponent<Engine::Image>().SetColor({0.2f, 0.22f, 0.28f, 1.0f});
