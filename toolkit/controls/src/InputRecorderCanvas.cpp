@@ -296,10 +296,12 @@ void InputRecorderCanvas::SetClock(const float fraction, const Engine::Color& co
 		return;
 	}
 	fill->SetColor(color);
+	// Anchored from its parent's left edge to the fraction of its width, so the bar follows the parent's size.
 	Engine::RectTransform& rect = fill->rectTransform();
-	const Engine::RectTransform* parent = dynamic_cast<const Engine::RectTransform*>(rect.parent());
-	const float width = parent != nullptr ? parent->rect().width : 0.0f;
-	rect.SetSizeDelta({width * std::clamp(fraction, 0.0f, 1.0f), rect.sizeDelta().y});
+	rect.SetAnchorMin({0.0f, 0.0f});
+	rect.SetAnchorMax({std::clamp(fraction, 0.0f, 1.0f), 1.0f});
+	rect.SetSizeDelta({0.0f, 0.0f});
+	rect.SetAnchoredPosition({0.0f, 0.0f});
 }
 
 void InputRecorderCanvas::OnPlaybackUpdate(const float elapsed) {

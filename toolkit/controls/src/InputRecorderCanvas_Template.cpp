@@ -50,31 +50,54 @@ Engine::Button& MakeButton(const std::string& name, Engine::Transform& parent, c
 	return rect.sceneObject().AddComponent<Engine::Button>();
 }
 
+// Parts not stretched with the panel sit at offsets from its centre line, laid out for a screen 1080 wide.
 // A row of the panel: buttons 150 wide, 100 high, 20 apart, centred on the given height below the top.
 Place Cell(const int column, const int columns, const float fromTop) {
 	const float x = (static_cast<float>(column) - static_cast<float>(columns - 1) / 2.0f) * 170.0f;
 	return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {150.0f, 100.0f}, {x, -fromTop}};
 }
 
+// The panel's parts, gathered while they are built and handed over before the panel wakes.
+struct Parts {
+	Engine::Handle<Engine::Button> m_CloseButton;
+	Engine::Handle<Engine::Button> m_StartRecordingButton;
+	Engine::Handle<Engine::Button> m_StartPlaybackButton;
+	Engine::Handle<Engine::Button> m_DeleteControlSequenceButton;
+	Engine::Handle<Engine::Button> m_NextSequenceButton;
+	Engine::Handle<Engine::Button> m_PreviousSequenceButton;
+	Engine::Handle<Engine::Button> m_StopButton;
+	Engine::Handle<Engine::Text> m_ActiveSequenceText;
+	Engine::Handle<Engine::Text> m_CurrentTimeText;
+	Engine::Handle<Engine::Text> m_ActiveSequenceDurationText;
+	Engine::Handle<Engine::Text> m_ActiveFilterText;
+	Engine::Handle<Engine::Image> m_ClockFill;
+	Engine::Handle<Engine::Toggle> m_AutoHideToggle;
+	Engine::Handle<Engine::SceneObject> m_RecordNamePicker;
+	Engine::Handle<Engine::InputField> m_InputFieldIdValue;
+	Engine::Handle<Engine::Button> m_RecordGOButton;
+	Engine::Handle<Engine::Button> m_RecordCancelButton;
+};
+
 Engine::SceneObject& BuildPanel() {
+	// The canvas wakes first and takes the screen's size, so the parts below are placed inside a sized panel.
 	Engine::SceneObject& root = Engine::SceneObject::Create(std::string(InputRecorderCanvas::PANEL_RESOURCE_NAME));
-	root.SetActive(false);
 	Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
 	canvas.SetSortingOrder(1000);
 	Engine::Transform& top = canvas.transform();
 	Engine::RectTransform& panel = Element("Panel", top, {{0, 1}, {1, 1}, {0.5f, 1.0f}, {0, 600}, {0, 0}});
 	panel.sceneObject().AddComponent<Engine::Image>().SetColor(PANEL_COLOR);
-	InputRecorderCanvas& recorder = root.AddComponent<InputRecorderCanvas>();
+	Parts recorder;
 
 	recorder.m_ActiveFilterText = &Label("Filter", panel, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {-40, 50}, {0, -45}}, "");
 	recorder.m_ActiveSequenceText = &Label("Sequence", panel, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {-40, 50}, {0, -100}}, "");
 	Engine::RectTransform& clock = Element("Clock", panel, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {-200, 30}, {0, -160}});
 	clock.sceneObject().AddComponent<Engine::Image>().SetColor({0.2f, 0.2f, 0.2f, 1.0f});
-	Engine::RectTransform& fill = Element("ClockFill", clock, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 30}, {0, 0}});
+	Engine::RectTransform& fill = Element("ClockFill", clock, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
 	recorder.m_ClockFill = &fill.sceneObject().AddComponent<Engine::Image>();
-	recorder.m_CurrentTimeText = &Label("CurrentTime", panel, {{0, 1}, {0, 1}, {0, 0.5f}, {100, 40}, {0, -160}}, "");
+	recorder.m_CurrentTimeText =
+	    &Label("CurrentTime", panel, {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {100, 40}, {-380, -160}}, "");
 	recorder.m_ActiveSequenceDurationText =
-	    &Label("Duration", panel, {{1, 1}, {1, 1}, {1, 0.5f}, {100, 40}, {0, -160}}, "");
+	    &Label("Duration", panel, {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {100, 40}, {380, -160}}, "");
 
 	recorder.m_PreviousSequenceButton = &MakeButton("Previous", panel, Cell(0, 6, 260), "<");
 	recorder.m_StartPlaybackButton = &MakeButton("Play", panel, Cell(1, 6, 260), "Play");
@@ -95,16 +118,36 @@ Engine::SceneObject& BuildPanel() {
 
 	Engine::RectTransform& picker = Element("NamePicker", panel, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {-40, 110}, {0, -500}});
 	picker.sceneObject().AddComponent<Engine::Image>().SetColor({0.2f, 0.22f, 0.28f, 1.0f});
-	Engine::RectTransform& field = Element("Name", picker, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {560, 80}, {20, 0}});
+	Engine::RectTransform& field =
+	    Element("Name", picker, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {560, 80}, {-190, 0}});
 	field.sceneObject().AddComponent<Engine::Image>().SetColor({0.9f, 0.9f, 0.9f, 1.0f});
 	recorder.m_InputFieldIdValue = &field.sceneObject().AddComponent<Engine::InputField>();
 	recorder.m_RecordGOButton =
-	    &MakeButton("Go", picker, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {150, 80}, {-190, 0}}, "Go");
+	    &MakeButton("Go", picker, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 80}, {185, 0}}, "Go");
 	recorder.m_RecordCancelButton =
-	    &MakeButton("Cancel", picker, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {150, 80}, {-20, 0}}, "Cancel");
+	    &MakeButton("Cancel", picker, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 80}, {355, 0}}, "Cancel");
 	recorder.m_RecordNamePicker = &picker.sceneObject();
 	picker.sceneObject().SetActive(false);
 
+	root.SetActive(false);
+	InputRecorderCanvas& panelComponent = root.AddComponent<InputRecorderCanvas>();
+	panelComponent.m_CloseButton = recorder.m_CloseButton;
+	panelComponent.m_StartRecordingButton = recorder.m_StartRecordingButton;
+	panelComponent.m_StartPlaybackButton = recorder.m_StartPlaybackButton;
+	panelComponent.m_DeleteControlSequenceButton = recorder.m_DeleteControlSequenceButton;
+	panelComponent.m_NextSequenceButton = recorder.m_NextSequenceButton;
+	panelComponent.m_PreviousSequenceButton = recorder.m_PreviousSequenceButton;
+	panelComponent.m_StopButton = recorder.m_StopButton;
+	panelComponent.m_ActiveSequenceText = recorder.m_ActiveSequenceText;
+	panelComponent.m_CurrentTimeText = recorder.m_CurrentTimeText;
+	panelComponent.m_ActiveSequenceDurationText = recorder.m_ActiveSequenceDurationText;
+	panelComponent.m_ActiveFilterText = recorder.m_ActiveFilterText;
+	panelComponent.m_ClockFill = recorder.m_ClockFill;
+	panelComponent.m_AutoHideToggle = recorder.m_AutoHideToggle;
+	panelComponent.m_RecordNamePicker = recorder.m_RecordNamePicker;
+	panelComponent.m_InputFieldIdValue = recorder.m_InputFieldIdValue;
+	panelComponent.m_RecordGOButton = recorder.m_RecordGOButton;
+	panelComponent.m_RecordCancelButton = recorder.m_RecordCancelButton;
 	root.SetActive(true);
 	canvas.SetEnabled(false);
 	return root;

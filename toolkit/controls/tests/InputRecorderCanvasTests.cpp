@@ -36,7 +36,7 @@ protected:
 	static std::string Label(const Engine::Handle<Engine::Text>& text) { return text.Get()->text(); }
 	static bool Shown(const Engine::Handle<Engine::Button>& button) { return button.Get()->sceneObject().activeSelf(); }
 	static float FillWidth(const InputRecorderCanvas& panel) {
-		return panel.m_ClockFill.Get()->rectTransform().sizeDelta().x;
+		return panel.m_ClockFill.Get()->rectTransform().rect().width;
 	}
 };
 
@@ -148,7 +148,7 @@ TEST_F(RecorderPanelTest, APlaybackOfNoLengthShowsTheBarFull) {
 	float widthSeen = -1.0f;
 	Engine::RectTransform& fill = panel.m_ClockFill.Get()->rectTransform();
 	const Engine::Subscription measure =
-	    RecordedInputPlaybackController::OnPlaybackUpdate.Subscribe([&](float) { widthSeen = fill.sizeDelta().x; });
+	    RecordedInputPlaybackController::OnPlaybackUpdate.Subscribe([&](float) { widthSeen = fill.rect().width; });
 	Hub().ManualUpdate();
 	EXPECT_GT(widthSeen, 0.0f);
 	EXPECT_FLOAT_EQ(widthSeen, fill.parent()->GetComponent<Engine::RectTransform>()->rect().width);
