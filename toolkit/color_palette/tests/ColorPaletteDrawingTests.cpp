@@ -6,12 +6,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing_render/FrameCapture.h"
 #include "engine/testing_render/RenderTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,15 +21,7 @@ using Engine::Color;
 using Engine::Testing::PixelAt;
 using Engine::Testing::Rgba;
 
-class ColorPaletteDrawing : public Engine::Testing::RenderTest {
-protected:
-	// Saved for a person to look at when BRENK_SCREENSHOT_DIR names a folder.
-	static void Keep(const Engine::RgbaImage& frame, const std::string& name) {
-		if (const char* folder = std::getenv("BRENK_SCREENSHOT_DIR")) {
-			(void)frame.SavePng(std::string(folder) + "/" + name + ".png");
-		}
-	}
-};
+class ColorPaletteDrawing : public Engine::Testing::RenderTest {};
 
 TEST_F(ColorPaletteDrawing, LinkedSpriteAndImageShowTheLoadedPalette) {
 	if (IsSkipped()) {
@@ -68,15 +60,13 @@ TEST_F(ColorPaletteDrawing, LinkedSpriteAndImageShowTheLoadedPalette) {
 
 	// The sprite covers the middle of the upper half, the image a strip near the bottom.
 	const int spriteY = HEIGHT / 2 + HEIGHT / 6;
-	const Engine::RgbaImage before = RenderFrame();
-	Keep(before, "palette_before");
+	const Engine::RgbaImage before = Engine::Testing::RenderAndKeep(*m_Display, *m_Loop, "palette_before");
 	EXPECT_EQ(PixelAt(before, WIDTH / 2, spriteY), Engine::Testing::RED);
 	EXPECT_EQ(PixelAt(before, WIDTH / 2, 10), (Rgba{0, 0, 255, 255}));
 	EXPECT_EQ(PixelAt(before, 2, spriteY), Engine::Testing::BLACK);
 
 	manager.LoadColorPalette(0);
-	const Engine::RgbaImage after = RenderFrame();
-	Keep(after, "palette_after");
+	const Engine::RgbaImage after = Engine::Testing::RenderAndKeep(*m_Display, *m_Loop, "palette_after");
 	EXPECT_EQ(PixelAt(after, WIDTH / 2, spriteY), Engine::Testing::GREEN);
 	EXPECT_EQ(PixelAt(after, WIDTH / 2, 10), (Rgba{255, 255, 0, 255}));
 }

@@ -57,36 +57,16 @@ Place Cell(const int column, const int columns, const float fromTop) {
 	return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {150.0f, 100.0f}, {x, -fromTop}};
 }
 
-// The panel's parts, gathered while they are built and handed over before the panel wakes.
-struct Parts {
-	Engine::Handle<Engine::Button> m_CloseButton;
-	Engine::Handle<Engine::Button> m_StartRecordingButton;
-	Engine::Handle<Engine::Button> m_StartPlaybackButton;
-	Engine::Handle<Engine::Button> m_DeleteControlSequenceButton;
-	Engine::Handle<Engine::Button> m_NextSequenceButton;
-	Engine::Handle<Engine::Button> m_PreviousSequenceButton;
-	Engine::Handle<Engine::Button> m_StopButton;
-	Engine::Handle<Engine::Text> m_ActiveSequenceText;
-	Engine::Handle<Engine::Text> m_CurrentTimeText;
-	Engine::Handle<Engine::Text> m_ActiveSequenceDurationText;
-	Engine::Handle<Engine::Text> m_ActiveFilterText;
-	Engine::Handle<Engine::Image> m_ClockFill;
-	Engine::Handle<Engine::Toggle> m_AutoHideToggle;
-	Engine::Handle<Engine::SceneObject> m_RecordNamePicker;
-	Engine::Handle<Engine::InputField> m_InputFieldIdValue;
-	Engine::Handle<Engine::Button> m_RecordGOButton;
-	Engine::Handle<Engine::Button> m_RecordCancelButton;
-};
-
 Engine::SceneObject& BuildPanel() {
-	// The canvas wakes first and takes the screen's size, so the parts below are placed inside a sized panel.
+	// Built asleep, so the panel wakes with its parts set.
 	Engine::SceneObject& root = Engine::SceneObject::Create(std::string(InputRecorderCanvas::PANEL_RESOURCE_NAME));
+	root.SetActive(false);
 	Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
 	canvas.SetSortingOrder(1000);
 	Engine::Transform& top = canvas.transform();
 	Engine::RectTransform& panel = Element("Panel", top, {{0, 1}, {1, 1}, {0.5f, 1.0f}, {0, 600}, {0, 0}});
 	panel.sceneObject().AddComponent<Engine::Image>().SetColor(PANEL_COLOR);
-	Parts recorder;
+	InputRecorderCanvas& recorder = root.AddComponent<InputRecorderCanvas>();
 
 	recorder.m_ActiveFilterText = &Label("Filter", panel, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {-40, 50}, {0, -45}}, "");
 	recorder.m_ActiveSequenceText = &Label("Sequence", panel, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {-40, 50}, {0, -100}}, "");
@@ -129,25 +109,6 @@ Engine::SceneObject& BuildPanel() {
 	recorder.m_RecordNamePicker = &picker.sceneObject();
 	picker.sceneObject().SetActive(false);
 
-	root.SetActive(false);
-	InputRecorderCanvas& panelComponent = root.AddComponent<InputRecorderCanvas>();
-	panelComponent.m_CloseButton = recorder.m_CloseButton;
-	panelComponent.m_StartRecordingButton = recorder.m_StartRecordingButton;
-	panelComponent.m_StartPlaybackButton = recorder.m_StartPlaybackButton;
-	panelComponent.m_DeleteControlSequenceButton = recorder.m_DeleteControlSequenceButton;
-	panelComponent.m_NextSequenceButton = recorder.m_NextSequenceButton;
-	panelComponent.m_PreviousSequenceButton = recorder.m_PreviousSequenceButton;
-	panelComponent.m_StopButton = recorder.m_StopButton;
-	panelComponent.m_ActiveSequenceText = recorder.m_ActiveSequenceText;
-	panelComponent.m_CurrentTimeText = recorder.m_CurrentTimeText;
-	panelComponent.m_ActiveSequenceDurationText = recorder.m_ActiveSequenceDurationText;
-	panelComponent.m_ActiveFilterText = recorder.m_ActiveFilterText;
-	panelComponent.m_ClockFill = recorder.m_ClockFill;
-	panelComponent.m_AutoHideToggle = recorder.m_AutoHideToggle;
-	panelComponent.m_RecordNamePicker = recorder.m_RecordNamePicker;
-	panelComponent.m_InputFieldIdValue = recorder.m_InputFieldIdValue;
-	panelComponent.m_RecordGOButton = recorder.m_RecordGOButton;
-	panelComponent.m_RecordCancelButton = recorder.m_RecordCancelButton;
 	root.SetActive(true);
 	canvas.SetEnabled(false);
 	return root;

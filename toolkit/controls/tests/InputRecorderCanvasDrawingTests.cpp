@@ -5,12 +5,12 @@
 #include "engine/app/LocalClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/testing_render/FrameCapture.h"
 #include "engine/testing_render/Pixels.h"
 #include "engine/testing_render/TestDisplay.h"
 #include "engine/ui/RectTransform.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -52,15 +52,7 @@ protected:
 	}
 
 	Engine::RgbaImage RenderFrame(const std::string& name) {
-		m_Display->BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
-		m_Loop->Step(1);
-		m_Display->Present();
-		Engine::RgbaImage frame = m_Display->ReadPixels();
-		// Saved for a person to look at when BRENK_SCREENSHOT_DIR names a folder.
-		if (const char* folder = std::getenv("BRENK_SCREENSHOT_DIR")) {
-			(void)frame.SavePng(std::string(folder) + "/" + name + ".png");
-		}
-		return frame;
+		return Engine::Testing::RenderAndKeep(*m_Display, *m_Loop, name);
 	}
 
 	Engine::Testing::TemporaryFolder m_Folder;

@@ -10,12 +10,12 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/testing/TestLoop.h"
+#include "engine/testing_render/FrameCapture.h"
 #include "engine/testing_render/Pixels.h"
 #include "engine/testing_render/TestDisplay.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,15 +54,7 @@ protected:
 	}
 
 	Engine::RgbaImage RenderFrame(const std::string& name) {
-		m_Display->BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
-		m_Loop->Step(1);
-		m_Display->Present();
-		Engine::RgbaImage frame = m_Display->ReadPixels();
-		// Saved for a person to look at when BRENK_SCREENSHOT_DIR names a folder.
-		if (const char* folder = std::getenv("BRENK_SCREENSHOT_DIR")) {
-			(void)frame.SavePng(std::string(folder) + "/" + name + ".png");
-		}
-		return frame;
+		return Engine::Testing::RenderAndKeep(*m_Display, *m_Loop, name);
 	}
 	Engine::Image& Painted(Engine::RectTransform& rect, const Color& color) {
 		Engine::Image& image = rect.sceneObject().AddComponent<Engine::Image>();
