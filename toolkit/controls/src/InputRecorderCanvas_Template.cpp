@@ -101,7 +101,16 @@ Engine::SceneObject& BuildPanel() {
 	Engine::RectTransform& field =
 	    Element("Name", picker, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {560, 80}, {-190, 0}});
 	field.sceneObject().AddComponent<Engine::Image>().SetColor({0.9f, 0.9f, 0.9f, 1.0f});
-	recorder.m_InputFieldIdValue = &field.sceneObject().AddComponent<Engine::InputField>();
+	Engine::InputField& nameField = field.sceneObject().AddComponent<Engine::InputField>();
+	Engine::Text& typed = Label("NameText", field, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, 0}, {0, 0}}, "");
+	typed.SetColor({0.1f, 0.1f, 0.12f, 1.0f});
+	// The field keeps the text; its label shows it.
+	(void)nameField.onValueChanged.AddListener([label = Engine::Handle<Engine::Text>(&typed)](const std::string& text) {
+		if (Engine::Text* live = label.Get()) {
+			live->SetText(text);
+		}
+	});
+	recorder.m_InputFieldIdValue = &nameField;
 	recorder.m_RecordGOButton =
 	    &MakeButton("Go", picker, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 80}, {185, 0}}, "Go");
 	recorder.m_RecordCancelButton =
