@@ -6,6 +6,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 #include <algorithm>
 #include <set>
@@ -120,6 +121,11 @@ void EventSystem::ProcessPress(PointerEventData& pointer, const Handle<SceneObje
 		Detail::Execute<IInitializePotentialDragHandler>(
 		    *dragged, [&pointer](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer); });
 	}
+	SelectOnPress(hit.Get());
+}
+
+void EventSystem::SelectOnPress(SceneObject* hit) {
+	m_CurrentSelected = Detail::GetEventHandler<Selectable>(hit);
 }
 
 void EventSystem::ProcessMove(PointerEventData& pointer) {

@@ -25,6 +25,10 @@ public:
 	static void RaycastAll(const Vector2& screenPoint, std::vector<Graphic*>& results);
 	/// Whether the pointer with this id was over a UI element when this system last processed it.
 	[[nodiscard]] bool IsPointerOverSceneObject(int pointerId) const;
+	/// The element selected by the last press: the first selectable control at or above what it hit; null after a
+	/// press on nothing selectable, or once that element is destroyed.
+	[[nodiscard]] SceneObject* currentSelectedObject() const { return m_CurrentSelected.Get(); }
+	void SetSelectedObject(SceneObject* selected) { m_CurrentSelected = selected; }
 	[[nodiscard]] float pixelDragThreshold() const { return m_DragThreshold; }
 	void SetPixelDragThreshold(const float pixels) { m_DragThreshold = pixels; }
 
@@ -39,9 +43,11 @@ private:
 	void ProcessMove(PointerEventData& pointer);
 	void ProcessRelease(PointerEventData& pointer, const Handle<SceneObject>& hit, bool canceled);
 	void ProcessHover(PointerEventData& pointer, const Handle<SceneObject>& hit);
+	void SelectOnPress(SceneObject* hit);
 
 	std::map<int, PointerEventData> m_Pointers;
 	std::vector<Graphic*> m_Hits;
 	float m_DragThreshold = DEFAULT_DRAG_THRESHOLD;
+	Handle<SceneObject> m_CurrentSelected;
 };
 } // namespace Engine

@@ -4,8 +4,11 @@
 #include "toolkit/controls/InputData.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
 
 #include <deque>
+#include <map>
 #include <optional>
 
 namespace Tarvo::Controls {
@@ -28,11 +31,18 @@ public:
 	[[nodiscard]] static bool IsPlaying() { return s_ReadyToPlay; }
 
 	void ManualUpdate() override;
-	/// Sends one event to the hub with its recorded stamp. A press recorded on UI with no UI under it now is
-	/// skipped with a warning.
+	/// Sends one event to the hub with its recorded stamp. A press recorded on UI goes down on the UI element now
+	/// under it (pointer down, begin drag, initialise potential drag), which then gets the finger's moves (a move
+	/// event, then a drag) and its release (click, pointer up, end drag); with no UI under it the press is skipped
+	/// with a warning and reaches neither the UI nor the hub.
 	void PlayData(const InputData& data);
 
 private:
+	void PlayPress(const InputData& data);
+	void PlayRelease(const InputData& data);
+
+	// Per finger, the UI element its replayed press went down on.
+	std::map<int, Engine::Handle<Engine::SceneObject>> m_ActiveUIObjects;
 	static inline std::optional<std::deque<InputData>> s_PlaybackSession;
 	static inline bool s_ReadyToPlay = false;
 	static inline float s_StartTimestamp = 0.0f;
