@@ -34,8 +34,8 @@ template <typename Row = CheatMenuBase> [[nodiscard]] Row& RowNamed(const std::s
 	throw std::runtime_error("no row");
 }
 
-/// The component T on the row's child at path ("Trigger/Button").
-template <typename T> [[nodiscard]] T& Part(const CheatMenuBase& row, const std::string_view path) {
+/// The component T on the child at path ("Trigger/Button") of the row (or menu).
+template <typename T> [[nodiscard]] T& Part(const Engine::Component& row, const std::string_view path) {
 	const Engine::Transform* child = row.transform().Find(path);
 	T* part = child != nullptr ? child->sceneObject().GetComponent<T>() : nullptr;
 	if (part == nullptr) {
