@@ -132,9 +132,13 @@ Engine::SceneObject& CheatMenuTemplates::BuildSliderRow() {
 	CheatMenuSlider& row = RowBase<CheatMenuSlider>(SLIDER, label);
 	row.m_CheatName = label;
 	Engine::Transform& transform = row.transform();
-	row.m_LeftValueText =
-	    &UiParts::Label(transform, "Min", FromLeft(CONTROL_X - 4.0f, {24.0f, 20.0f}), "", 11.0f, TextAnchor::UpperLeft);
-	Engine::Image& track = UiParts::Box(transform, "Slider", FromLeft(CONTROL_X, {96.0f, 10.0f}), FIELD_COLOR);
+	// The ends of the range under the two ends of the track.
+	UiParts::Placement minPlace = FromLeft(CONTROL_X, {48.0f, 16.0f});
+	minPlace.Position.y = -12.0f;
+	row.m_LeftValueText = &UiParts::Label(transform, "Min", minPlace, "", 12.0f, TextAnchor::MiddleLeft);
+	UiParts::Placement trackPlace = FromLeft(CONTROL_X, {96.0f, 10.0f});
+	trackPlace.Position.y = 6.0f;
+	Engine::Image& track = UiParts::Box(transform, "Slider", trackPlace, FIELD_COLOR);
 	row.m_Slider = &track.sceneObject().AddComponent<Engine::Slider>();
 	Engine::Image& fill = UiParts::Box(track.transform(), "Fill", UiParts::Stretched(0, 0, 0, 0), BUTTON_COLOR);
 	fill.SetType(Engine::Image::Type::Filled);
@@ -142,8 +146,9 @@ Engine::SceneObject& CheatMenuTemplates::BuildSliderRow() {
 	ControlLook& look = track.sceneObject().AddComponent<ControlLook>();
 	look.Slider = row.m_Slider;
 	look.SliderFill = &fill;
-	row.m_RightValueText = &UiParts::Label(transform, "Max", FromLeft(CONTROL_X + 72.0f, {24.0f, 20.0f}), "", 11.0f,
-	                                       TextAnchor::UpperRight);
+	UiParts::Placement maxPlace = FromLeft(CONTROL_X + 48.0f, {48.0f, 16.0f});
+	maxPlace.Position.y = -12.0f;
+	row.m_RightValueText = &UiParts::Label(transform, "Max", maxPlace, "", 12.0f, TextAnchor::MiddleRight);
 	row.m_CurrentValueField = &Field(transform, FromLeft(CONTROL_X + 102.0f, {56.0f, 36.0f}));
 	row.m_ButtonTriggerParent = &TriggerParent(transform, CONTROL_X + 164.0f, "Set");
 	return row.sceneObject();
