@@ -16,6 +16,14 @@
 #include "foundations/core/Debug.h"
 
 namespace Tarvo::Cheats {
+HideEntityCheat::HideEntityCheat(const HideEntityCheat& other)
+    : Behaviour(other), m_HasMeshRenderer(other.m_HasMeshRenderer), m_HasCanvas(other.m_HasCanvas),
+      m_HasGraphics(other.m_HasGraphics), m_HasShadow(other.m_HasShadow),
+      m_HasSpriteRenderer(other.m_HasSpriteRenderer), m_HasLineRenderer(other.m_HasLineRenderer),
+      m_HideSceneObject(other.m_HideSceneObject), m_HideMeshRenderer(other.m_HideMeshRenderer),
+      m_HideCanvas(other.m_HideCanvas), m_HideGraphics(other.m_HideGraphics), m_HideShadow(other.m_HideShadow),
+      m_HideSpriteRenderer(other.m_HideSpriteRenderer), m_HideLineRenderer(other.m_HideLineRenderer) {}
+
 void HideEntityCheat::ToggleUI(const bool showUI) {
 	s_UIShown = showUI;
 	OnToggleUI.Raise(showUI);

@@ -67,6 +67,19 @@ TEST_F(HideEntityCheatTest, MarkedObjectsMadeWhileTheCheatIsOffComeUpHiddenAndSh
 	EXPECT_TRUE(object.GetComponent<Engine::Shadow>()->enabled());
 }
 
+TEST_F(HideEntityCheatTest, ACopyOfAMarkedObjectAddsItsOwnHidersAndComesUpHiddenWhenTheCheatIsOff) {
+	const HideEntityCheat& original = MarkedObject(false, true);
+	m_Loop->Step(2);
+	Engine::SceneObject& copy = Engine::Object::Instantiate(original.sceneObject());
+	// Off before the copy's first frame: its marker has not subscribed yet, its hiders apply the state when they start.
+	HideEntityCheat::ToggleUI(false);
+	m_Loop->Step(2);
+	EXPECT_EQ(copy.GetComponents<CheatHider>().size(), 3u);
+	EXPECT_EQ(copy.GetComponent<Engine::Image>()->color(), CLEAR_WHITE);
+	HideEntityCheat::ToggleUI(true);
+	EXPECT_EQ(copy.GetComponent<Engine::Image>()->color(), RED);
+}
+
 TEST_F(HideEntityCheatTest, AGraphicGetsBackTheColourItsHiderTookNotOneSetSince) {
 	const HideEntityCheat& marker = MarkedObject(false, true);
 	m_Loop->Step(2);

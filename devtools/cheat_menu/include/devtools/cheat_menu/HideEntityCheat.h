@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Subscription.h"
 
+#include <memory>
 #include <vector>
 
 namespace Tarvo::Cheats {
@@ -39,6 +40,11 @@ public:
 	void SetHideShadow(const bool hide) { m_HideShadow = hide; }
 	void SetHideSpriteRenderer(const bool hide) { m_HideSpriteRenderer = hide; }
 	void SetHideLineRenderer(const bool hide) { m_HideLineRenderer = hide; }
+
+	HideEntityCheat() = default;
+	/// A copy keeps the authored flags; it adds hiders of its own at its first frame.
+	HideEntityCheat(const HideEntityCheat& other);
+	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
 
 protected:
 	void Start() override;
