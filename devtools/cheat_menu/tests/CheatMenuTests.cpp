@@ -174,5 +174,16 @@ TEST_F(CheatMenuTest, SubmittedTextIsClampedShownAndSentInTheRowsForm) {
 		          c.Sent != nullptr ? 0 : 1);
 	}
 }
+TEST_F(CheatMenuTest, TheFieldShowsValuesInTheDevicesCultureWhileTextIsReadInvariantly) {
+	RegisterSystemCheats();
+	static_cast<void>(Menu());
+	ASSERT_TRUE(Engine::Application::TrySetCurrentCulture("fr-FR"));
+	auto& count = RowNamed<CheatMenuAdvanced>("Set Passenger Count");
+	count.OnInputFieldValidateInput("12.5");
+	const std::string shown = FieldText(count);
+	Engine::Application::SetCurrentCulture(Engine::Culture::Invariant());
+	EXPECT_EQ(shown, "12,5");
+	EXPECT_EQ(Calls(), (std::vector<std::string>{"ChangePassangerCount 12.500000"}));
+}
 } // namespace
 } // namespace Tarvo::Cheats::Testing
