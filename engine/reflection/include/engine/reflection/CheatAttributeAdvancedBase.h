@@ -7,7 +7,8 @@
 namespace Engine::Reflection {
 /// Base of the numeric cheats. Both forms hold their values as single-precision floats; the integer form marks the
 /// cheat as whole numbers, so its operation takes a 32-bit integer instead of a float. Integers past 2^24 lose
-/// precision on the way in (2147483647 is held as 2147483648).
+/// precision on the way in (2147483647 is held as 2147483648). Give every number of a declaration as int or every
+/// one as float: the form follows the arguments' type.
 class CheatAttributeAdvancedBase : public CheatAttributeBase {
 public:
 	[[nodiscard]] bool IsWholeNumbers() const { return m_IsWholeNumbers; }
