@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/Screen.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 
@@ -109,6 +111,29 @@ TEST_F(CheatMenuSlideTest, ClosingDuringEachSlideSlidesOutFromWhereThePanelStand
 		ExpectClosedAndAtRest();
 		EXPECT_EQ(PanelY(), 0.0f);
 	}
+}
+TEST_F(CheatMenuSlideTest, TheInvisibleHotSpotTakesTheTouchOnlyWhileThePanelIsClosed) {
+	Engine::ScriptedInput& touches = Engine::Input::Device().AddSource(std::make_unique<Engine::ScriptedInput>());
+	Engine::SceneObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
+	const auto tap = [&](const Engine::Vector2 at) {
+		touches.Press(m_Loop->Frame() + 1, 1, at);
+		touches.Release(m_Loop->Frame() + 2, 1, at);
+		m_Loop->Step(2);
+	};
+	// Pixels from the bottom-left of the 405 x 720 screen: the hot-spot's corner and the close button.
+	const Engine::Vector2 hotSpot{20.0f, 700.0f};
+	const Engine::Vector2 closeButton{377.0f, 692.0f};
+	tap(hotSpot);
+	EXPECT_TRUE(m_Menu->IsOpen());
+	m_Loop->Step(10);
+	tap(hotSpot);
+	m_Loop->Step(10);
+	EXPECT_TRUE(m_Menu->IsOpen());
+	tap(closeButton);
+	EXPECT_FALSE(m_Menu->IsOpen());
+	m_Loop->Step(10);
+	tap(hotSpot);
+	EXPECT_TRUE(m_Menu->IsOpen());
 }
 } // namespace
 } // namespace Tarvo::Cheats::Testing
