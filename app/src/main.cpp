@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "devtools/cheat_menu/CheatsInstall.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/ApplicationLifecycle.h"
@@ -160,6 +161,9 @@ int main(const int argc, char** argv) {
 	// A window is played to on the sound card; headless and offscreen runs render sound into memory only.
 	Engine::AudioOutput::Open(display->Backend() == DisplayBackend::Window ? Engine::AudioOutputMode::Device
 	                                                                       : Engine::AudioOutputMode::Loopback);
+	// The modules' cheats, then the menu listing them; the menu's gate removes it where no menu may be.
+	Tarvo::Cheats::InstallCheats();
+	static_cast<void>(Tarvo::Cheats::CreateCheatMenu());
 	const int presented = RunFrames(*display, *line);
 	bool saved = true;
 	if (!line->ScreenshotPath.empty()) {

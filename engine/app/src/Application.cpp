@@ -22,6 +22,7 @@ struct ApplicationState {
 	std::vector<std::string> OpenedURLs;
 	Culture CurrentCulture;
 	std::optional<Language> LanguageOverride;
+	std::optional<bool> DevelopmentBuildOverride;
 	NetworkReachability Reachability = NetworkReachability::ViaLocalAreaNetwork;
 };
 
@@ -93,11 +94,18 @@ std::string Application::PersistentDataPath() {
 }
 
 bool Application::IsDevelopmentBuild() {
+	if (const std::optional<bool> overridden = Read(&ApplicationState::DevelopmentBuildOverride)) {
+		return *overridden;
+	}
 #ifdef BRENK_DEBUG
 	return true;
 #else
 	return false;
 #endif
+}
+
+void Application::SetDevelopmentBuildForTests(const std::optional<bool> value) {
+	Write(&ApplicationState::DevelopmentBuildOverride, value);
 }
 
 Platform Application::GetPlatform() {

@@ -131,4 +131,16 @@ TEST(ApplicationOpenURL, RecordsAndLogsEveryAddressInOrder) {
 	Application::ClearOpenedURLs();
 	EXPECT_TRUE(Application::OpenedURLs().empty());
 }
+TEST(ApplicationDevelopmentBuild, TestOverrideWinsUntilDropped) {
+#ifdef BRENK_DEBUG
+	constexpr bool BUILT_AS_DEVELOPMENT = true;
+#else
+	constexpr bool BUILT_AS_DEVELOPMENT = false;
+#endif
+	EXPECT_EQ(Application::IsDevelopmentBuild(), BUILT_AS_DEVELOPMENT);
+	Application::SetDevelopmentBuildForTests(!BUILT_AS_DEVELOPMENT);
+	EXPECT_EQ(Application::IsDevelopmentBuild(), !BUILT_AS_DEVELOPMENT);
+	Application::SetDevelopmentBuildForTests(std::nullopt);
+	EXPECT_EQ(Application::IsDevelopmentBuild(), BUILT_AS_DEVELOPMENT);
+}
 } // namespace

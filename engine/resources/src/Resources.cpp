@@ -277,12 +277,19 @@ std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string_
 	return std::nullopt;
 }
 
-std::vector<TextResource> Resources::LoadAllText(const std::string_view folder) {
+namespace {
+// The Resources folder, or nothing (with a warning when refused) when folder may not be listed below it.
+fs::path ResourcesFolderFor(const std::string_view folder) {
 	if (!IsSafeName(folder)) {
 		Warn("Refused resource folder \"" + std::string(folder) + "\": it must be inside the Resources folder");
 		return {};
 	}
-	const fs::path resources = ResourcesFolder();
+	return ResourcesFolder();
+}
+} // namespace
+
+std::vector<TextResource> Resources::LoadAllText(const std::string_view folder) {
+	const fs::path resources = ResourcesFolderFor(folder);
 	if (resources.empty()) {
 		return {};
 	}
@@ -309,6 +316,25 @@ std::vector<TextResource> Resources::LoadAllText(const std::string_view folder) 
 		}
 	}
 	return texts;
+}
+
+std::vector<std::string> Resources::DataAssetNames(const std::string_view folder) {
+	const fs::path resources = ResourcesFolderFor(folder);
+	if (resources.empty()) {
+		return {};
+	}
+	std::vector<std::string> names;
+	std::error_code error;
+	for (fs::recursive_directory_iterator it(resources / folder, error), end; !error && it != end;
+	     it.increment(error)) {
+		if (it->path().extension() == ".json" && it->is_regular_file(error)) {
+			fs::path name = it->path().lexically_relative(resources);
+			name.replace_extension();
+			names.push_back(name.generic_string());
+		}
+	}
+	std::sort(names.begin(), names.end());
+	return names;
 }
 
 std::optional<Json> Resources::LoadJson(const std::string_view name) {

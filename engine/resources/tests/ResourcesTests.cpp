@@ -13,6 +13,7 @@
 namespace {
 using Engine::Json;
 using Engine::LogType;
+using Engine::NamedAsset;
 using Engine::Resources;
 using Engine::Testing::ResourcesFolder;
 
@@ -193,6 +194,26 @@ TEST_F(ResourcesFolder, MissingOrMalformedDataAssetIsNoneAndIsTriedAgainLater) {
 	const NameOnly* arrived = Resources::Load<NameOnly>("Missing");
 	ASSERT_NE(arrived, nullptr);
 	EXPECT_EQ(arrived->Name, "arrived");
+}
+TEST_F(ResourcesFolder, AllDataAssetsOfAFolderComeByNameWithTheirOwnNames) {
+	Write("Resources/Skins/Red.json", R"({"Name": "red"})");
+	Write("Resources/Skins/Rare/Gold.json", R"({"Name": "gold"})");
+	Write("Resources/Skins/Blue.json", R"({"Name": "blue"})");
+	Write("Resources/Skins/Broken.json", "[1, 2");
+	Write("Resources/Skins/Notes.txt", "not an asset");
+	Write("Resources/Other.json", R"({"Name": "other"})");
+	const Engine::Testing::LogCapture log;
+	const std::vector<NamedAsset<NameOnly>> skins = Resources::LoadAll<NameOnly>("Skins");
+	ASSERT_EQ(skins.size(), 3u);
+	// Sorted by resource name: "Skins/Blue", "Skins/Rare/Gold", "Skins/Red".
+	EXPECT_EQ(skins[0].Name, "Blue");
+	EXPECT_EQ(skins[0].Asset->Name, "blue");
+	EXPECT_EQ(skins[1].Name, "Gold");
+	EXPECT_EQ(skins[2].Name, "Red");
+	EXPECT_EQ(skins[2].Asset, Resources::Load<NameOnly>("Skins/Red"));
+	EXPECT_EQ(log.CountContaining(LogType::Warning, "[Resources] Resource \"Skins/Broken\" is not valid JSON"), 1);
+	EXPECT_TRUE(Resources::LoadAll<NameOnly>("Missing").empty());
+	EXPECT_TRUE(Resources::LoadAll<NameOnly>("../Skins").empty());
 }
 } // namespace
 

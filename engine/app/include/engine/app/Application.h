@@ -2,6 +2,7 @@
 
 #include "engine/app/Culture.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,10 @@ public:
 	/// Folder kept between runs: $BRENK_DATA_DIR when set, else $XDG_DATA_HOME/Brenk or ~/.local/share/Brenk.
 	/// Created when missing, on every call, so a test may point BRENK_DATA_DIR elsewhere at any time.
 	[[nodiscard]] static std::string PersistentDataPath();
-	/// Whether this is a development build (debug-only logging kept).
+	/// Whether this is a development build (debug-only logging kept), or what a test set in its place.
 	[[nodiscard]] static bool IsDevelopmentBuild();
+	/// Makes IsDevelopmentBuild answer value; none gives the build's own answer back.
+	static void SetDevelopmentBuildForTests(std::optional<bool> value);
 	/// Desktop runs report LinuxPlayer.
 	[[nodiscard]] static Platform GetPlatform();
 

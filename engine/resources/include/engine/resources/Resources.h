@@ -22,6 +22,13 @@ struct TextResource {
 	std::string Text;
 };
 
+/// A data asset found by Resources::LoadAll.
+template <typename T> struct NamedAsset {
+	/// The asset's own name: its file name without folders or extension.
+	std::string Name;
+	const T* Asset = nullptr;
+};
+
 namespace Detail {
 template <typename T> struct ResourceRequestState {
 	bool Done = false;
@@ -76,6 +83,11 @@ public:
 	/// FromJson.
 	template <typename T> [[nodiscard]] static const T* Load(std::string_view name);
 
+	/// Every .json resource in the folder and its subfolders read as a T (the objects Load<T> gives), sorted by
+	/// resource name; a malformed one is left out with its warning. Empty for a missing or refused folder; an empty
+	/// folder name means the whole Resources folder.
+	template <typename T> [[nodiscard]] static std::vector<NamedAsset<T>> LoadAll(std::string_view folder);
+
 	/// Load<T> with the file read on a worker thread: the request completes on the main thread, in the main-thread
 	/// phase of a later frame, with the same object Load<T> gives (none, with a warning, for a missing or malformed
 	/// resource). An engine reset or ResetForTests before then cancels it: it never completes.
@@ -96,6 +108,8 @@ private:
 	/// reset came first; a warning the read produced is logged on the main thread just before.
 	static void ReadAsync(std::string name, AsyncRead read,
 	                      std::function<void(std::optional<std::string>, std::optional<Json>)> complete);
+	/// Resource names of the .json files in the folder and its subfolders, sorted.
+	[[nodiscard]] static std::vector<std::string> DataAssetNames(std::string_view folder);
 	template <typename T> [[nodiscard]] static const T* Build(std::string_view name, const Json& json);
 	[[nodiscard]] static const void* FindLoaded(std::type_index type, std::string_view name);
 	/// Keeps the asset unless another thread kept one first; returns the one kept.
@@ -121,6 +135,16 @@ template <typename T> const T* Resources::Build(const std::string_view name, con
 		static_cast<IStoreHooks&>(*asset).OnAfterLoad();
 	}
 	return static_cast<const T*>(Keep(typeid(T), name, std::move(asset)));
+}
+
+template <typename T> std::vector<NamedAsset<T>> Resources::LoadAll(const std::string_view folder) {
+	std::vector<NamedAsset<T>> assets;
+	for (const std::string& name : DataAssetNames(folder)) {
+		if (const T* asset = Load<T>(name)) {
+			assets.push_back({name.substr(name.find_last_of('/') + 1), asset});
+		}
+	}
+	return assets;
 }
 
 template <typename T> ResourceRequest<T> Resources::LoadAsync(const std::string_view name) {
