@@ -15,11 +15,11 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Tarvo::Cheats {
 namespace {
