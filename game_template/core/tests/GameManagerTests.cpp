@@ -7,6 +7,7 @@
 #include "mobile_services/analytics/AnalyticsPlatform.h"
 #include "mobile_services/analytics/TvAnalytics.h"
 
+#include "sdks/engine_analytics/EngineAnalyticsService.h"
 #include "sdks/testing/SdkTestEnvironment.h"
 
 #include "engine/app/Application.h"
@@ -177,6 +178,17 @@ TEST_F(GameWorld, BaseWinAndLoseSendTheRecordsLevelOnly) {
 	BaseData::GetInstance<Data>()->level = 5;
 	manager.Lose();
 	EXPECT_EQ(s_Analytics, (std::vector<std::string>{"level_success index=4", "level_fail index=5"}));
+	std::vector<std::string> recorded;
+	for (const Engine::Json& event : Sdks::Testing::SdkTestEnvironment::Recorded(
+	         Sdks::EngineAnalytics::EngineAnalyticsService::RECORD, "CustomEvent")) {
+		const Engine::Json* parameters = event.Find("parameters");
+		recorded.push_back(event.GetString("name") + (parameters != nullptr ? " " + parameters->Dump() : ""));
+	}
+	EXPECT_EQ(recorded, (std::vector<std::string>{
+	                        "session_start",
+	                        R"(level_success [{"name":"index","kind":"int32","value":4}])",
+	                        R"(level_fail [{"name":"index","kind":"int32","value":5}])",
+	                    }));
 }
 
 TEST_F(GameWorld, TheStateIsReadThroughTheGameTypeAndAMissingLinkReadsMenuWithAnError) {
