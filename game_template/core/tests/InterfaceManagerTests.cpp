@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
 
@@ -40,6 +41,12 @@ TEST_F(DelayedShow, AZeroWaitLandsInTheNextFrame) {
 	Manager.SetActiveAfter(&Panel, true, 0.0f);
 	EXPECT_FALSE(Panel.activeSelf());
 	EXPECT_EQ(Watch(2), "11");
+}
+
+TEST_F(DelayedShow, TheWaitRunsOnScaledGameTime) {
+	Engine::Time::SetTimeScale(0.5f);
+	Manager.SetActiveAfter(&Panel, false, 0.2f);
+	EXPECT_EQ(Watch(5), "11100") << "0.2 s of game time pass in four frames of 0.1 s at half speed";
 }
 
 TEST_F(DelayedShow, CallsRunIndependentlyAndTheLastToEndWins) {
