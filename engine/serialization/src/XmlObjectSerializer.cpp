@@ -12,22 +12,13 @@ namespace Engine {
 namespace {
 constexpr const char* LIST_ENTRY = "boolean";
 
-// Shortest round-trip digits, positional for decimal exponents -4 to 14 and "1.5E-07" past them, as the record's
-// other writers lay numbers out: a day stamp must read "1728000000", not "1.728E+09".
-std::string DoubleText(const double value) {
-	if (std::isnan(value)) {
-		return "NaN";
-	}
-	if (std::isinf(value)) {
-		return value > 0 ? "INF" : "-INF";
-	}
+// The shortest digits that read back to value, without sign or point, and the decimal exponent of the first one.
+void ShortestDigits(const double value, std::string& digits, int& exponent) {
 	char buffer[40];
 	const std::to_chars_result result =
 	    std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
 	const std::string_view scientific(buffer, static_cast<size_t>(result.ptr - buffer));
 	const size_t exponentAt = scientific.find('e');
-	const bool negative = scientific.front() == '-';
-	std::string digits;
 	for (const char c : scientific.substr(0, exponentAt)) {
 		if (c >= '0' && c <= '9') {
 			digits += c;
@@ -38,9 +29,22 @@ std::string DoubleText(const double value) {
 	if (exponentText.front() == '+') {
 		exponentText.remove_prefix(1);
 	}
-	int exponent = 0;
 	std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-	std::string text = negative ? "-" : "";
+}
+
+// Positional for decimal exponents -4 to 14, past them "1E+15" and "1.5E-07": a day stamp reads "1728000000", never
+// "1.728E+09".
+std::string DoubleText(const double value) {
+	if (std::isnan(value)) {
+		return "NaN";
+	}
+	if (std::isinf(value)) {
+		return value > 0 ? "INF" : "-INF";
+	}
+	std::string digits;
+	int exponent = 0;
+	ShortestDigits(value, digits, exponent);
+	std::string text = std::signbit(value) ? "-" : "";
 	if (exponent < -4 || exponent > 14) {
 		text += digits.substr(0, 1);
 		if (digits.size() > 1) {
