@@ -34,15 +34,19 @@ struct Record final : Engine::IXmlSerializable {
 };
 } // namespace
 
-// Any document: refused with a reason, or a record whose stored text reads back as the same record.
+// Any document: refused with a reason, or a record (repaired when some values did not parse) whose stored text
+// reads back as the same record.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, const size_t size) {
 	const std::string_view text(reinterpret_cast<const char*>(data), size);
 	Record record;
-	std::string error;
-	if (!Engine::XmlObjectSerializer::TryDeserialize(text, record, error)) {
-		FUZZ_CHECK(!error.empty());
+	const Engine::XmlReadReport report = Engine::XmlObjectSerializer::Read(text, record);
+	FUZZ_CHECK(report.Error.empty() == (report.Result == Engine::XmlReadReport::Outcome::Read));
+	FUZZ_CHECK(report.BadFields.empty() == (report.Result != Engine::XmlReadReport::Outcome::BadValues));
+	if (report.Result != Engine::XmlReadReport::Outcome::Read &&
+	    report.Result != Engine::XmlReadReport::Outcome::BadValues) {
 		return 0;
 	}
+	std::string error;
 	std::string stored;
 	try {
 		stored = Engine::XmlObjectSerializer::Serialize(record);

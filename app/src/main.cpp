@@ -33,8 +33,21 @@ using Engine::LifecycleEvent;
 
 volatile std::sig_atomic_t s_Interrupted = 0;
 
-void OnInterrupt(int /*signal*/) {
-	s_Interrupted = 1;
+void OnInterrupt(const int signal) {
+	s_Interrupted = signal;
+}
+
+// Why the frame loop stopped; every one of them is an orderly end that owes the game its quit notice.
+enum class RunEnd { WindowClosed, QuitRequested, Interrupted, FramesDone };
+
+std::string_view NameOf(const RunEnd end) {
+	switch (end) {
+	case RunEnd::WindowClosed: return "the window was closed";
+	case RunEnd::QuitRequested: return "the game asked to quit";
+	case RunEnd::Interrupted: return s_Interrupted == SIGTERM ? "SIGTERM" : "SIGINT";
+	case RunEnd::FramesDone: return "the end of --frames";
+	}
+	return "";
 }
 
 bool HasEnvironment(const char* name) {
@@ -74,11 +87,12 @@ Engine::ClearColour FrameColour(const int frame) {
 	        1.0f};
 }
 
-// Window notices become the application's pause, focus and quit notices; gives whether to keep running.
+// Window notices become the application's pause and focus notices; gives whether to keep running. The quit notice
+// is sent once the loop has ended, whatever ended it.
 bool DeliverLifecycle(const Engine::DisplayEvents& events, bool& paused) {
 	for (const LifecycleEvent event : events.Lifecycle) {
 		switch (event) {
-		case LifecycleEvent::QuitRequested: Engine::ApplicationLifecycle::NotifyQuit(); return false;
+		case LifecycleEvent::QuitRequested: return false;
 		case LifecycleEvent::Paused:
 		case LifecycleEvent::Resumed:
 			paused = event == LifecycleEvent::Paused;
@@ -92,7 +106,7 @@ bool DeliverLifecycle(const Engine::DisplayEvents& events, bool& paused) {
 }
 
 // Runs frames until a quit request, an interrupt or the frame count; gives how many frames were presented.
-int RunFrames(Display& display, const CommandLine& line) {
+int RunFrames(Display& display, const CommandLine& line, RunEnd& end) {
 	using Clock = std::chrono::steady_clock;
 	// A window without vertical sync would otherwise spin as fast as it can; headless runs go flat out.
 	const bool paced = display.Backend() == DisplayBackend::Window;
@@ -101,9 +115,19 @@ int RunFrames(Display& display, const CommandLine& line) {
 	Clock::time_point lastFrame = Clock::now();
 	int presented = 0;
 	bool paused = false;
-	while (s_Interrupted == 0 && (!line.Frames || presented < *line.Frames)) {
+	end = RunEnd::FramesDone;
+	while (!line.Frames || presented < *line.Frames) {
+		if (s_Interrupted != 0) {
+			end = RunEnd::Interrupted;
+			break;
+		}
 		const Engine::DisplayEvents events = display.PumpEvents();
-		if (!DeliverLifecycle(events, paused) || Engine::ApplicationLifecycle::IsQuitRequested()) {
+		if (!DeliverLifecycle(events, paused)) {
+			end = RunEnd::WindowClosed;
+			break;
+		}
+		if (Engine::ApplicationLifecycle::IsQuitRequested()) {
+			end = RunEnd::QuitRequested;
 			break;
 		}
 		Engine::Input::Device().PushEvents(events.Input);
@@ -164,7 +188,11 @@ int main(const int argc, char** argv) {
 	// The modules' cheats, then the menu listing them; the menu's gate removes it where no menu may be.
 	Tarvo::Cheats::InstallCheats();
 	static_cast<void>(Tarvo::Cheats::CreateCheatMenu());
-	const int presented = RunFrames(*display, *line);
+	RunEnd end = RunEnd::FramesDone;
+	const int presented = RunFrames(*display, *line, end);
+	// Sent once on every orderly end: the game stores its record on this notice, and nothing else saves at exit.
+	Engine::ApplicationLifecycle::NotifyQuit();
+	Engine::Log::Write(Engine::LogType::Log, "[App] Quit notice sent: " + std::string(NameOf(end)));
 	bool saved = true;
 	if (!line->ScreenshotPath.empty()) {
 		if (presented == 0) {

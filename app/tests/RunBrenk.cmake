@@ -1,5 +1,5 @@
 # Runs brenk once and checks how it ended.
-# cmake [-DEXIT_CODE=n] [-DOUTPUT=regex] [-DPNG=path] -P RunBrenk.cmake -- <launcher...> brenk <arguments...>
+# cmake [-DEXIT_CODE=n] [-DOUTPUT=regex] [-DONCE=regex] [-DPNG=path] -P RunBrenk.cmake -- <launcher...> brenk <args...>
 set(command "")
 set(after_separator FALSE)
 math(EXPR last "${CMAKE_ARGC} - 1")
@@ -23,6 +23,13 @@ if(NOT result STREQUAL EXIT_CODE)
 endif()
 if(DEFINED OUTPUT AND NOT "${out}${err}" MATCHES "${OUTPUT}")
 	message(FATAL_ERROR "brenk's output does not match \"${OUTPUT}\"")
+endif()
+if(DEFINED ONCE)
+	string(REGEX MATCHALL "${ONCE}" found "${out}${err}")
+	list(LENGTH found count)
+	if(NOT count EQUAL 1)
+		message(FATAL_ERROR "brenk's output holds \"${ONCE}\" ${count} times, expected once")
+	endif()
 endif()
 if(DEFINED PNG)
 	if(NOT EXISTS ${PNG})

@@ -6,11 +6,34 @@
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 namespace {
 constexpr const char* LIST_ENTRY = "boolean";
 
+// The shortest digits that read back to value, without sign or point, and the decimal exponent of the first one.
+void ShortestDigits(const double value, std::string& digits, int& exponent) {
+	char buffer[40];
+	const std::to_chars_result result =
+	    std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
+	const std::string_view scientific(buffer, static_cast<size_t>(result.ptr - buffer));
+	const size_t exponentAt = scientific.find('e');
+	for (const char c : scientific.substr(0, exponentAt)) {
+		if (c >= '0' && c <= '9') {
+			digits += c;
+		}
+	}
+	// The exponent is written "e+15" or "e-07"; the integer reader takes no "+".
+	std::string_view exponentText = scientific.substr(exponentAt + 1);
+	if (exponentText.front() == '+') {
+		exponentText.remove_prefix(1);
+	}
+	std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+}
+
+// Positional for decimal exponents -4 to 14, past them "1E+15" and "1.5E-07": a day stamp reads "1728000000", never
+// "1.728E+09".
 std::string DoubleText(const double value) {
 	if (std::isnan(value)) {
 		return "NaN";
@@ -18,15 +41,26 @@ std::string DoubleText(const double value) {
 	if (std::isinf(value)) {
 		return value > 0 ? "INF" : "-INF";
 	}
-	char buffer[32];
-	const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-	std::string text(buffer, result.ptr);
-	for (char& c : text) {
-		if (c == 'e') {
-			c = 'E';
+	std::string digits;
+	int exponent = 0;
+	ShortestDigits(value, digits, exponent);
+	std::string text = std::signbit(value) ? "-" : "";
+	if (exponent < -4 || exponent > 14) {
+		text += digits.substr(0, 1);
+		if (digits.size() > 1) {
+			text += "." + digits.substr(1);
 		}
+		const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
+		return text + "E" + (exponent < 0 ? "-" : "+") + (magnitude.size() < 2 ? "0" : "") + magnitude;
 	}
-	return text;
+	if (exponent < 0) {
+		return text + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+	}
+	const auto whole = static_cast<size_t>(exponent) + 1;
+	if (digits.size() <= whole) {
+		return text + digits + std::string(whole - digits.size(), '0');
+	}
+	return text + digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -43,8 +77,14 @@ template <typename T> bool ParseNumber(std::string_view text, T& value) {
 	if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
 		text.remove_prefix(1);
 	}
-	const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), value);
-	return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+	// Read into a local: the reader stores a number it took from the front of "7x", which is not the text's value.
+	T parsed{};
+	const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+	if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+		return false;
+	}
+	value = parsed;
+	return true;
 }
 
 bool ParseBool(const std::string_view text, bool& value) {
@@ -111,6 +151,7 @@ public:
 	explicit XmlReader(pugi::xml_node root) : m_Root(root) {}
 
 	std::string Error;
+	std::vector<std::string> BadFields;
 
 	void Field(const std::string_view name, bool& value) override {
 		Read(name, [&](const std::string_view text) { return ParseBool(text, value); });
@@ -142,10 +183,13 @@ public:
 	}
 	void Field(const std::string_view name, std::vector<bool>& value) override {
 		const pugi::xml_node list = m_Root.child(std::string(name).c_str());
+		const size_t before = value.size();
 		for (const pugi::xml_node entry : list.children(LIST_ENTRY)) {
 			bool flag = false;
 			if (!ParseBool(entry.text().get(), flag)) {
-				Fail(ValueError(name));
+				// A list read in part would shift every later entry, so a bad one leaves the list as it was.
+				value.resize(before);
+				Fail(name);
 				return;
 			}
 			value.push_back(flag);
@@ -155,21 +199,18 @@ public:
 private:
 	pugi::xml_node m_Root;
 
-	void Fail(const std::string& reason) {
+	void Fail(const std::string_view name) {
 		if (Error.empty()) {
-			Error = reason;
+			Error = "The element " + std::string(name) + " holds a value that does not parse.";
 		}
+		BadFields.emplace_back(name);
 	}
 
 	template <typename Parse> void Read(const std::string_view name, Parse parse) {
 		const pugi::xml_node element = m_Root.child(std::string(name).c_str());
 		if (element && !parse(std::string_view(element.text().get()))) {
-			Fail(ValueError(name));
+			Fail(name);
 		}
-	}
-
-	static std::string ValueError(const std::string_view name) {
-		return "The element " + std::string(name) + " holds a value that does not parse.";
 	}
 };
 } // namespace
@@ -204,30 +245,43 @@ std::string XmlObjectSerializer::Serialize(IXmlSerializable& record) {
 	return text;
 }
 
-bool XmlObjectSerializer::TryDeserialize(const std::string_view text, IXmlSerializable& record, std::string& error) {
+XmlReadReport XmlObjectSerializer::Read(const std::string_view text, IXmlSerializable& record) {
 	pugi::xml_document document;
 	// The declaration names utf-16 because the text lives in memory; the bytes here are always UTF-8.
-	// A text of white space only is the text of its element, not layout.
-	const pugi::xml_parse_result parsed = document.load_buffer(
-	    text.data(), text.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single,
-	    pugi::encoding_utf8);
+	// A text of white space only is the text of its element, not layout. The document type is parsed only to be
+	// refused: its declarations are never applied.
+	const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(),
+	                                                           pugi::parse_default | pugi::parse_declaration |
+	                                                               pugi::parse_doctype | pugi::parse_ws_pcdata_single,
+	                                                           pugi::encoding_utf8);
 	if (!parsed) {
-		error = std::string("The text is not an XML document: ") + parsed.description();
-		return false;
+		return {XmlReadReport::Outcome::NotADocument,
+		        std::string("The text is not an XML document: ") + parsed.description()};
+	}
+	for (const pugi::xml_node node : document.children()) {
+		if (node.type() == pugi::node_doctype) {
+			return {XmlReadReport::Outcome::NotADocument, "The XML document declares a document type."};
+		}
 	}
 	const pugi::xml_node root = document.document_element();
 	if (!root) {
-		error = "The XML document has no root element.";
-		return false;
+		return {XmlReadReport::Outcome::NotADocument, "The XML document has no root element."};
 	}
 	if (std::string_view(root.name()) != record.XmlTypeName()) {
-		error = "The XML document's root " + std::string(root.name()) + " is not " + std::string(record.XmlTypeName()) +
-		        ".";
-		return false;
+		return {XmlReadReport::Outcome::OtherRecord, "The XML document's root " + std::string(root.name()) +
+		                                                 " is not " + std::string(record.XmlTypeName()) + "."};
 	}
 	XmlReader reader(root);
 	record.VisitXmlFields(reader);
-	error = reader.Error;
-	return error.empty();
+	if (reader.BadFields.empty()) {
+		return {};
+	}
+	return {XmlReadReport::Outcome::BadValues, reader.Error, reader.BadFields};
+}
+
+bool XmlObjectSerializer::TryDeserialize(const std::string_view text, IXmlSerializable& record, std::string& error) {
+	XmlReadReport report = Read(text, record);
+	error = std::move(report.Error);
+	return report.Result == XmlReadReport::Outcome::Read;
 }
 } // namespace Engine

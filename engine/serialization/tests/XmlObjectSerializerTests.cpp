@@ -92,7 +92,24 @@ TEST(XmlObjectSerializer, WritesSpecialAndShortestDoubles) {
 		double Value;
 		const char* Text;
 	} cases[] = {
-	    {0.1, "0.1"}, {-1, "-1"}, {1e21, "1E+21"}, {INFINITY, "INF"}, {-INFINITY, "-INF"}, {std::nan(""), "NaN"},
+	    {0.1, "0.1"},
+	    {-1, "-1"},
+	    {1728000000, "1728000000"},
+	    {1718409600.5, "1718409600.5"},
+	    {100000, "100000"},
+	    {0.0001, "0.0001"},
+	    {-0.00012, "-0.00012"},
+	    {123456789012345, "123456789012345"},
+	    {1e15, "1E+15"},
+	    {1e-05, "1E-05"},
+	    {1.5e-07, "1.5E-07"},
+	    {-2.5e20, "-2.5E+20"},
+	    {1e21, "1E+21"},
+	    {1.7976931348623157e308, "1.7976931348623157E+308"},
+	    {5e-324, "5E-324"},
+	    {INFINITY, "INF"},
+	    {-INFINITY, "-INF"},
+	    {std::nan(""), "NaN"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.Text);
@@ -200,4 +217,32 @@ TEST(XmlObjectSerializer, RefusesDamagedDocuments) {
 		EXPECT_FALSE(XmlObjectSerializer::TryDeserialize(c.Text, data, error));
 		EXPECT_FALSE(error.empty());
 	}
+}
+
+TEST(XmlObjectSerializer, ReadsEveryFieldThatParsesAndNamesTheOthers) {
+	Data data;
+	data.Skins = {true};
+	const Engine::XmlReadReport report = XmlObjectSerializer::Read(
+	    WithBody("<coins>7x</coins><sounds>false</sounds><Skins><boolean>false</boolean><boolean>maybe</boolean>"
+	             "</Skins><connectionTimestamp>nope</connectionTimestamp><version>2.0</version>"),
+	    data);
+	EXPECT_EQ(report.Result, Engine::XmlReadReport::Outcome::BadValues);
+	EXPECT_EQ(report.BadFields, (std::vector<std::string>{"coins", "connectionTimestamp", "Skins"}));
+	EXPECT_EQ(report.Error, "The element coins holds a value that does not parse.");
+	EXPECT_EQ(data.coins, 0);
+	EXPECT_EQ(data.connectionTimestamp, -1);
+	EXPECT_EQ(data.Skins, std::vector<bool>{true});
+	EXPECT_FALSE(data.sounds);
+	EXPECT_EQ(data.version, "2.0");
+}
+
+TEST(XmlObjectSerializer, RefusesADocumentTypeWithoutApplyingIt) {
+	const std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE Data [<!ENTITY big \"99\">]>\n"
+	                         "<Data><coins>&big;</coins><version>v</version></Data>";
+	Data data;
+	const Engine::XmlReadReport report = XmlObjectSerializer::Read(text, data);
+	EXPECT_EQ(report.Result, Engine::XmlReadReport::Outcome::NotADocument);
+	EXPECT_EQ(report.Error, "The XML document declares a document type.");
+	EXPECT_EQ(data.coins, 0);
+	EXPECT_EQ(data.version, "0.0.0");
 }

@@ -295,9 +295,10 @@ TEST(Haptics, TheSwitchTheKindAndTheDeviceChooseAPresetAVibrationOrNothing) {
 		bool Supported;
 		const char* Expected;
 	} cases[] = {
-	    {"on, success, haptics", true, HapticType::Success, true, "PlayPreset Success"},
-	    {"on, heavy impact, haptics", true, HapticType::HeavyImpact, true, "PlayPreset HeavyImpact"},
-	    {"on, success, no haptics", true, HapticType::Success, false, "PlayVibration"},
+	    {"on, success, haptics", true, HapticType::Success, true, "DeviceSupportsHapticsPlayPreset Success"},
+	    {"on, heavy impact, haptics", true, HapticType::HeavyImpact, true,
+	     "DeviceSupportsHapticsPlayPreset HeavyImpact"},
+	    {"on, success, no haptics", true, HapticType::Success, false, "DeviceSupportsHapticsPlayVibration"},
 	    {"on, none, haptics", true, HapticType::None, true, ""},
 	    {"off, success, haptics", false, HapticType::Success, true, ""},
 	    {"off, failure, no haptics", false, HapticType::Failure, false, ""},

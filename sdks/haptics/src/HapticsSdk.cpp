@@ -13,14 +13,16 @@ HapticsSettings& HapticsSdk::Settings() {
 }
 
 bool HapticsSdk::DeviceSupportsHaptics() {
-	return Settings().DeviceSupportsHaptics;
+	const bool supported = Settings().DeviceSupportsHaptics;
+	Common::SdkRecord::Write(RECORD, JsonObject({{"call", "DeviceSupportsHaptics"}, {"supported", supported}}));
+	return supported;
 }
 
 void HapticsSdk::PlayPreset(const HapticType type) {
 	Common::SdkRecord::Write(RECORD, JsonObject({{"call", "PlayPreset"},
 	                                             {"type", NameOf(type)},
 	                                             {"value", static_cast<std::int32_t>(type)},
-	                                             {"played", DeviceSupportsHaptics()}}));
+	                                             {"played", Settings().DeviceSupportsHaptics}}));
 }
 
 void HapticsSdk::PlayVibration() {

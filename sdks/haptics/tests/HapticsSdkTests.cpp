@@ -65,3 +65,18 @@ TEST(HapticsSdk, VibrationsAndPresetsAreRecordedInTheOrderPlayedOnTheirFrame) {
 	EXPECT_LT(all[0].GetInt("frame"), laterFrame);
 	EXPECT_EQ(all[2].GetInt("frame"), laterFrame);
 }
+
+TEST(HapticsSdk, EverySupportTestIsRecordedWithItsAnswerAndPlayingAPresetAsksNone) {
+	Sdks::Testing::SdkTestEnvironment sdk;
+	EXPECT_FALSE(HapticsSdk::DeviceSupportsHaptics());
+	HapticsSdk::Settings().DeviceSupportsHaptics = true;
+	EXPECT_TRUE(HapticsSdk::DeviceSupportsHaptics());
+	HapticsSdk::PlayPreset(HapticType::Warning);
+	const std::vector<Engine::Json> all = Sdks::Common::SdkRecord::ReadAll(HapticsSdk::RECORD);
+	ASSERT_EQ(all.size(), 3u);
+	EXPECT_EQ(all[0].GetString("call"), "DeviceSupportsHaptics");
+	EXPECT_FALSE(all[0].GetBool("supported"));
+	EXPECT_EQ(all[1].GetString("call"), "DeviceSupportsHaptics");
+	EXPECT_TRUE(all[1].GetBool("supported"));
+	EXPECT_EQ(all[2].GetString("call"), "PlayPreset");
+}

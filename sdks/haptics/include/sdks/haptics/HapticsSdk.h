@@ -16,7 +16,7 @@ public:
 	static constexpr std::string_view RECORD = "haptics";
 
 	[[nodiscard]] static HapticsSettings& Settings();
-	/// The library's support test: whether the device plays haptic presets.
+	/// The library's support test: whether the device plays haptic presets. Each test is recorded with its answer.
 	[[nodiscard]] static bool DeviceSupportsHaptics();
 	/// Plays the preset at once when the device supports haptics, else does nothing (no vibration fallback); the
 	/// request is recorded either way, with whether it played.

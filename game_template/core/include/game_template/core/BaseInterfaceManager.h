@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "foundations/core/SingletonComponent.h"
+
+#include <cstdint>
+
+namespace Quennel::GameTemplate {
+namespace Detail {
+/// Waits seconds of scaled time (a timed wait even for 0), then sets target active or inactive; a target destroyed
+/// meanwhile is logged and skipped.
+Engine::Routine SetActiveAfterRoutine(Engine::Handle<Engine::SceneObject> target, bool active, float seconds);
+/// Logs that the flash or shake widget does not exist yet.
+void ReportMissingWidget(const char* operation);
+} // namespace Detail
+
+/// Base of a game's screen manager, its own scene singleton (T): the standard canvases, two ad-pacing settings and a
+/// delayed show and hide.
+template <typename T> class BaseInterfaceManager : public Tarvo::Core::Singletons::SingletonComponent<T> {
+public:
+	/// Sets obj active or inactive after time seconds of scaled game time, never within the calling frame (the
+	/// next frame at the earliest, even for 0). Calls run independently, so the last one to end wins. The change is
+	/// lost when this manager's object is deactivated or destroyed first; a destroyed obj is logged and skipped.
+	void SetActiveAfter(const Engine::Handle<Engine::SceneObject> obj, const bool active, const float time) {
+		this->StartRoutine(Detail::SetActiveAfterRoutine(obj, active, time));
+	}
+	/// One full-screen flash lasting time seconds, every other setting at the widget's defaults.
+	// TODO(#17): play m_Flash once the flash widget exists; until then it only reports that it is missing.
+	void Flash(float /*time*/) { Detail::ReportMissingWidget("Flash"); }
+	/// One shake with the widget's default parameters.
+	// TODO(#17): play m_Shaker once the shake widget exists; until then it only reports that it is missing.
+	void Shake() { Detail::ReportMissingWidget("Shake"); }
+
+	// SETTINGS
+	float m_DelayBetweenNextAd = 1.0f;
+	/// An interstitial is considered only past this saved level index.
+	int32_t m_LevelBeforeFirstAd = 2;
+	bool m_SecurityOnNextClicked = false;
+	// WIDGET: m_Flash and m_Shaker join here with the flash and shake widgets (#17).
+	// REFERENCES
+	Engine::Handle<Engine::SceneObject> m_CNV_MENU;
+	Engine::Handle<Engine::SceneObject> m_CNV_INGAME;
+	Engine::Handle<Engine::SceneObject> m_CNV_WIN;
+	Engine::Handle<Engine::SceneObject> m_CNV_LOSE;
+	Engine::Handle<Engine::SceneObject> m_CNV_SETTINGS;
+	Engine::Handle<Engine::SceneObject> m_CNV_LEVEL;
+	Engine::Handle<Engine::SceneObject> m_CNV_COINS;
+
+protected:
+	BaseInterfaceManager() = default;
+};
+} // namespace Quennel::GameTemplate
