@@ -11,6 +11,9 @@
 #include "engine/render/Display.h"
 #include "engine/render/SceneRenderer.h"
 #include "foundations/core/Debug.h"
+#include "game_template/core/Coins.h"
+#include "toolkit/audio/AudioCheats.h"
+#include "toolkit/widgets/FollowingHandUICheats.h"
 
 #include <algorithm>
 #include <chrono>
@@ -186,6 +189,9 @@ int main(const int argc, char** argv) {
 	Engine::AudioOutput::Open(display->Backend() == DisplayBackend::Window ? Engine::AudioOutputMode::Device
 	                                                                       : Engine::AudioOutputMode::Loopback);
 	// The modules' cheats, then the menu listing them; the menu's gate removes it where no menu may be.
+	Quennel::GameTemplate::Coins::InstallCheats();
+	Tarvo::Audio::AudioCheats::Install();
+	Tarvo::Widgets::Cheats::FollowingHandUICheats::Install();
 	Tarvo::Cheats::InstallCheats();
 	static_cast<void>(Tarvo::Cheats::CreateCheatMenu());
 	RunEnd end = RunEnd::FramesDone;

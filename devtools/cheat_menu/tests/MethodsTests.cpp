@@ -1,5 +1,7 @@
 #include "SystemCheats.h"
 #include "devtools/cheat_menu/CheatMenuCanvas.h"
+#include "devtools/cheat_menu/CheatsInstall.h"
+#include "devtools/cheat_menu/HideEntityCheat.h"
 #include "devtools/cheat_menu/Methods.h"
 #include "engine/reflection/CheatAttribute.h"
 #include "engine/reflection/CheatRegistry.h"
@@ -8,6 +10,9 @@
 #include "engine/reflection/SelectionCheatAttribute.h"
 #include "engine/reflection/ToggleCheatAttribute.h"
 #include "engine/testing/LogCapture.h"
+#include "game_template/core/Coins.h"
+#include "toolkit/audio/AudioCheats.h"
+#include "toolkit/widgets/FollowingHandUICheats.h"
 
 #include <gtest/gtest.h>
 
@@ -141,4 +146,19 @@ TEST_F(MethodsTest, ExcludedPrefixesOtherModulesMissingModulesAndLateModulesAreN
 	EXPECT_TRUE(log.Entries().empty());
 }
 } // namespace
+} // namespace Tarvo::Cheats
+
+namespace Tarvo::Cheats {
+TEST_F(MethodsTest, TheModulesOwnDeclarationsAreListedAndTheGameTemplatesNever) {
+	Quennel::GameTemplate::Coins::InstallCheats();
+	Audio::AudioCheats::Install();
+	Widgets::Cheats::FollowingHandUICheats::Install();
+	InstallCheats();
+	Audio::AudioCheats::Install();
+	EXPECT_EQ(
+	    Listed(Methods::GetMethods(false)),
+	    (std::vector<std::string>{"AudioCheats.ToggleAmbience|Enable ambience sounds",
+	                              "FollowingHandUICheats.ActiveFollowingHand|Active Following Hand",
+	                              std::string(HideEntityCheat::TypeName) + ".ToggleUI|Cheats : Show hidden elements"}));
+}
 } // namespace Tarvo::Cheats

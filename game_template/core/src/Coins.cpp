@@ -2,6 +2,10 @@
 
 #include "game_template/save_system/BaseData.h"
 
+#include "engine/reflection/CheatRegistry.h"
+#include "engine/reflection/MarkedEnumerations.h"
+#include "engine/reflection/SelectionCheatAttribute.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -28,6 +32,14 @@ void Coins::Spend(const int32_t amount) {
 
 bool Coins::Enough(const int32_t amount) {
 	return SaveSystem::BaseData::Instance().coins >= amount;
+}
+
+void Coins::InstallCheats() {
+	Engine::Reflection::CheatRegistry::Register(
+	    Engine::Reflection::MarkedEnumerations::MainModuleName(), "Quennel.GameTemplate.Coins", "SetCoins",
+	    Engine::Reflection::SelectionCheatAttribute("Set coins amount", 100, 100, 0,
+	                                                std::numeric_limits<int32_t>::max()),
+	    &Coins::SetCoins);
 }
 
 void Coins::SetCoins(const int32_t amount) {

@@ -2,8 +2,16 @@
 
 #include "toolkit/audio/AudioManager.h"
 
+#include "engine/reflection/CheatRegistry.h"
+#include "engine/reflection/ToggleCheatAttribute.h"
+
 namespace Tarvo::Audio {
-// Declared to the cheat menu as the toggle "Enable ambience sounds", default on, by the cheat registration.
+void AudioCheats::Install() {
+	Engine::Reflection::CheatRegistry::Register(
+	    "Tarvo.AudioManager.Cheats", "AudioCheats", "ToggleAmbience",
+	    Engine::Reflection::ToggleCheatAttribute("Enable ambience sounds", true), &AudioCheats::ToggleAmbience);
+}
+
 void AudioCheats::ToggleAmbience(const bool toggleValue) {
 	if (toggleValue) {
 		AudioManager::AmbienceVolumeOn();

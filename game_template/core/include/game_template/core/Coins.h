@@ -21,7 +21,8 @@ public:
 	[[nodiscard]] static bool Enough(int32_t amount);
 	/// Sets the balance. Also the developer cheat "Set coins amount" (whole numbers, step 100, default 100, 0 to
 	/// 2147483647), declared for the cheat menu, which never lists the game template's types.
-	// TODO(#12): declare the cheat once the cheat declaration registry exists.
 	static void SetCoins(int32_t amount);
+	/// Declares "Set coins amount" in the game's main module; calling it again changes nothing.
+	static void InstallCheats();
 };
 } // namespace Quennel::GameTemplate
