@@ -1,8 +1,11 @@
+#include "toolkit/widgets/ButtonEventTrigger.h"
 #include "toolkit/widgets/CanvasBannerMessage.h"
 #include "toolkit/widgets/CountingText.h"
 #include "toolkit/widgets/FlashEffect.h"
 #include "toolkit/widgets/FloatingText.h"
 #include "toolkit/widgets/FloatingTextSpawner.h"
+#include "toolkit/widgets/PerspectiveButton.h"
+#include "toolkit/widgets/ScreenshotRegion.h"
 #include "toolkit/widgets/ShinyEffect.h"
 #include "toolkit/widgets/SpriteBurstSpawner.h"
 
@@ -19,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +190,58 @@ TEST_F(WidgetsScreenshot, AFlashCoversTheScreenMidWay) {
 	EXPECT_TRUE(image.SavePng("WidgetsFlash.png"));
 	const Pixel middle = PixelAt(image, 180, 320);
 	EXPECT_NEAR(middle.R, 0.1 * 255 * 0.5 + 255 * 0.5, 20) << "half-way down the fall";
+}
+TEST_F(WidgetsScreenshot, APressedPerspectiveButtonSinksOntoItsShadow) {
+	Engine::Transform& root = m_Canvas->transform();
+	SceneObject& buttonObject = Element(root, "Play", 180.0f, 320.0f, 220.0f, 80.0f);
+	buttonObject.SetActive(false);
+	SceneObject& body = Element(buttonObject.transform(), "Body", 110.0f, 40.0f, 220.0f, 80.0f);
+	Engine::Image& background = body.AddComponent<Engine::Image>();
+	background.SetColor(Color(0.2f, 0.8f, 0.3f, 1.0f));
+	Engine::Shadow& shadow = body.AddComponent<Engine::Shadow>();
+	shadow.SetEffectColor(Color(0.05f, 0.35f, 0.1f, 1.0f));
+	shadow.SetEffectDistance({0.0f, -14.0f});
+	Label(Element(body.transform(), "Caption", 110.0f, 40.0f, 220.0f, 80.0f), "PLAY", 40.0f, Color::white);
+	PerspectiveButton& button = buttonObject.AddComponent<PerspectiveButton>();
+	button.m_Body = body.GetComponent<Engine::RectTransform>();
+	button.m_Background = &background;
+	button.m_Shadow = &shadow;
+	buttonObject.SetActive(true);
+	const Engine::RgbaImage raised = Run(2);
+	EXPECT_TRUE(raised.SavePng("PerspectiveButtonUp.png"));
+	Engine::PointerEventData pointer;
+	buttonObject.GetComponent<ButtonEventTrigger>()->OnPointerDown(pointer);
+	const Engine::RgbaImage pressed = Run(1);
+	EXPECT_TRUE(pressed.SavePng("PerspectiveButtonPressed.png"));
+	// The body's top edge comes down by the depth; its bottom covers where the shadow was.
+	EXPECT_GT(PixelAt(raised, 180, 355).G, 150);
+	EXPECT_LT(PixelAt(pressed, 180, 355).G, 60);
+	EXPECT_GT(PixelAt(pressed, 180, 268).G, 150);
+}
+
+TEST_F(WidgetsScreenshot, ARegionCapturesTheDrawnPatternUnderIt) {
+	Engine::Transform& root = m_Canvas->transform();
+	Element(root, "Red", 90.0f, 320.0f, 180.0f, 640.0f).AddComponent<Engine::Image>().SetColor(Color::red);
+	Element(root, "Green", 270.0f, 320.0f, 180.0f, 640.0f).AddComponent<Engine::Image>().SetColor(Color::green);
+	// 40 x 20 pixels across the boundary, and a strip that runs off the top of the screen.
+	ScreenshotRegion& region = Element(root, "Region", 180.0f, 100.0f, 40.0f, 20.0f).AddComponent<ScreenshotRegion>();
+	ScreenshotRegion& top = Element(root, "Top", 100.0f, 640.0f, 20.0f, 40.0f).AddComponent<ScreenshotRegion>();
+	std::shared_ptr<Engine::Texture2D> captured;
+	std::shared_ptr<Engine::Texture2D> topCaptured;
+	region.StartRoutine(region.TakeScreenshotWithCallback(
+	    [&captured](std::shared_ptr<Engine::Texture2D> texture) { captured = std::move(texture); }));
+	top.StartRoutine(top.TakeScreenshotWithCallback(
+	    [&topCaptured](std::shared_ptr<Engine::Texture2D> texture) { topCaptured = std::move(texture); }));
+	static_cast<void>(Run(1));
+	ASSERT_NE(captured, nullptr);
+	EXPECT_EQ(captured->width(), 40);
+	EXPECT_EQ(captured->height(), 20);
+	EXPECT_GT(captured->GetPixel(5, 10).r, 0.9f);
+	EXPECT_LT(captured->GetPixel(5, 10).g, 0.1f);
+	EXPECT_GT(captured->GetPixel(35, 10).g, 0.9f);
+	ASSERT_NE(topCaptured, nullptr);
+	EXPECT_EQ(topCaptured->height(), 20) << "only the half inside the screen";
+	EXPECT_EQ(region.TakeScreenshot(), captured) << "the same texture every time";
 }
 } // namespace
 } // namespace Tarvo::Widgets
