@@ -96,6 +96,20 @@ TEST_F(FloatingTextTest, WithStackingTextsFloatTogether) {
 	EXPECT_EQ(spawner.WaitingCount(), 0);
 }
 
+TEST_F(FloatingTextTest, TextsOfNoLengthEndAtOnceOnTheirEndValuesAndTheQueueEmpties) {
+	FloatingTextSpawner& spawner = MakeSpawner(false);
+	spawner.m_Duration = 0.0f;
+	spawner.m_TranslationRandomness = {0.0f, 0.0f};
+	for (const char* text : {"+1", "+2", "+3"}) {
+		spawner.Spawn(text, std::nullopt, Engine::Space::Self, nullptr);
+	}
+	EXPECT_TRUE(Floating().empty());
+	EXPECT_EQ(spawner.WaitingCount(), 0);
+	EXPECT_EQ(m_Pool->BusyCount(), 0);
+	const Engine::Transform& used = m_Pool->Pool().back().Get()->transform();
+	EXPECT_EQ(used.localPosition().y, 100.0f) << "placed at the end of its travel";
+}
+
 TEST_F(FloatingTextTest, ATextDeactivatedEarlyGoesBackAndTheQueueGoesOn) {
 	FloatingTextSpawner& spawner = MakeSpawner(false);
 	spawner.Spawn("+1");
