@@ -60,6 +60,9 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
+	if (m_CustomProjection) {
+		return *m_CustomProjection;
+	}
 	if (m_Orthographic) {
 		const float halfWidth = m_OrthographicSize * aspect();
 		return Matrix4x4::Ortho(-halfWidth, halfWidth, -m_OrthographicSize, m_OrthographicSize, m_Near, m_Far);

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGroup.h"
@@ -18,6 +19,8 @@
 #include <cstdint>
 #include <ctime>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace Engine::Detail {
 namespace {
@@ -28,6 +31,8 @@ struct CanvasGeometry {
 	std::vector<Color> Colors;
 	std::vector<std::shared_ptr<Texture2D>> Textures;
 	std::vector<std::vector<int>> Triangles;
+	// The open rectangle of the masks above the graphic being added, in world x/y.
+	std::optional<Rect> Clip;
 
 	void Use(const std::shared_ptr<Texture2D>& texture) {
 		if (Textures.empty() || Textures.back() != texture) {
@@ -36,18 +41,54 @@ struct CanvasGeometry {
 		}
 	}
 	int Add(const Vector3& position, const Vector2& uv, const Color& color) {
-		Positions.push_back(position);
+		Vector3 placed = position;
+		if (Clip) {
+			placed.x = std::clamp(placed.x, Clip->xMin(), Clip->xMax());
+			placed.y = std::clamp(placed.y, Clip->yMin(), Clip->yMax());
+		}
+		Positions.push_back(placed);
 		Uv.push_back(uv);
 		Colors.push_back(color);
 		return static_cast<int>(Positions.size()) - 1;
 	}
 	// Corners lower-left, upper-left, upper-right, lower-right: clockwise as the screen shows them.
 	void Quad(const std::array<Vector3, 4>& corners, const Rect& uv, const Color& color) {
+		if (Clip && !ClipQuad(corners, uv, color)) {
+			return;
+		}
 		const int first = Add(corners[0], {uv.xMin(), uv.yMin()}, color);
 		Add(corners[1], {uv.xMin(), uv.yMax()}, color);
 		Add(corners[2], {uv.xMax(), uv.yMax()}, color);
 		Add(corners[3], {uv.xMax(), uv.yMin()}, color);
 		Triangles.back().insert(Triangles.back().end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+	}
+	// An upright quad is cut to the clip rectangle with its uv cut alike (the caller adds nothing more); anything
+	// else is left to the vertex clamp. False when nothing of it is left.
+	bool ClipQuad(const std::array<Vector3, 4>& corners, const Rect& uv, const Color& color) {
+		const bool upright = corners[0].x == corners[1].x && corners[2].x == corners[3].x &&
+		                     corners[0].y == corners[3].y && corners[1].y == corners[2].y;
+		const float width = corners[3].x - corners[0].x;
+		const float height = corners[1].y - corners[0].y;
+		if (!upright || width == 0.0f || height == 0.0f) {
+			return true;
+		}
+		const float left = std::clamp((Clip->xMin() - corners[0].x) / width, 0.0f, 1.0f);
+		const float right = std::clamp((Clip->xMax() - corners[0].x) / width, 0.0f, 1.0f);
+		const float bottom = std::clamp((Clip->yMin() - corners[0].y) / height, 0.0f, 1.0f);
+		const float top = std::clamp((Clip->yMax() - corners[0].y) / height, 0.0f, 1.0f);
+		const float u0 = std::min(left, right);
+		const float u1 = std::max(left, right);
+		const float v0 = std::min(bottom, top);
+		const float v1 = std::max(bottom, top);
+		if (u1 <= u0 || v1 <= v0) {
+			return false;
+		}
+		const auto at = [&](const float u, const float v) { return corners[0] + Vector3(width * u, height * v, 0.0f); };
+		const std::optional<Rect> clip = std::exchange(Clip, std::nullopt);
+		const Rect cut{uv.x + u0 * uv.width, uv.y + v0 * uv.height, (u1 - u0) * uv.width, (v1 - v0) * uv.height};
+		Quad({at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)}, cut, color);
+		Clip = clip;
+		return false;
 	}
 };
 
@@ -238,6 +279,7 @@ std::uint64_t SignatureOf(const Canvas& canvas) {
 	Signature signature;
 	// The groups' alpha is read once for all, not walked up from every graphic.
 	signature.Add(UIGroup::AlphaVersion());
+	signature.Add(Mask::StateVersion());
 	for (const Handle<Graphic>& handle : canvas.GraphicsInDrawOrder()) {
 		const Graphic* graphic = handle.Get();
 		if (graphic == nullptr || !graphic->isActiveAndEnabled()) {
@@ -258,6 +300,7 @@ void BuildGeometry(const Canvas& canvas, KeptCanvas& kept) {
 		if (graphic == nullptr || !graphic->isActiveAndEnabled()) {
 			continue;
 		}
+		geometry.Clip = Mask::ClipRect(graphic->transform());
 		if (const auto* image = dynamic_cast<const Image*>(graphic)) {
 			AddImage(*image, geometry);
 		} else if (const auto* text = dynamic_cast<const Text*>(graphic)) {

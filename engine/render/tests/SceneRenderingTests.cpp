@@ -45,6 +45,23 @@ TEST_F(SceneRendering, BoxLandsWhereWorldToScreenSays) {
 	EXPECT_EQ(PixelAt(frame, WIDTH - 1 - middleX, middleY), BLACK);
 }
 
+TEST_F(SceneRendering, ASetProjectionHoldsOverLensChangesUntilReset) {
+	const Vector3 centre{0.0f, 0.0f, 6.0f};
+	AddBox(centre, Color::red);
+	const Vector3 straight = m_Camera->WorldToScreenPoint(centre);
+	// Half a viewport to the right in clip space: a lens shift.
+	m_Camera->SetProjectionMatrix(Matrix4x4::Translate({0.5f, 0.0f, 0.0f}) * m_Camera->projectionMatrix());
+	m_Camera->SetFieldOfView(90.0f);
+	const Vector3 shifted = m_Camera->WorldToScreenPoint(centre);
+	EXPECT_NEAR(shifted.x - straight.x, WIDTH / 4.0f, 0.5f);
+	const RgbaImage frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, Round(shifted.x), Round(shifted.y)), RED);
+	EXPECT_EQ(PixelAt(frame, Round(straight.x), Round(straight.y)), BLACK);
+	m_Camera->SetFieldOfView(60.0f);
+	m_Camera->ResetProjectionMatrix();
+	EXPECT_NEAR(m_Camera->WorldToScreenPoint(centre).x, straight.x, 1e-3f);
+}
+
 TEST_F(SceneRendering, SubMeshesDrawWithTheirOwnMaterials) {
 	auto mesh = std::make_shared<Mesh>();
 	// Two squares side by side, facing the camera (clockwise as it sees them).

@@ -1,5 +1,6 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Font.h"
+#include "engine/render/UiMaterials.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/ScopedEnvironment.h"
 #include "engine/testing/TemporaryFolder.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/ContentFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGroup.h"
@@ -102,6 +104,60 @@ TEST_F(UiDrawing, ACanvasIsBuiltAgainOnlyWhenSomethingItDrawsChanged) {
 		EXPECT_EQ(SceneRenderer::LastFrame().UiRebuilds, step.Rebuilds);
 		EXPECT_EQ(PixelAt(frame, 2, 2), step.LowerLeft);
 	}
+}
+
+TEST_F(UiDrawing, AMaskClipsItsChildrensDrawingAndHits) {
+	// A 20 x 20 mask at the lower left; its child is 40 x 40 from the same corner, so only a quarter shows.
+	Image& frameImage = Element<Image>({0.0f, 0.0f}, {20.0f, 20.0f});
+	frameImage.SetColor(Color::green);
+	frameImage.sceneObject().AddComponent<Mask>();
+	SceneObject& childObject = SceneObject::Create("Child");
+	RectTransform& child = childObject.AddComponent<RectTransform>();
+	child.SetParent(&frameImage.transform(), false);
+	child.SetAnchorMin({0.0f, 0.0f});
+	child.SetAnchorMax({0.0f, 0.0f});
+	child.SetPivot({0.0f, 0.0f});
+	child.SetSizeDelta({40.0f, 40.0f});
+	child.SetAnchoredPosition({0.0f, 0.0f});
+	Image& inside = childObject.AddComponent<Image>();
+	inside.SetColor(Color::red);
+
+	RgbaImage frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, 10, 10), RED);
+	EXPECT_EQ(PixelAt(frame, 30, 10), BLACK);
+	EXPECT_EQ(PixelAt(frame, 10, 30), BLACK);
+	EXPECT_TRUE(inside.Raycast({10.0f, 10.0f, 0.0f}));
+	EXPECT_FALSE(inside.Raycast({30.0f, 30.0f, 0.0f})) << "outside the mask";
+
+	frameImage.sceneObject().GetComponent<Mask>()->SetEnabled(false);
+	frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, 30, 30), RED);
+	EXPECT_TRUE(inside.Raycast({30.0f, 30.0f, 0.0f}));
+}
+
+TEST_F(UiDrawing, AGraphicsOwnMaterialIsACopyMadeOnceAndNotPassedToAClone) {
+	Image& image = Element<Image>({0.0f, 0.0f}, {10.0f, 10.0f});
+	const auto shared = std::make_shared<Material>(Shader::Find("UI/Default"));
+	shared->SetColor("_OutlineColor", Color::blue);
+	image.SetMaterial(shared);
+	Text& label = Element<Text>({0.0f, 0.0f}, {10.0f, 10.0f});
+	label.SetFontSharedMaterial(shared);
+
+	const std::shared_ptr<Material> own = UiMaterials::OwnMaterial(image);
+	EXPECT_NE(own, shared);
+	EXPECT_EQ(own->GetColor("_OutlineColor"), Color::blue) << "copied from the shared one";
+	EXPECT_EQ(UiMaterials::OwnMaterial(image), own) << "made once";
+	own->SetColor("_OutlineColor", Color::red);
+	EXPECT_EQ(shared->GetColor("_OutlineColor"), Color::blue);
+
+	const std::shared_ptr<Material> ownFont = UiMaterials::OwnFontMaterial(label);
+	EXPECT_NE(ownFont, shared);
+	EXPECT_EQ(label.fontSharedMaterial(), ownFont);
+
+	SceneObject& copy = Object::Instantiate(image.sceneObject());
+	Image& copied = *copy.GetComponent<Image>();
+	EXPECT_EQ(copied.material(), own) << "shared until asked";
+	EXPECT_NE(UiMaterials::OwnMaterial(copied), own);
 }
 
 TEST_F(UiDrawing, FilledImageDrawsOnlyItsPart) {

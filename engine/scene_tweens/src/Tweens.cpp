@@ -164,6 +164,21 @@ int Tweens::Kill(const Object& object, const bool complete) {
 	return killed;
 }
 
+bool Tweens::IsTweening(const Object& object) {
+	const TweenManager& manager = TweenManager::Default();
+	if (manager.IsTweeningTarget(TargetOf(object).Key)) {
+		return true;
+	}
+	if (const auto* sceneObject = dynamic_cast<const SceneObject*>(&object)) {
+		for (std::size_t i = 0; i < sceneObject->componentCount(); ++i) {
+			if (manager.IsTweeningTarget(TargetOf(sceneObject->GetComponentAt(i)).Key)) {
+				return true;
+			}
+		}
+	}
+	return false;
+}
+
 namespace {
 // Object keys hold a slot's generation in the high word, which reaches bit 63 only after two billion reuses of one
 // slot; material keys set that bit so the two do not meet.

@@ -114,6 +114,26 @@ TEST_F(SceneTweens, KillingByASceneObjectEndsTheTweensOfItsTransformAndComponent
 	EXPECT_TRUE(kept.IsActive());
 }
 
+TEST_F(SceneTweens, ATweenRunsOnItsTargetWhilePausedAndNotOnceEndedOrKilled) {
+	SceneObject& panel = SceneObject::Create("Panel");
+	UIGroup& group = panel.AddComponent<UIGroup>();
+	Transform& other = SceneObject::Create("Other").transform();
+	EXPECT_FALSE(Tweens::IsTweening(panel));
+	Tween fade = Tweens::Fade(group, 0.0f, 0.2f);
+	EXPECT_TRUE(Tweens::IsTweening(panel)) << "through its component";
+	EXPECT_TRUE(Tweens::IsTweening(group));
+	EXPECT_FALSE(Tweens::IsTweening(other));
+	fade.Pause();
+	m_Loop.Step(5);
+	EXPECT_TRUE(Tweens::IsTweening(group)) << "paused";
+	fade.Play();
+	m_Loop.Step(3);
+	EXPECT_FALSE(Tweens::IsTweening(group)) << "ended";
+	Tweens::Move(other, {1, 0, 0}, 0.4f);
+	Tweens::Kill(other);
+	EXPECT_FALSE(Tweens::IsTweening(other)) << "killed";
+}
+
 TEST_F(SceneTweens, RotationsTurnTheShortWayUnlessAskedToRunThroughTheAngles) {
 	m_Cube.SetEulerAngles({0, 350, 0});
 	Tweens::Rotate(m_Cube, {0, 10, 0}, 0.4f).SetEase(Ease::Linear);

@@ -155,6 +155,16 @@ bool TweenManager::IsTweening(std::string_view id) const {
 	});
 }
 
+bool TweenManager::IsTweeningTarget(const std::uint64_t key) const {
+	return std::any_of(m_State->Order.begin(), m_State->Order.end(), [&](const State::OrderEntry& entry) {
+		if (!m_State->IsCurrent(entry.Slot, entry.Generation)) {
+			return false;
+		}
+		const TweenData& data = m_State->Slots[entry.Slot];
+		return data.Target && data.Target->Key == key;
+	});
+}
+
 int TweenManager::ActiveCount() const {
 	return static_cast<int>(
 	    std::count_if(m_State->Order.begin(), m_State->Order.end(), [&](const State::OrderEntry& entry) {

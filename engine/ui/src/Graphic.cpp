@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 
@@ -37,8 +38,17 @@ bool Graphic::Raycast(const Vector3& worldPoint) const {
 	if (!rect.rect().Contains(Vector2(rect.InverseTransformPoint(worldPoint)))) {
 		return false;
 	}
-	return UIGroup::EffectAt(rect).BlocksRaycasts;
+	return Mask::PassesMasks(rect, worldPoint) && UIGroup::EffectAt(rect).BlocksRaycasts;
 }
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material, const bool ownCopy) {
+	m_Material = std::move(material);
+	m_OwnsMaterial = ownCopy && m_Material != nullptr;
+}
+
+Graphic::Graphic(const Graphic& other)
+    : Behaviour(other), m_Color(other.m_Color), m_RaycastTarget(other.m_RaycastTarget),
+      m_DrawVersion(other.m_DrawVersion), m_Material(other.m_Material), m_RectTransform(other.m_RectTransform) {}
 
 void Graphic::Awake() {
 	m_RectTransform = &RectTransform::Of(*this);

@@ -56,6 +56,14 @@ private:
 		}
 	};
 
+	/// Drops every subscriber; their tokens stay harmless. A raise under way calls none of them any more.
+	void Clear() {
+		for (const std::shared_ptr<Entry>& entry : m_State->Entries) {
+			entry->Removed = true;
+		}
+		m_State->Entries.clear();
+	}
+
 	void Raise(Args... args) const {
 		Walk([&](const Handler& handler) { handler(args...); });
 	}

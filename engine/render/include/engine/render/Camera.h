@@ -9,6 +9,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -68,7 +69,12 @@ public:
 	[[nodiscard]] float aspect() const;
 	/// World to camera space, in the GL convention (the camera looks down -Z).
 	[[nodiscard]] Matrix4x4 worldToCameraMatrix() const;
+	/// The projection set by SetProjectionMatrix, else the one computed from the lens and viewport.
 	[[nodiscard]] Matrix4x4 projectionMatrix() const;
+	/// Takes effect at once and holds until reset, whatever the lens settings do meanwhile.
+	void SetProjectionMatrix(const Matrix4x4& projection) { m_CustomProjection = projection; }
+	/// Back to the projection computed from the lens and viewport.
+	void ResetProjectionMatrix() { m_CustomProjection.reset(); }
 
 	[[nodiscard]] Vector3 WorldToScreenPoint(const Vector3& position) const;
 	/// As WorldToScreenPoint with x and y as fractions of the viewport.
@@ -96,5 +102,6 @@ private:
 	float m_Depth = 0.0f;
 	int m_CullingMask = -1;
 	std::shared_ptr<RenderTexture> m_Target;
+	std::optional<Matrix4x4> m_CustomProjection;
 };
 } // namespace Engine

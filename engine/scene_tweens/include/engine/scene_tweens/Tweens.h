@@ -35,6 +35,9 @@ public:
 	/// Kills the tweens whose target is object (for a scene object also its transform and components); with complete
 	/// each first jumps to its end. Returns how many.
 	static int Kill(const Object& object, bool complete = false);
+	/// Whether a live tween (playing or paused) has object as target (for a scene object also its transform and
+	/// components).
+	[[nodiscard]] static bool IsTweening(const Object& object);
 	/// The target record for a material: alive while anything still holds the material.
 	[[nodiscard]] static TweenTarget TargetOf(const std::shared_ptr<Material>& material);
 	/// Kills the tweens whose target is material; with complete each first jumps to its end. Returns how many.

@@ -50,6 +50,8 @@ public:
 	int Complete(std::string_view id);
 	/// Whether a live tween has this id (playing or paused).
 	[[nodiscard]] bool IsTweening(std::string_view id) const;
+	/// Whether a live tween (playing or paused) has a target with this key.
+	[[nodiscard]] bool IsTweeningTarget(std::uint64_t key) const;
 	/// Live tweens that advance on their own (not those inside sequences).
 	[[nodiscard]] int ActiveCount() const;
 

@@ -51,6 +51,14 @@ public:
 	[[nodiscard]] float MeasureWidth(std::string_view text) const;
 	/// The measurer every label asks; null for none (sizes read 0). The caller keeps it alive while it is set.
 	static void SetMeasurer(const ITextMeasurer* measurer);
+	/// The font material, shared with other labels of the font; null is the font's default.
+	[[nodiscard]] const std::shared_ptr<Material>& fontSharedMaterial() const { return m_FontSharedMaterial; }
+	/// ownCopy marks a copy made for this label alone.
+	void SetFontSharedMaterial(std::shared_ptr<Material> material, const bool ownCopy = false) {
+		m_FontSharedMaterial = std::move(material);
+		m_OwnsFontMaterial = ownCopy && m_FontSharedMaterial != nullptr;
+	}
+	[[nodiscard]] bool ownsFontMaterial() const { return m_OwnsFontMaterial; }
 
 	[[nodiscard]] std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
@@ -59,5 +67,7 @@ private:
 	float m_FontSize = 36.0f;
 	TextAnchor m_Alignment = TextAnchor::UpperLeft;
 	bool m_RichText = true;
+	std::shared_ptr<Material> m_FontSharedMaterial;
+	bool m_OwnsFontMaterial = false;
 };
 } // namespace Engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/app/Culture.h"
+
+#include <string>
+
+namespace Tarvo::Widgets {
+/// The value with at least one integer digit, no group separators and at most decimalCount decimals, rounded half
+/// away from zero on its shortest decimal form (15 significant digits), trailing zeros and a bare separator dropped:
+/// the "0.##" form of the culture.
+[[nodiscard]] std::string FormatDecimals(double value, int decimalCount, const Engine::Culture& culture);
+} // namespace Tarvo::Widgets
