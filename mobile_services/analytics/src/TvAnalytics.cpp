@@ -70,6 +70,10 @@ void TvAnalytics::InitializeBody() {
 	state.s_Initialized = true;
 }
 
+void TvAnalytics::ForgetUser() {
+	ForEach("GDPRForgetUser", [](AnalyticsPlatform& backend) { backend.GDPRForgetUser(); });
+}
+
 void TvAnalytics::PassConsent() {
 	const bool consent = MobileToolkitProfile::Instance().AnalyticsConsent();
 	ForEach("SetConsent", [consent](AnalyticsPlatform& backend) { backend.SetConsent(consent); });
