@@ -1,8 +1,10 @@
 #include "CommandLine.h"
+#include "LaunchScenes.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/ApplicationLifecycle.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/SceneManager.h"
 #include "engine/debug_console/DeveloperConsole.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -160,6 +162,8 @@ int main(const int argc, char** argv) {
 	// A window is played to on the sound card; headless and offscreen runs render sound into memory only.
 	Engine::AudioOutput::Open(display->Backend() == DisplayBackend::Window ? Engine::AudioOutputMode::Device
 	                                                                       : Engine::AudioOutputMode::Loopback);
+	Brenk::App::LaunchScenes::Register();
+	Engine::SceneManager::LoadScene(Brenk::App::LaunchScenes::SPLASH);
 	const int presented = RunFrames(*display, *line);
 	bool saved = true;
 	if (!line->ScreenshotPath.empty()) {
