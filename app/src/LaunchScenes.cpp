@@ -20,6 +20,8 @@ void BuildGame() {
 } // namespace
 
 void LaunchScenes::Register() {
+	// TODO(#13, #14): hand the internet checker, the ad manager and the remote settings to StartupFeatures here, and
+	// register the SDK adapters' types, once their packages exist.
 	Tarvo::MobileToolkit::ConsentTemplates::Register();
 	Engine::SceneManager::RegisterScene(std::string(SPLASH), [] { Tarvo::MobileToolkit::SplashScene::Build(1); });
 	Engine::SceneManager::RegisterScene(std::string(GAME), BuildGame);
