@@ -7,6 +7,7 @@
 #include "mobile_services/consent/GDPR.h"
 #include "mobile_services/native_bridge/PloskNative.h"
 #include "mobile_services/native_bridge/android/AndroidNative.h"
+#include "mobile_services/toolkit_manager/MobileToolkitManager.h"
 #include "mobile_services/toolkit_manager/MobileToolkitProfile.h"
 
 #include "sdks/android_bridge/AndroidBridgeSdk.h"
@@ -42,6 +43,19 @@ void SecondCallback() {
 class ForgettingAdapter : public Tarvo::MobileToolkit::IGDPRForgettable {
 public:
 	void GDPRForgetUser() override { Sdks::Attribution::AttributionSdk::GdprForgetMe(); }
+};
+
+// A start-up manager of the VZero variant whose start-up ends at once.
+class VZeroManager : public Tarvo::MobileToolkit::MobileToolkitManager {
+public:
+	VZeroManager() { SetProjectType(Tarvo::MobileToolkit::ProjectType::VZero); }
+
+protected:
+	Engine::Routine CO_PreInitialize() override { return Idle(); }
+	Engine::Routine CO_Initialize() override { return Idle(); }
+
+private:
+	static Engine::Routine Idle() { co_return; }
 };
 
 struct Panels : testing::Test {
@@ -88,6 +102,17 @@ TEST_F(Panels, AskingOnceAnsweredRunsTheCallbackAtOnceAndShowsNothing) {
 	World.Sdk.Loop.Step(1);
 	EXPECT_EQ(FindActive("GDPRPanel_PROD"), nullptr);
 	EXPECT_EQ(FindActive("GDPRPanel_V0"), nullptr);
+}
+
+TEST_F(Panels, TheVZeroVariantOpensItsOwnConsentPanelAndManageDataBody) {
+	Engine::SceneObject::Create("MobileToolkitManager").AddComponent<VZeroManager>();
+	MobileToolkitProfile::Instance().EnforceGDPR();
+	GDPRFlow::AskConsentIfNeeded();
+	GDPRFlow::ChangeGDPRSettings();
+	World.Sdk.Loop.Step(1);
+	EXPECT_NE(FindActive("GDPRPanel_V0"), nullptr);
+	EXPECT_EQ(FindActive("GDPRPanel_PROD"), nullptr);
+	EXPECT_EQ(LabelText("TXT_DataBody"), "This test version collects play data only to improve the game.");
 }
 
 // The manage-data panel over an answered consent (ads granted, analytics refused), the facade started.
