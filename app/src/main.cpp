@@ -1,9 +1,11 @@
 #include "CommandLine.h"
+#include "LaunchScenes.h"
 #include "devtools/cheat_menu/CheatsInstall.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/ApplicationLifecycle.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/SceneManager.h"
 #include "engine/debug_console/DeveloperConsole.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -188,12 +190,13 @@ int main(const int argc, char** argv) {
 	// A window is played to on the sound card; headless and offscreen runs render sound into memory only.
 	Engine::AudioOutput::Open(display->Backend() == DisplayBackend::Window ? Engine::AudioOutputMode::Device
 	                                                                       : Engine::AudioOutputMode::Loopback);
-	// The modules' cheats, then the menu listing them; the menu's gate removes it where no menu may be.
+	// The modules' cheats; the game scene holds the menu listing them.
 	Quennel::GameTemplate::Coins::InstallCheats();
 	Tarvo::Audio::AudioCheats::Install();
 	Tarvo::Widgets::Cheats::FollowingHandUICheats::Install();
 	Tarvo::Cheats::InstallCheats();
-	static_cast<void>(Tarvo::Cheats::CreateCheatMenu());
+	Brenk::App::LaunchScenes::Register();
+	Engine::SceneManager::LoadScene(Brenk::App::LaunchScenes::SPLASH);
 	RunEnd end = RunEnd::FramesDone;
 	const int presented = RunFrames(*display, *line, end);
 	// Sent once on every orderly end: the game stores its record on this notice, and nothing else saves at exit.

@@ -52,7 +52,9 @@ fs::path FindAssetsRoot() {
 	std::error_code error;
 	fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
 	for (int level = 0; !error && level <= FOLDERS_ABOVE_EXECUTABLE; ++level) {
-		if (fs::is_directory(folder / "assets", error)) {
+		// A folder that is not there reports an error of its own; only the executable's path must be readable.
+		std::error_code missing;
+		if (fs::is_directory(folder / "assets", missing)) {
 			return folder / "assets";
 		}
 		folder = folder.parent_path();

@@ -13,17 +13,26 @@ Vector2 Multiply(const Vector2& a, const Vector2& b) {
 }
 } // namespace
 
-template <typename Change> void RectTransform::ChangeGeometry(const Change& change) {
-	std::vector<std::pair<RectTransform*, Vector2>> children;
-	for (int i = 0; i < childCount(); ++i) {
-		if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) {
-			children.emplace_back(child, child->anchoredPosition());
+namespace {
+// Parents before their children: a stretched child changes size with its parent, so its own children must be put
+// back too, each against its parent's new rectangle.
+void CollectAnchoredPositions(const Transform& parent, std::vector<std::pair<RectTransform*, Vector2>>& kept) {
+	for (int i = 0; i < parent.childCount(); ++i) {
+		if (auto* child = dynamic_cast<RectTransform*>(parent.GetChild(i))) {
+			kept.emplace_back(child, child->anchoredPosition());
+			CollectAnchoredPositions(*child, kept);
 		}
 	}
+}
+} // namespace
+
+template <typename Change> void RectTransform::ChangeGeometry(const Change& change) {
+	std::vector<std::pair<RectTransform*, Vector2>> descendants;
+	CollectAnchoredPositions(*this, descendants);
 	change();
 	MarkRectDirty();
-	for (const auto& [child, position] : children) {
-		child->SetAnchoredPosition(position);
+	for (const auto& [descendant, position] : descendants) {
+		descendant->SetAnchoredPosition(position);
 	}
 }
 

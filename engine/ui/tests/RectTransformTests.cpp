@@ -63,5 +63,15 @@ TEST_F(RectTransformPlacement, AResizedParentKeepsItsChildrensAnchoredPositions)
 	parent.SetPivot({0, 0});
 	ExpectPoint(child.GetWorldCorners()[3], 540 + 600 - 10, 960 + 10);
 }
+
+TEST_F(RectTransformPlacement, AResizedParentKeepsTheAnchoredPositionsInsideAStretchedChild) {
+	RectTransform& parent = Element("Parent", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {0, 0}});
+	RectTransform& stretched = Element("Stretched", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}}, &parent);
+	RectTransform& corner = Element("Corner", {{1, 0}, {1, 0}, {1, 0}, {50, 50}, {-10, 10}}, &stretched);
+	parent.SetSizeDelta({600, 200});
+	// The parent spans 240..840 by 860..1060, the stretched child 10 in from it, the corner 10 in from that.
+	ExpectPoint(stretched.GetWorldCorners()[3], 830, 870);
+	ExpectPoint(corner.GetWorldCorners()[3], 820, 880);
+}
 } // namespace
 } // namespace Engine::Testing

@@ -95,6 +95,10 @@ void TvAnalytics::InitializeBody() {
 	OnInitialized().Raise();
 }
 
+void TvAnalytics::ForgetUser() {
+	ForEach("GDPRForgetUser", [](AnalyticsPlatform& backend) { backend.GDPRForgetUser(); });
+}
+
 void TvAnalytics::PassConsent() {
 	const bool consent = MobileToolkitProfile::Instance().AnalyticsConsent();
 	ForEach("SetConsent", [consent](AnalyticsPlatform& backend) { backend.SetConsent(consent); });

@@ -165,6 +165,16 @@ TEST_F(Facade, WaitsForTheConsentPanelWhileItIsStillToBeShownAndThenRunsOnce) {
 	          (std::vector<std::string>{"1 consent false", "2 consent false", "1 session_start", "2 session_start"}));
 }
 
+TEST_F(Facade, ForgetMeReachesEveryBackendOnlyOnceStarted) {
+	AddTwoBackends();
+	TvAnalytics::ForgetUser();
+	EXPECT_TRUE(s_Received.empty());
+	TvAnalytics::Initialize();
+	s_Received.clear();
+	TvAnalytics::ForgetUser();
+	EXPECT_EQ(s_Received, (std::vector<std::string>{"1 forget", "2 forget"}));
+}
+
 TEST_F(Facade, DefaultBodiesTurnStandardCallsIntoNamedEvents) {
 	TvAnalytics::AddAnalyticsPlatform<Recording<1>>();
 	MobileToolkitProfile::Instance().AdInterSeen();

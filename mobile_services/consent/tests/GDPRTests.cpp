@@ -93,3 +93,29 @@ TEST_F(Hub, ChangedSettingsReachEverySubscriberAndNobodyIsFine) {
 	GDPR::InvokeChangeSettingsCallbacks();
 	EXPECT_EQ(raised, 11);
 }
+
+namespace {
+class Forgetting : public Tarvo::MobileToolkit::IGDPRForgettable {
+public:
+	explicit Forgetting(std::string name) : m_Name(std::move(name)) {}
+	void GDPRForgetUser() override { s_Calls.push_back(m_Name); }
+
+private:
+	std::string m_Name;
+};
+} // namespace
+
+TEST_F(Hub, ForgettablesAreListedInOrderUntilTheirTokenGoes) {
+	Forgetting first("first");
+	Forgetting second("second");
+	Engine::Subscription firstListed = GDPR::AddForgettable(first);
+	{
+		const Engine::Subscription secondListed = GDPR::AddForgettable(second);
+		for (Tarvo::MobileToolkit::IGDPRForgettable* forgettable : GDPR::Forgettables()) {
+			forgettable->GDPRForgetUser();
+		}
+		EXPECT_EQ(s_Calls, (std::vector<std::string>{"first", "second"}));
+	}
+	firstListed.Reset();
+	EXPECT_TRUE(GDPR::Forgettables().empty());
+}

@@ -1,5 +1,6 @@
 #include "mobile_services/toolkit_manager/MobileToolkitManager.h"
 
+#include "engine/core/Object.h"
 #include "foundations/core/Debug.h"
 
 namespace Tarvo::MobileToolkit {
@@ -8,6 +9,26 @@ IInstantiablePlatform* InstantiatedPlatform::Get() const {
 		return m_Plain.get();
 	}
 	return dynamic_cast<IInstantiablePlatform*>(m_Component.Get());
+}
+
+void MobileToolkitManager::Awake() {
+	if (IsCreated(false)) {
+		Engine::Object::Destroy(&sceneObject());
+		return;
+	}
+	SetInstance(this);
+	Engine::Object::KeepAcrossSceneLoads(&sceneObject());
+	if (m_AutoInitialize) {
+		Initialize();
+	}
+}
+
+void MobileToolkitManager::Initialize() {
+	(void)StartRoutine(CO_PreInitialize());
+	// A negative build index names no scene either.
+	if (m_SceneToLoad <= 0) {
+		(void)StartRoutine(CO_Initialize());
+	}
 }
 
 void MobileToolkitManager::AddLoadable(Engine::Component& loadable) {

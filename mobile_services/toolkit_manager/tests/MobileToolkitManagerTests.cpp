@@ -40,6 +40,13 @@ public:
 };
 
 class Feature : public Engine::Behaviour {};
+
+// A manager whose start-up ends at once.
+class IdleManager : public MobileToolkitManager {
+protected:
+	Engine::Routine CO_PreInitialize() override { return EndAtOnce(); }
+	Engine::Routine CO_Initialize() override { return EndAtOnce(); }
+};
 } // namespace
 
 TEST(PlatformRegistry, FollowsRegistrationOrderAndCreatesEachKindItsOwnWay) {
@@ -79,7 +86,7 @@ TEST(PlatformRegistry, FollowsRegistrationOrderAndCreatesEachKindItsOwnWay) {
 
 TEST(ToolkitManagerFeatures, AFeatureIsAChildObjectAndLoadablesMustReportProgress) {
 	Engine::Testing::TestLoop loop;
-	MobileToolkitManager& manager = Engine::SceneObject::Create("Toolkit").AddComponent<MobileToolkitManager>();
+	MobileToolkitManager& manager = Engine::SceneObject::Create("Toolkit").AddComponent<IdleManager>();
 	Feature& feature = manager.AddFeature<Feature>("Native");
 	EXPECT_EQ(feature.sceneObject().name(), "Native");
 	EXPECT_EQ(feature.transform().parent(), &manager.transform());

@@ -42,6 +42,8 @@ public:
 	/// analytics consent and reports the session start. Runs once.
 	static void Initialize();
 	[[nodiscard]] static bool IsInitialized();
+	/// Asks every backend to forget the player; nothing before the initialisation.
+	static void ForgetUser();
 
 	static void LogLevelStarted(int32_t level, std::string_view progressionPhase = "");
 	static void LogLevelSuccess(int32_t level, std::optional<int32_t> score = std::nullopt,

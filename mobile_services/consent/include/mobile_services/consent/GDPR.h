@@ -1,8 +1,10 @@
 #pragma once
 
 #include "mobile_services/consent/ConsentCallback.h"
+#include "mobile_services/consent/IGDPRForgettable.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 
 #include <vector>
 
@@ -21,6 +23,12 @@ public:
 	static void InvokeConsentCallbacks();
 	/// Raises OnConsentChanged.
 	static void InvokeChangeSettingsCallbacks();
+
+	/// Lists a live forgettable (an SDK adapter) for the forget-me request until the returned token is reset or
+	/// destroyed; the caller keeps the forgettable alive while the token holds it.
+	[[nodiscard]] static Engine::Subscription AddForgettable(IGDPRForgettable& forgettable);
+	/// The listed forgettables, in listing order.
+	[[nodiscard]] static std::vector<IGDPRForgettable*> Forgettables();
 
 private:
 	[[nodiscard]] static std::vector<ConsentCallback>& _ConsentCallbacks();

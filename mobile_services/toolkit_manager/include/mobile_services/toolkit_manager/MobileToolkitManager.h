@@ -5,6 +5,7 @@
 #include "mobile_services/toolkit_manager/ProjectType.h"
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "foundations/core/SingletonComponent.h"
 
@@ -15,7 +16,9 @@
 
 namespace Tarvo::MobileToolkit {
 /// The one lasting object of the mobile services: every feature object of the toolkit is made its child. This holds
-/// the start-up's authored settings, the project variant, the splash progress and the registry of SDK adapters.
+/// the start-up's authored settings, the project variant, the splash progress and the registry of SDK adapters. The
+/// start-up's two routines call features built above this package, so the splash's manager derives from this one
+/// and brings them.
 class MobileToolkitManager : public Core::Singletons::SingletonComponent<MobileToolkitManager> {
 public:
 	using PlatformType = IInstantiablePlatform::PlatformType;
@@ -37,6 +40,10 @@ public:
 		return object.AddComponent<T>();
 	}
 
+	/// Starts the pre-initialisation; with no scene to load (0 or less) the initialisation too, beside it. Called at
+	/// creation when auto-initialise is set.
+	void Initialize();
+
 	[[nodiscard]] int32_t SceneToLoad() const { return m_SceneToLoad; }
 	void SetSceneToLoad(const int32_t sceneToLoad) { m_SceneToLoad = sceneToLoad; }
 	[[nodiscard]] bool ReadyToInitialize() const { return m_PreInitialized; }
@@ -54,6 +61,13 @@ public:
 	void AddLoadable(Engine::Component& loadable);
 
 protected:
+	/// A second manager destroys its own object; the first becomes the instance, is kept across scene loads and,
+	/// when auto-initialise is set, starts.
+	void Awake() override;
+	/// The start-up's routines, run on this manager.
+	virtual Engine::Routine CO_PreInitialize() = 0;
+	virtual Engine::Routine CO_Initialize() = 0;
+
 	/// The live loadables, in list order; destroyed ones are skipped.
 	[[nodiscard]] std::vector<ILoadable*> Loadables() const;
 

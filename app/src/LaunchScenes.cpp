@@ -1,0 +1,33 @@
+#include "LaunchScenes.h"
+
+#include "mobile_services/consent_flow/ConsentTemplates.h"
+#include "mobile_services/splash/SplashScene.h"
+#include "mobile_services/startup_features/StartupFeatureSet.h"
+
+#include "devtools/cheat_menu/CheatsInstall.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+
+#include <string>
+
+namespace Brenk::App {
+namespace {
+// Only its camera's sky and the cheat menu until the game exists.
+void BuildGame() {
+	Engine::Camera& camera = Engine::SceneObject::Create("Main Camera").AddComponent<Engine::Camera>();
+	camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
+	camera.SetBackgroundColor({0.33f, 0.62f, 0.86f, 1.0f});
+	// The menu's gate removes it where no menu may be.
+	static_cast<void>(Tarvo::Cheats::CreateCheatMenu());
+}
+} // namespace
+
+void LaunchScenes::Register() {
+	Tarvo::MobileToolkit::StartupFeatureSet::Install();
+	Tarvo::MobileToolkit::ConsentTemplates::Register();
+	Engine::SceneManager::RegisterScene(std::string(SPLASH), [] { Tarvo::MobileToolkit::SplashScene::Build(1); });
+	Engine::SceneManager::RegisterScene(std::string(GAME), BuildGame);
+}
+} // namespace Brenk::App

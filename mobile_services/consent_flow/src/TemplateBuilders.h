@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Tarvo::MobileToolkit::TemplateBuilders {
+void RegisterPanels();
+void RegisterScreens();
+} // namespace Tarvo::MobileToolkit::TemplateBuilders
