@@ -58,6 +58,8 @@ PhysicsWorld::PhysicsWorld()
       m_Gravity(DEFAULT_GRAVITY) {
 	// Each body carries its own gravity (useGravity), so the world's stays zero.
 	m_World->setGravity(btVector3(0, 0, 0));
+	// Boxes of resting objects stay as they are; standalone colliders wake for the step in which they moved.
+	m_World->setForceUpdateAllAabbs(false);
 	m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
 	m_StepHook = FrameLoop::AddPhaseHook(FramePhase::PhysicsStep, [this] { Step(); });
 	m_CallbackHook = FrameLoop::AddPhaseHook(FramePhase::PhysicsCallbacks, [this] { DeliverContacts(); });
@@ -179,7 +181,7 @@ void PhysicsWorld::RemoveJointConstraint(JointState& state) {
 
 void PhysicsWorld::ForgetPairs(const Collider& collider) {
 	const int id = collider.GetInstanceID();
-	std::erase_if(m_Touching, [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
+	std::erase_if(m_Touching, [id](const ContactPair& pair) { return pair.key.first == id || pair.key.second == id; });
 }
 
 void PhysicsWorld::DetachFromCompound(Collider& collider) {

@@ -10,7 +10,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -71,6 +70,8 @@ struct JointState {
 
 /// One touching pair of colliders after a step; contacts are seen from first (normals point towards first).
 struct ContactPair {
+	/// The instance ids of first and second, in this order.
+	std::pair<int, int> key;
 	Handle<Collider> first;
 	Handle<Collider> second;
 	bool trigger = false;
@@ -143,13 +144,14 @@ private:
 	};
 	[[nodiscard]] static PairSide Describe(const btCollisionObject& object);
 	[[nodiscard]] static bool IsLive(const Collider* collider);
-	[[nodiscard]] static std::vector<Handle<Behaviour>> Receivers(const Collider& collider);
+	/// Fills m_Receivers with the behaviours that hear the collider's contacts.
+	void GatherReceivers(const Collider& collider);
 
 	void Step();
 	void Reset();
 	void ApplyMoveTargets(Rigidbody& body);
 	void RefreshCollider(Collider& collider);
-	void PlaceStandalone(Collider& collider, bool standalone);
+	void PlaceStandalone(Collider& collider, bool standalone, bool moved);
 	void RefreshBody(Rigidbody& body, float deltaTime);
 	void SetUpBody(Rigidbody& body);
 	void PlaceBody(Rigidbody& body, float deltaTime);
@@ -178,8 +180,23 @@ private:
 	std::vector<Collider*> m_Colliders;
 	std::vector<Rigidbody*> m_Bodies;
 	std::vector<FixedJoint*> m_Joints;
-	std::map<std::pair<int, int>, ContactPair> m_Touching;
+	/// A touching point of a step, before the points are grouped by pair.
+	struct FoundPoint {
+		std::pair<int, int> key;
+		int order = 0;
+		Collider* first = nullptr;
+		Collider* second = nullptr;
+		bool firstIsZero = true;
+		const btManifoldPoint* point = nullptr;
+	};
+	// Pairs sorted by key, without their contact points, which go to the events. The containers below are kept
+	// from step to step so a step allocates nothing once they have grown.
+	std::vector<ContactPair> m_Touching;
+	std::vector<ContactPair> m_Found;
+	std::vector<FoundPoint> m_FoundPoints;
 	std::vector<ContactEvent> m_Events;
+	std::vector<ContactEvent> m_Delivering;
+	std::vector<Handle<Behaviour>> m_Receivers;
 
 	Vector3 m_Gravity;
 	bool m_QueriesHitTriggers = true;
