@@ -21,19 +21,26 @@ bool PhysicsWorld::IsLive(const Collider* collider) {
 }
 
 void PhysicsWorld::GatherReceivers(const Collider& collider) {
-	m_Receivers.clear();
-	const auto gather = [this](const SceneObject& object) {
-		for (std::size_t i = 0; i < object.componentCount(); ++i) {
-			if (auto* behaviour = dynamic_cast<Behaviour*>(&object.GetComponentAt(i))) {
-				m_Receivers.emplace_back(behaviour);
+	ColliderState& state = *collider.m_State;
+	const Rigidbody* body = state.filterBody;
+	if (state.receiversVersion != HierarchyVersion() || state.receiversBody != body) {
+		state.receivers.clear();
+		const auto gather = [&state](const SceneObject& object) {
+			for (std::size_t i = 0; i < object.componentCount(); ++i) {
+				if (auto* behaviour = dynamic_cast<Behaviour*>(&object.GetComponentAt(i))) {
+					state.receivers.emplace_back(behaviour);
+				}
 			}
+		};
+		gather(collider.sceneObject());
+		if (body != nullptr && &body->sceneObject() != &collider.sceneObject()) {
+			gather(body->sceneObject());
 		}
-	};
-	gather(collider.sceneObject());
-	const Rigidbody* body = collider.m_State->filterBody;
-	if (body != nullptr && &body->sceneObject() != &collider.sceneObject()) {
-		gather(body->sceneObject());
+		state.receiversVersion = HierarchyVersion();
+		state.receiversBody = body;
 	}
+	// A copy: a callback may destroy the collider and its state with it.
+	m_Receivers.assign(state.receivers.begin(), state.receivers.end());
 }
 
 namespace {

@@ -51,7 +51,12 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
 	bool live = collider.isActiveAndEnabled();
 	Rigidbody* body = nullptr;
 	if (live) {
-		body = collider.GetComponentInParent<Rigidbody>();
+		// The lookup casts every component up the hierarchy; its answer only changes with the hierarchy.
+		if (state.parentBodyVersion != HierarchyVersion()) {
+			state.parentBody = collider.GetComponentInParent<Rigidbody>();
+			state.parentBodyVersion = HierarchyVersion();
+		}
+		body = state.parentBody;
 		if (body != nullptr && (body->m_State == nullptr || !body->m_State->live)) {
 			body = nullptr;
 		}

@@ -17,6 +17,8 @@ namespace {
 bool s_Alive = false;
 const Vector3 DEFAULT_GRAVITY{0.0f, -9.81f, 0.0f};
 constexpr int ALL_FILTER = btBroadphaseProxy::AllFilter;
+constexpr float WORLD_EXTENT = 100000.0f;
+constexpr unsigned MAX_PROXIES = 16384;
 
 } // namespace
 
@@ -51,7 +53,9 @@ bool PhysicsWorld::IsAlive() {
 PhysicsWorld::PhysicsWorld()
     : m_Configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       m_Dispatcher(std::make_unique<FilteringDispatcher>(m_Configuration.get())),
-      m_Broadphase(std::make_unique<btDbvtBroadphase>()),
+      m_Broadphase(std::make_unique<bt32BitAxisSweep3>(btVector3(-WORLD_EXTENT, -WORLD_EXTENT, -WORLD_EXTENT),
+                                                       btVector3(WORLD_EXTENT, WORLD_EXTENT, WORLD_EXTENT), MAX_PROXIES,
+                                                       nullptr, true)),
       m_Solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       m_World(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
                                                         m_Configuration.get())),

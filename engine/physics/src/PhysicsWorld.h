@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collision.h"
 
+#include <BulletCollision/BroadphaseCollision/btAxisSweep3.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -45,6 +46,13 @@ struct ColliderState {
 	bool filterTrigger = false;
 	Rigidbody* filterAttached = nullptr;
 	bool warnedEmptyMesh = false;
+	/// The nearest rigid body up the hierarchy as of hierarchyVersion; found again once the hierarchy changed.
+	Rigidbody* parentBody = nullptr;
+	std::uint64_t parentBodyVersion = 0;
+	/// The behaviours that hear this collider's contacts, as of receiversVersion and receiversBody.
+	std::vector<Handle<Behaviour>> receivers;
+	std::uint64_t receiversVersion = 0;
+	const Rigidbody* receiversBody = nullptr;
 };
 
 struct BodyState {
@@ -172,7 +180,7 @@ private:
 
 	std::unique_ptr<btDefaultCollisionConfiguration> m_Configuration;
 	std::unique_ptr<FilteringDispatcher> m_Dispatcher;
-	std::unique_ptr<btDbvtBroadphase> m_Broadphase;
+	std::unique_ptr<btBroadphaseInterface> m_Broadphase;
 	std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
 	std::unique_ptr<btDiscreteDynamicsWorld> m_World;
 	BroadphaseFilter m_Filter;
