@@ -122,6 +122,10 @@ void PhysicsWorld::PlaceStandalone(Collider& collider, const bool standalone, co
 	}
 	if (state.inWorld) {
 		m_World->removeCollisionObject(&state.object);
+		state.inWorld = false;
+	}
+	if (!HasRoomInBroadphase()) {
+		return;
 	}
 	int flags = btCollisionObject::CF_STATIC_OBJECT;
 	if (collider.isTrigger()) {
@@ -170,6 +174,10 @@ void PhysicsWorld::RefreshBody(Rigidbody& body, const float deltaTime) {
 	if (readd) {
 		if (state.inWorld) {
 			m_World->removeRigidBody(&backend);
+			state.inWorld = false;
+		}
+		if (!HasRoomInBroadphase()) {
+			return;
 		}
 		m_World->addRigidBody(&backend, ALL_FILTER, ALL_FILTER);
 		state.inWorld = true;

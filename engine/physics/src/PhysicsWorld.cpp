@@ -17,8 +17,8 @@ namespace {
 bool s_Alive = false;
 const Vector3 DEFAULT_GRAVITY{0.0f, -9.81f, 0.0f};
 constexpr int ALL_FILTER = btBroadphaseProxy::AllFilter;
+// The sweep's bounds: boxes beyond them are clamped to the border, which costs speed there but no contact.
 constexpr float WORLD_EXTENT = 100000.0f;
-constexpr unsigned MAX_PROXIES = 16384;
 
 } // namespace
 
@@ -256,6 +256,19 @@ void PhysicsWorld::ReaddAll() {
 	for (btCollisionObject* object : objects) {
 		Readd(*object);
 	}
+}
+
+bool PhysicsWorld::HasRoomInBroadphase() {
+	if (m_World->getNumCollisionObjects() < static_cast<int>(MAX_PROXIES)) {
+		return true;
+	}
+	// The sweep holds a fixed number of objects; one more would overwrite its end marker.
+	if (!m_WarnedFull) {
+		m_WarnedFull = true;
+		Log::Write(LogType::Error, "[Physics] More than " + std::to_string(MAX_PROXIES) +
+		                               " colliders and bodies; the others take no part in the simulation");
+	}
+	return false;
 }
 
 void PhysicsWorld::Step() {

@@ -155,6 +155,9 @@ private:
 	/// Fills m_Receivers with the behaviours that hear the collider's contacts.
 	void GatherReceivers(const Collider& collider);
 
+	static constexpr unsigned MAX_PROXIES = 32768;
+	/// Whether one more object fits in the broadphase; logs once when it does not.
+	[[nodiscard]] bool HasRoomInBroadphase();
 	void Step();
 	void Reset();
 	void ApplyMoveTargets(Rigidbody& body);
@@ -209,6 +212,7 @@ private:
 	Vector3 m_Gravity;
 	bool m_QueriesHitTriggers = true;
 	bool m_RefreshedThisStep = false;
+	bool m_WarnedFull = false;
 	LayerPairMatrix m_IgnoredLayers;
 
 	Subscription m_StepHook;
