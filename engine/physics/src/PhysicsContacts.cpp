@@ -20,18 +20,27 @@ bool PhysicsWorld::IsLive(const Collider* collider) {
 	       collider->m_State->live;
 }
 
-std::vector<Handle<Behaviour>> PhysicsWorld::Receivers(const Collider& collider) {
-	std::vector<Handle<Behaviour>> receivers;
-	for (Behaviour* behaviour : collider.sceneObject().GetComponents<Behaviour>()) {
-		receivers.emplace_back(behaviour);
-	}
-	const Rigidbody* body = collider.m_State->filterBody;
-	if (body != nullptr && &body->sceneObject() != &collider.sceneObject()) {
-		for (Behaviour* behaviour : body->sceneObject().GetComponents<Behaviour>()) {
-			receivers.emplace_back(behaviour);
+void PhysicsWorld::GatherReceivers(const Collider& collider) {
+	ColliderState& state = *collider.m_State;
+	const Rigidbody* body = state.filterBody;
+	if (state.receiversVersion != HierarchyVersion() || state.receiversBody != body) {
+		state.receivers.clear();
+		const auto gather = [&state](const SceneObject& object) {
+			for (std::size_t i = 0; i < object.componentCount(); ++i) {
+				if (auto* behaviour = dynamic_cast<Behaviour*>(&object.GetComponentAt(i))) {
+					state.receivers.emplace_back(behaviour);
+				}
+			}
+		};
+		gather(collider.sceneObject());
+		if (body != nullptr && &body->sceneObject() != &collider.sceneObject()) {
+			gather(body->sceneObject());
 		}
+		state.receiversVersion = HierarchyVersion();
+		state.receiversBody = body;
 	}
-	return receivers;
+	// A copy: a callback may destroy the collider and its state with it.
+	m_Receivers.assign(state.receivers.begin(), state.receivers.end());
 }
 
 namespace {
@@ -64,7 +73,7 @@ Vector3 PhysicsWorld::StepStartVelocity(const Collider& collider) {
 }
 
 void PhysicsWorld::CollectContacts() {
-	std::map<std::pair<int, int>, ContactPair> touching;
+	m_FoundPoints.clear();
 	for (int i = 0; i < m_Dispatcher->getNumManifolds(); ++i) {
 		const btPersistentManifold& manifold = *m_Dispatcher->getManifoldByIndexInternal(i);
 		if (!ShouldPair(*manifold.getBody0(), *manifold.getBody1())) {
@@ -81,43 +90,71 @@ void PhysicsWorld::CollectContacts() {
 				continue;
 			}
 			const bool firstIsZero = collider0->GetInstanceID() < collider1->GetInstanceID();
-			Collider& first = firstIsZero ? *collider0 : *collider1;
-			Collider& second = firstIsZero ? *collider1 : *collider0;
-			ContactPair& pair = touching[{first.GetInstanceID(), second.GetInstanceID()}];
-			if (!pair.first) {
-				pair.first = &first;
-				pair.second = &second;
-				pair.trigger = first.isTrigger() || second.isTrigger();
-				pair.firstVelocity = StepStartVelocity(first);
-				pair.secondVelocity = StepStartVelocity(second);
-			}
-			// Bullet's normal points from body 1 towards body 0.
-			const Vector3 normal = FromBullet(point.m_normalWorldOnB);
-			pair.contacts.push_back(
-			    ContactPoint{FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
-			                 firstIsZero ? normal : -normal, point.getDistance(), pair.first, pair.second});
+			Collider* first = firstIsZero ? collider0 : collider1;
+			Collider* second = firstIsZero ? collider1 : collider0;
+			m_FoundPoints.push_back(FoundPoint{{first->GetInstanceID(), second->GetInstanceID()},
+			                                   static_cast<int>(m_FoundPoints.size()),
+			                                   first,
+			                                   second,
+			                                   firstIsZero,
+			                                   &point});
 		}
 	}
-	for (auto& [key, pair] : touching) {
-		const ContactPhase phase = m_Touching.contains(key) ? ContactPhase::Stay : ContactPhase::Enter;
-		m_Events.push_back(ContactEvent{phase, pair});
+	// By pair, and within a pair in the order the manifolds gave the points.
+	std::sort(m_FoundPoints.begin(), m_FoundPoints.end(), [](const FoundPoint& a, const FoundPoint& b) {
+		return a.key != b.key ? a.key < b.key : a.order < b.order;
+	});
+	m_Found.clear();
+	for (const FoundPoint& found : m_FoundPoints) {
+		if (m_Found.empty() || m_Found.back().key != found.key) {
+			ContactPair& pair = m_Found.emplace_back();
+			pair.key = found.key;
+			pair.first = found.first;
+			pair.second = found.second;
+			pair.trigger = found.first->isTrigger() || found.second->isTrigger();
+			pair.firstVelocity = StepStartVelocity(*found.first);
+			pair.secondVelocity = StepStartVelocity(*found.second);
+		}
+		ContactPair& pair = m_Found.back();
+		// Trigger callbacks take no contact points.
+		if (pair.trigger) {
+			continue;
+		}
+		const btManifoldPoint& point = *found.point;
+		// Bullet's normal points from body 1 towards body 0.
+		const Vector3 normal = FromBullet(point.m_normalWorldOnB);
+		pair.contacts.push_back(
+		    ContactPoint{FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
+		                 found.firstIsZero ? normal : -normal, point.getDistance(), pair.first, pair.second});
 	}
-	for (auto& [key, pair] : m_Touching) {
-		if (!touching.contains(key) && IsLive(pair.first.Get()) && IsLive(pair.second.Get())) {
-			pair.contacts.clear();
-			m_Events.push_back(ContactEvent{ContactPhase::Exit, std::move(pair)});
+	const auto byKey = [](const ContactPair& pair, const std::pair<int, int>& key) { return pair.key < key; };
+	const auto contains = [&byKey](const std::vector<ContactPair>& pairs, const std::pair<int, int>& key) {
+		const auto found = std::lower_bound(pairs.begin(), pairs.end(), key, byKey);
+		return found != pairs.end() && found->key == key;
+	};
+	for (ContactPair& pair : m_Found) {
+		const ContactPhase phase = contains(m_Touching, pair.key) ? ContactPhase::Stay : ContactPhase::Enter;
+		ContactEvent& event = m_Events.emplace_back(ContactEvent{phase, pair});
+		event.pair.contacts = std::move(pair.contacts);
+		pair.contacts.clear();
+	}
+	for (ContactPair& pair : m_Touching) {
+		if (!contains(m_Found, pair.key) && IsLive(pair.first.Get()) && IsLive(pair.second.Get())) {
+			m_Events.push_back(ContactEvent{ContactPhase::Exit, pair});
 		}
 	}
-	m_Touching = std::move(touching);
+	m_Touching.swap(m_Found);
 }
 
 void PhysicsWorld::DeliverContacts() {
-	const std::vector<ContactEvent> events = std::move(m_Events);
-	m_Events.clear();
-	for (const ContactEvent& event : events) {
+	// Swapped, not moved, so both lists keep their room for the next step.
+	m_Delivering.clear();
+	m_Delivering.swap(m_Events);
+	for (const ContactEvent& event : m_Delivering) {
 		Deliver(event, true);
 		Deliver(event, false);
 	}
+	m_Delivering.clear();
 }
 
 void PhysicsWorld::Deliver(const ContactEvent& event, const bool firstSide) {
@@ -126,11 +163,16 @@ void PhysicsWorld::Deliver(const ContactEvent& event, const bool firstSide) {
 	if (!IsLive(self.Get()) || !IsLive(other.Get())) {
 		return;
 	}
-	std::vector<ContactPoint> contacts = firstSide ? event.pair.contacts : SeenFromSecond(event.pair.contacts);
 	const Vector3 selfVelocity = firstSide ? event.pair.firstVelocity : event.pair.secondVelocity;
 	const Vector3 otherVelocity = firstSide ? event.pair.secondVelocity : event.pair.firstVelocity;
 	// Like the engine this stands in for, disabled behaviours hear contacts too, so one can enable itself on them.
-	for (const Handle<Behaviour>& receiver : Receivers(*self.Get())) {
+	GatherReceivers(*self.Get());
+	// A collision's points are seen from the receiving side; triggers take none.
+	std::vector<ContactPoint> contacts;
+	if (!event.pair.trigger) {
+		contacts = firstSide ? event.pair.contacts : SeenFromSecond(event.pair.contacts);
+	}
+	for (const Handle<Behaviour>& receiver : m_Receivers) {
 		Behaviour* behaviour = receiver.Get();
 		Collider* otherCollider = other.Get();
 		if (behaviour == nullptr || !IsLive(self.Get()) || !IsLive(otherCollider)) {

@@ -51,7 +51,12 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
 	bool live = collider.isActiveAndEnabled();
 	Rigidbody* body = nullptr;
 	if (live) {
-		body = collider.GetComponentInParent<Rigidbody>();
+		// The lookup casts every component up the hierarchy; its answer only changes with the hierarchy.
+		if (state.parentBodyVersion != HierarchyVersion()) {
+			state.parentBody = collider.GetComponentInParent<Rigidbody>();
+			state.parentBodyVersion = HierarchyVersion();
+		}
+		body = state.parentBody;
 		if (body != nullptr && (body->m_State == nullptr || !body->m_State->live)) {
 			body = nullptr;
 		}
@@ -87,12 +92,14 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
 	if (compoundBody != nullptr) {
 		compoundBody->m_State->children.push_back(&collider);
 	}
-	state.object.setWorldTransform(ColliderWorldTransform(collider));
+	const btTransform placement = ColliderWorldTransform(collider);
+	const bool moved = !(placement == state.object.getWorldTransform());
+	state.object.setWorldTransform(placement);
 	state.filterBody = body;
-	PlaceStandalone(collider, standalone);
+	PlaceStandalone(collider, standalone, moved);
 }
 
-void PhysicsWorld::PlaceStandalone(Collider& collider, const bool standalone) {
+void PhysicsWorld::PlaceStandalone(Collider& collider, const bool standalone, const bool moved) {
 	ColliderState& state = *collider.m_State;
 	if (!standalone) {
 		if (state.inWorld) {
@@ -108,17 +115,24 @@ void PhysicsWorld::PlaceStandalone(Collider& collider, const bool standalone) {
 	state.filterTrigger = collider.isTrigger();
 	state.filterAttached = state.filterBody;
 	if (state.inWorld && !keyChanged) {
+		// A standalone collider that stayed put sleeps, so the world neither refreshes its box in the broadphase
+		// nor takes it out of the broadphase's tree of resting objects; pairs with moving bodies still collide.
+		state.object.forceActivationState(moved ? ACTIVE_TAG : ISLAND_SLEEPING);
 		return;
 	}
 	if (state.inWorld) {
 		m_World->removeCollisionObject(&state.object);
+		state.inWorld = false;
+	}
+	if (!HasRoomInBroadphase()) {
+		return;
 	}
 	int flags = btCollisionObject::CF_STATIC_OBJECT;
 	if (collider.isTrigger()) {
 		flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
 	}
 	state.object.setCollisionFlags(flags);
-	state.object.forceActivationState(DISABLE_DEACTIVATION);
+	state.object.forceActivationState(ACTIVE_TAG);
 	m_World->addCollisionObject(&state.object, ALL_FILTER, ALL_FILTER);
 	state.inWorld = true;
 }
@@ -140,15 +154,30 @@ void PhysicsWorld::RefreshBody(Rigidbody& body, const float deltaTime) {
 		readd = true;
 	}
 	const btTransform inverse = ToBullet(body.transform().position(), body.transform().rotation()).inverse();
+	bool childMoved = false;
 	for (std::size_t i = 0; i < state.children.size(); ++i) {
-		state.compound->updateChildTransform(static_cast<int>(i), inverse * ColliderWorldTransform(*state.children[i]),
-		                                     false);
+		const int index = static_cast<int>(i);
+		const btTransform local = inverse * ColliderWorldTransform(*state.children[i]);
+		if (!(local == state.compound->getChildTransform(index))) {
+			state.compound->updateChildTransform(index, local, false);
+			childMoved = true;
+		}
 	}
-	state.compound->recalculateLocalAabb();
+	if (childMoved) {
+		state.compound->recalculateLocalAabb();
+		// Only awake objects have their broadphase boxes refreshed by the step.
+		if (state.inWorld && !backend.isActive()) {
+			m_World->updateSingleAabb(&backend);
+		}
+	}
 	SetUpBody(body);
 	if (readd) {
 		if (state.inWorld) {
 			m_World->removeRigidBody(&backend);
+			state.inWorld = false;
+		}
+		if (!HasRoomInBroadphase()) {
+			return;
 		}
 		m_World->addRigidBody(&backend, ALL_FILTER, ALL_FILTER);
 		state.inWorld = true;

@@ -17,6 +17,8 @@ namespace {
 bool s_Alive = false;
 const Vector3 DEFAULT_GRAVITY{0.0f, -9.81f, 0.0f};
 constexpr int ALL_FILTER = btBroadphaseProxy::AllFilter;
+// The sweep's bounds: boxes beyond them are clamped to the border, which costs speed there but no contact.
+constexpr float WORLD_EXTENT = 100000.0f;
 
 } // namespace
 
@@ -51,13 +53,17 @@ bool PhysicsWorld::IsAlive() {
 PhysicsWorld::PhysicsWorld()
     : m_Configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       m_Dispatcher(std::make_unique<FilteringDispatcher>(m_Configuration.get())),
-      m_Broadphase(std::make_unique<btDbvtBroadphase>()),
+      m_Broadphase(std::make_unique<bt32BitAxisSweep3>(btVector3(-WORLD_EXTENT, -WORLD_EXTENT, -WORLD_EXTENT),
+                                                       btVector3(WORLD_EXTENT, WORLD_EXTENT, WORLD_EXTENT), MAX_PROXIES,
+                                                       nullptr, true)),
       m_Solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       m_World(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
                                                         m_Configuration.get())),
       m_Gravity(DEFAULT_GRAVITY) {
 	// Each body carries its own gravity (useGravity), so the world's stays zero.
 	m_World->setGravity(btVector3(0, 0, 0));
+	// Boxes of resting objects stay as they are; standalone colliders wake for the step in which they moved.
+	m_World->setForceUpdateAllAabbs(false);
 	m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
 	m_StepHook = FrameLoop::AddPhaseHook(FramePhase::PhysicsStep, [this] { Step(); });
 	m_CallbackHook = FrameLoop::AddPhaseHook(FramePhase::PhysicsCallbacks, [this] { DeliverContacts(); });
@@ -179,7 +185,7 @@ void PhysicsWorld::RemoveJointConstraint(JointState& state) {
 
 void PhysicsWorld::ForgetPairs(const Collider& collider) {
 	const int id = collider.GetInstanceID();
-	std::erase_if(m_Touching, [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
+	std::erase_if(m_Touching, [id](const ContactPair& pair) { return pair.key.first == id || pair.key.second == id; });
 }
 
 void PhysicsWorld::DetachFromCompound(Collider& collider) {
@@ -250,6 +256,19 @@ void PhysicsWorld::ReaddAll() {
 	for (btCollisionObject* object : objects) {
 		Readd(*object);
 	}
+}
+
+bool PhysicsWorld::HasRoomInBroadphase() {
+	if (m_World->getNumCollisionObjects() < static_cast<int>(MAX_PROXIES)) {
+		return true;
+	}
+	// The sweep holds a fixed number of objects; one more would overwrite its end marker.
+	if (!m_WarnedFull) {
+		m_WarnedFull = true;
+		Log::Write(LogType::Error, "[Physics] More than " + std::to_string(MAX_PROXIES) +
+		                               " colliders and bodies; the others take no part in the simulation");
+	}
+	return false;
 }
 
 void PhysicsWorld::Step() {

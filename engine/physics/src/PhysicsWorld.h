@@ -7,10 +7,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collision.h"
 
+#include <BulletCollision/BroadphaseCollision/btAxisSweep3.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -46,6 +46,13 @@ struct ColliderState {
 	bool filterTrigger = false;
 	Rigidbody* filterAttached = nullptr;
 	bool warnedEmptyMesh = false;
+	/// The nearest rigid body up the hierarchy as of hierarchyVersion; found again once the hierarchy changed.
+	Rigidbody* parentBody = nullptr;
+	std::uint64_t parentBodyVersion = 0;
+	/// The behaviours that hear this collider's contacts, as of receiversVersion and receiversBody.
+	std::vector<Handle<Behaviour>> receivers;
+	std::uint64_t receiversVersion = 0;
+	const Rigidbody* receiversBody = nullptr;
 };
 
 struct BodyState {
@@ -71,6 +78,8 @@ struct JointState {
 
 /// One touching pair of colliders after a step; contacts are seen from first (normals point towards first).
 struct ContactPair {
+	/// The instance ids of first and second, in this order.
+	std::pair<int, int> key;
 	Handle<Collider> first;
 	Handle<Collider> second;
 	bool trigger = false;
@@ -143,13 +152,17 @@ private:
 	};
 	[[nodiscard]] static PairSide Describe(const btCollisionObject& object);
 	[[nodiscard]] static bool IsLive(const Collider* collider);
-	[[nodiscard]] static std::vector<Handle<Behaviour>> Receivers(const Collider& collider);
+	/// Fills m_Receivers with the behaviours that hear the collider's contacts.
+	void GatherReceivers(const Collider& collider);
 
+	static constexpr unsigned MAX_PROXIES = 32768;
+	/// Whether one more object fits in the broadphase; logs once when it does not.
+	[[nodiscard]] bool HasRoomInBroadphase();
 	void Step();
 	void Reset();
 	void ApplyMoveTargets(Rigidbody& body);
 	void RefreshCollider(Collider& collider);
-	void PlaceStandalone(Collider& collider, bool standalone);
+	void PlaceStandalone(Collider& collider, bool standalone, bool moved);
 	void RefreshBody(Rigidbody& body, float deltaTime);
 	void SetUpBody(Rigidbody& body);
 	void PlaceBody(Rigidbody& body, float deltaTime);
@@ -170,7 +183,7 @@ private:
 
 	std::unique_ptr<btDefaultCollisionConfiguration> m_Configuration;
 	std::unique_ptr<FilteringDispatcher> m_Dispatcher;
-	std::unique_ptr<btDbvtBroadphase> m_Broadphase;
+	std::unique_ptr<btBroadphaseInterface> m_Broadphase;
 	std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
 	std::unique_ptr<btDiscreteDynamicsWorld> m_World;
 	BroadphaseFilter m_Filter;
@@ -178,12 +191,28 @@ private:
 	std::vector<Collider*> m_Colliders;
 	std::vector<Rigidbody*> m_Bodies;
 	std::vector<FixedJoint*> m_Joints;
-	std::map<std::pair<int, int>, ContactPair> m_Touching;
+	/// A touching point of a step, before the points are grouped by pair.
+	struct FoundPoint {
+		std::pair<int, int> key;
+		int order = 0;
+		Collider* first = nullptr;
+		Collider* second = nullptr;
+		bool firstIsZero = true;
+		const btManifoldPoint* point = nullptr;
+	};
+	// Pairs sorted by key, without their contact points, which go to the events. The containers below are kept
+	// from step to step so a step allocates nothing once they have grown.
+	std::vector<ContactPair> m_Touching;
+	std::vector<ContactPair> m_Found;
+	std::vector<FoundPoint> m_FoundPoints;
 	std::vector<ContactEvent> m_Events;
+	std::vector<ContactEvent> m_Delivering;
+	std::vector<Handle<Behaviour>> m_Receivers;
 
 	Vector3 m_Gravity;
 	bool m_QueriesHitTriggers = true;
 	bool m_RefreshedThisStep = false;
+	bool m_WarnedFull = false;
 	LayerPairMatrix m_IgnoredLayers;
 
 	Subscription m_StepHook;

@@ -79,6 +79,31 @@ TEST(Triggers, ATriggerMovedByItsTransformIsTestedWhereItWasPutAndStaticPairsSta
 	EXPECT_EQ(zoneLog.Entries.front().Frame, 1 + 1);
 }
 
+TEST(Triggers, AStaticTriggerAtRestKeepsItsStayAndIsFoundWhereverItIsMovedAfterResting) {
+	Testing::TestLoop loop;
+	BoxCollider& zone = MakeBox("Zone", {10, 0, 0}, {2, 2, 2}, BodyKind::Static, true);
+	MakeBox("Wagon", {0, 0, 0}, {1, 1, 1}, BodyKind::Kinematic);
+	ContactLog& zoneLog = zone.sceneObject().AddComponent<ContactLog>();
+	const auto restThenMove = [&](const Vector3& position) {
+		loop.Step(3);
+		zone.transform().SetPosition(position);
+		loop.Step();
+	};
+	// Each move comes after three steps at rest: onto the wagon, away, onto it from the other side.
+	restThenMove({0.5f, 0, 0});
+	EXPECT_EQ(zoneLog.Count("TriggerEnter"), 1);
+	EXPECT_EQ(zoneLog.Entries.back().Frame, 4);
+	restThenMove({10, 0, 0});
+	EXPECT_EQ(zoneLog.Count("TriggerStay"), 3) << "a resting trigger still hears the wagon in it";
+	EXPECT_EQ(zoneLog.Count("TriggerExit"), 1);
+	EXPECT_EQ(zoneLog.Entries.back().Frame, 8);
+	restThenMove({-0.5f, 0, 0});
+	EXPECT_EQ(zoneLog.Count("TriggerEnter"), 2);
+	EXPECT_EQ(zoneLog.Entries.back().What, "TriggerEnter");
+	EXPECT_EQ(zoneLog.Entries.back().Frame, 12);
+	EXPECT_EQ(zoneLog.Entries.size(), 6u);
+}
+
 TEST(Triggers, ABodyLeavingWithoutExitGetsNoCallbackAfterwards) {
 	const struct Case {
 		const char* Name;
@@ -158,6 +183,34 @@ TEST(Collisions, TheRigidBodysObjectHearsContactsOfItsChildColliders) {
 	EXPECT_NEAR(train.transform().position().y, 2.0f, 0.02f) << "the wheel (radius 0.5, 1 below) rests on y 0.5";
 	EXPECT_EQ(trainLog.Count("CollisionEnter"), 1);
 	EXPECT_EQ(wheelLog.Count("CollisionEnter"), 1);
+}
+
+TEST(Collisions, ABodyAddedOrRemovedLaterTakesTheCollidersWithItAndLateListenersHearTheRest) {
+	Testing::TestLoop loop;
+	MakeBox("Ground", {0, 0, 0}, {10, 1, 10});
+	SceneObject& train = SceneObject::Create("Train");
+	train.transform().SetPosition({0, 3, 0});
+	SceneObject& wheel = SceneObject::Create("Wheel");
+	wheel.transform().SetParent(&train.transform(), false);
+	BoxCollider& box = wheel.AddComponent<BoxCollider>();
+	loop.Step(5);
+	EXPECT_EQ(box.attachedRigidbody(), nullptr);
+	EXPECT_FLOAT_EQ(train.transform().position().y, 3.0f);
+
+	// A body on the parent after the collider took part: the wheel falls with it and lands on the ground (top 0.5).
+	Rigidbody& body = train.AddComponent<Rigidbody>();
+	loop.Step(90);
+	EXPECT_EQ(box.attachedRigidbody(), &body);
+	EXPECT_NEAR(train.transform().position().y, 1.0f, 0.02f);
+	ContactLog& trainLog = train.AddComponent<ContactLog>();
+	loop.Step(3);
+	EXPECT_EQ(trainLog.Count("CollisionStay"), 3) << "a listener added while touching hears the stays";
+
+	// Without the body the wheel is a static collider of its own, and the train hears it no more.
+	Object::DestroyImmediate(&body);
+	loop.Step(3);
+	EXPECT_EQ(box.attachedRigidbody(), nullptr);
+	EXPECT_EQ(trainLog.Entries.size(), 3u);
 }
 
 TEST(Layers, NamesMasksAndTheCollisionMatrix) {

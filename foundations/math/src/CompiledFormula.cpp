@@ -9,8 +9,6 @@
 
 namespace Tarvo::Math::Detail {
 namespace {
-constexpr std::size_t STACK_ON_FRAME = 32;
-
 float Operate(const char kind, const float left, const float right) {
 	switch (kind) {
 	case '+': return left + right;
@@ -23,6 +21,11 @@ float Operate(const char kind, const float left, const float right) {
 } // namespace
 
 CompiledFormula::CompiledFormula(const std::string_view formula) {
+	Read(formula);
+	Finish();
+}
+
+void CompiledFormula::Read(const std::string_view formula) {
 	uint32_t depth = 0;
 	for (const ExpressionToken& token : ShuntingYardAlgorithm::PostFix(formula)) {
 		switch (token.TokenType) {
@@ -72,8 +75,6 @@ CompiledFormula::CompiledFormula(const std::string_view formula) {
 		AddFailure(FailureKind::Runtime, "[ExpressionEvaluator] The formula has no value");
 		return;
 	}
-	// Values left below the top one (operators that were never recognised) are ignored: the result is the top slot.
-	m_ResultSlot = depth - 1;
 }
 
 void CompiledFormula::AddLoad(const Source from, const uint32_t slot, const float number, const uint32_t index) {
@@ -116,7 +117,29 @@ void CompiledFormula::Raise() const {
 	throw std::runtime_error(m_Failure);
 }
 
-float CompiledFormula::Run(const std::span<const float> args, float* const stack) const {
+void CompiledFormula::Finish() {
+	m_ArgumentsChecked = m_Fails ? SIZE_MAX : m_ArgumentsNeeded;
+	if (m_Fails) {
+		return;
+	}
+	// Values left below the top one are never read, so a formula whose last step loads a number is that number.
+	if (m_Steps.back().Kind == StepKind::Load && m_Steps.back().From == Source::Number) {
+		m_IsConstant = true;
+		m_Constant = m_Steps.back().Number;
+		return;
+	}
+	m_Program.reserve(m_Steps.size());
+	for (const Step& step : m_Steps) {
+		// Codes run in the order of the step kinds, each kind's sources in the order Slot, Number, Argument.
+		const auto code =
+		    step.Kind == StepKind::Load
+		        ? static_cast<Code>(step.From == Source::Number ? 0 : 1)
+		        : static_cast<Code>(2 + (static_cast<int>(step.Kind) - 1) * 3 + static_cast<int>(step.From));
+		m_Program.push_back(Instruction{code, step.Slot, step.Number, step.Index});
+	}
+}
+
+void CompiledFormula::CheckArguments(const std::span<const float> args) const {
 	// Reading a variable is the only step that can fail on its own, so the first one outside the arguments raises
 	// before anything runs, which is what it would have raised in its turn.
 	if (args.size() < m_ArgumentsNeeded) {
@@ -130,28 +153,9 @@ float CompiledFormula::Run(const std::span<const float> args, float* const stack
 	if (m_Fails) {
 		Raise();
 	}
-	for (const Step& step : m_Steps) {
-		float* const slot = stack + step.Slot;
-		const float value = step.From == Source::Number     ? step.Number
-		                    : step.From == Source::Argument ? args[step.Index]
-		                                                    : slot[1];
-		switch (step.Kind) {
-		case StepKind::Load: *slot = value; break;
-		case StepKind::Add: *slot += value; break;
-		case StepKind::Substract: *slot -= value; break;
-		case StepKind::Multiply: *slot *= value; break;
-		case StepKind::Divide: *slot /= value; break;
-		case StepKind::Power: *slot = ShuntingYardAlgorithm::Power(*slot, value); break;
-		}
-	}
-	return stack[m_ResultSlot];
 }
 
-float CompiledFormula::Evaluate(const std::span<const float> args) const {
-	if (m_Depth <= STACK_ON_FRAME) {
-		std::array<float, STACK_ON_FRAME> stack;
-		return Run(args, stack.data());
-	}
+float CompiledFormula::RunOnHeap(const std::span<const float> args) const {
 	std::vector<float> stack(m_Depth);
 	return Run(args, stack.data());
 }

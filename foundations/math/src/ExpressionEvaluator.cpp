@@ -19,29 +19,30 @@ struct TextHash {
 
 using FormulaCache = std::unordered_map<std::string, Detail::CompiledFormula, TextHash, std::equal_to<>>;
 
-struct KeptFormulas {
-	FormulaCache Cache;
-	// The formula of the last call, found without hashing its text when the same one comes again.
-	std::string LastText;
-	const Detail::CompiledFormula* Last = nullptr;
-};
+// The formula of the last call with its text (the cache's key), so the same one again costs one comparison. Plain
+// pointer, so reading it takes no per-thread initialisation check.
+thread_local const FormulaCache::value_type* t_Last = nullptr;
+
+[[gnu::noinline]] const Detail::CompiledFormula& Find(const std::string_view formula) {
+	thread_local FormulaCache cache;
+	auto found = cache.find(formula);
+	if (found == cache.end()) {
+		Detail::CompiledFormula compiled(formula);
+		if (cache.size() >= KEPT_FORMULAS) {
+			t_Last = nullptr;
+			cache.clear();
+		}
+		found = cache.emplace(std::string(formula), std::move(compiled)).first;
+	}
+	t_Last = &*found;
+	return found->second;
+}
 
 const Detail::CompiledFormula& Compiled(const std::string_view formula) {
-	thread_local KeptFormulas kept;
-	if (kept.Last != nullptr && formula == kept.LastText) {
-		return *kept.Last;
+	if (t_Last != nullptr && t_Last->first == formula) [[likely]] {
+		return t_Last->second;
 	}
-	auto found = kept.Cache.find(formula);
-	if (found == kept.Cache.end()) {
-		Detail::CompiledFormula compiled(formula);
-		if (kept.Cache.size() >= KEPT_FORMULAS) {
-			kept.Cache.clear();
-		}
-		found = kept.Cache.emplace(std::string(formula), std::move(compiled)).first;
-	}
-	kept.LastText.assign(formula);
-	kept.Last = &found->second;
-	return found->second;
+	return Find(formula);
 }
 } // namespace
 
