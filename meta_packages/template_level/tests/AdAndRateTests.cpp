@@ -88,8 +88,8 @@ TEST_P(AdGate, LetsTheRequestThroughPastTheFirstLevelsAndShowsTheAdOneSecondLate
 	EXPECT_FALSE(ControlManager::Instance().Locked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AdGate, testing::ValuesIn(AD_CASES), [](const auto& info) {
-	std::string name = info.param.Name;
+INSTANTIATE_TEST_SUITE_P(Cases, AdGate, testing::ValuesIn(AD_CASES), [](const auto& testInfo) {
+	std::string name = testInfo.param.Name;
 	for (char& c : name) {
 		c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
 	}
