@@ -10,7 +10,8 @@
 
 namespace Engine {
 namespace {
-constexpr const char* LIST_ENTRY = "boolean";
+constexpr const char* FLAG_ENTRY = "boolean";
+constexpr const char* INT_ENTRY = "int";
 
 // The shortest digits that read back to value, without sign or point, and the decimal exponent of the first one.
 void ShortestDigits(const double value, std::string& digits, int& exponent) {
@@ -130,7 +131,13 @@ public:
 	void Field(const std::string_view name, std::vector<bool>& value) override {
 		pugi::xml_node list = m_Root.append_child(std::string(name).c_str());
 		for (const bool entry : value) {
-			list.append_child(LIST_ENTRY).text().set(entry ? "true" : "false");
+			list.append_child(FLAG_ENTRY).text().set(entry ? "true" : "false");
+		}
+	}
+	void Field(const std::string_view name, std::vector<int32_t>& value) override {
+		pugi::xml_node list = m_Root.append_child(std::string(name).c_str());
+		for (const int32_t entry : value) {
+			list.append_child(INT_ENTRY).text().set(std::to_string(entry).c_str());
 		}
 	}
 
@@ -182,18 +189,12 @@ public:
 		});
 	}
 	void Field(const std::string_view name, std::vector<bool>& value) override {
-		const pugi::xml_node list = m_Root.child(std::string(name).c_str());
-		const size_t before = value.size();
-		for (const pugi::xml_node entry : list.children(LIST_ENTRY)) {
-			bool flag = false;
-			if (!ParseBool(entry.text().get(), flag)) {
-				// A list read in part would shift every later entry, so a bad one leaves the list as it was.
-				value.resize(before);
-				Fail(name);
-				return;
-			}
-			value.push_back(flag);
-		}
+		ReadList(name, FLAG_ENTRY, value,
+		         [](const std::string_view text, bool& entry) { return ParseBool(text, entry); });
+	}
+	void Field(const std::string_view name, std::vector<int32_t>& value) override {
+		ReadList(name, INT_ENTRY, value,
+		         [](const std::string_view text, int32_t& entry) { return ParseNumber(text, entry); });
 	}
 
 private:
@@ -204,6 +205,22 @@ private:
 			Error = "The element " + std::string(name) + " holds a value that does not parse.";
 		}
 		BadFields.emplace_back(name);
+	}
+
+	template <typename T, typename Parse>
+	void ReadList(const std::string_view name, const char* entryName, std::vector<T>& value, Parse parse) {
+		const pugi::xml_node list = m_Root.child(std::string(name).c_str());
+		const size_t before = value.size();
+		for (const pugi::xml_node entry : list.children(entryName)) {
+			T parsed{};
+			if (!parse(std::string_view(entry.text().get()), parsed)) {
+				// A list read in part would shift every later entry, so a bad one leaves the list as it was.
+				value.resize(before);
+				Fail(name);
+				return;
+			}
+			value.push_back(parsed);
+		}
 	}
 
 	template <typename Parse> void Read(const std::string_view name, Parse parse) {

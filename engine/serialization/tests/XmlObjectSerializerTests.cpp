@@ -246,3 +246,37 @@ TEST(XmlObjectSerializer, RefusesADocumentTypeWithoutApplyingIt) {
 	EXPECT_EQ(data.coins, 0);
 	EXPECT_EQ(data.version, "0.0.0");
 }
+
+namespace {
+struct IdRecord final : Engine::IXmlSerializable {
+	std::vector<int32_t> Ids;
+	[[nodiscard]] std::string_view XmlTypeName() const override { return "IdRecord"; }
+	void VisitXmlFields(XmlFieldVisitor& visitor) override { visitor.Field("Ids", Ids); }
+};
+} // namespace
+
+TEST(XmlObjectSerializer, WritesAndReadsAListOfIntegersOneIntChildPerEntry) {
+	IdRecord written;
+	written.Ids = {3, -7, 2147483647};
+	const std::string text = XmlObjectSerializer::Serialize(written);
+	EXPECT_EQ(text, R"(<?xml version="1.0" encoding="utf-16"?>
+<IdRecord xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
+  <Ids>
+    <int>3</int>
+    <int>-7</int>
+    <int>2147483647</int>
+  </Ids>
+</IdRecord>)");
+	IdRecord read;
+	read.Ids = {1};
+	std::string error;
+	ASSERT_TRUE(XmlObjectSerializer::TryDeserialize(text, read, error)) << error;
+	EXPECT_EQ(read.Ids, (std::vector<int32_t>{1, 3, -7, 2147483647}));
+
+	IdRecord damaged;
+	damaged.Ids = {5};
+	const Engine::XmlReadReport report =
+	    XmlObjectSerializer::Read("<IdRecord><Ids><int>4</int><int>2147483648</int></Ids></IdRecord>", damaged);
+	EXPECT_EQ(report.BadFields, std::vector<std::string>{"Ids"});
+	EXPECT_EQ(damaged.Ids, std::vector<int32_t>{5});
+}

@@ -20,5 +20,7 @@ public:
 	virtual void Field(std::string_view name, std::optional<std::string>& value) = 0;
 	/// A list of flags, one "boolean" child per entry; reading appends to the list the record already holds.
 	virtual void Field(std::string_view name, std::vector<bool>& value) = 0;
+	/// A list of 32-bit integers, one "int" child per entry; reading appends as for flags.
+	virtual void Field(std::string_view name, std::vector<int32_t>& value) = 0;
 };
 } // namespace Engine
