@@ -5,6 +5,7 @@
 #include "MainThreadQueue.h"
 #include "RoutineScheduler.h"
 #include "SceneState.h"
+#include "ScheduledCalls.h"
 #include "World.h"
 #include "engine/core/Event.h"
 #include "engine/core/FrameLoop.h"
@@ -25,6 +26,7 @@ void EngineState::Reset() {
 	}
 	Detail::World::Get().Reset();
 	Detail::RoutineScheduler::Get().Reset();
+	Detail::ScheduledCalls::Get().Reset();
 	Detail::ResetScenes();
 	Detail::ResetTemplates();
 	Detail::ClearMainThreadQueue();

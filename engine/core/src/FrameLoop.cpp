@@ -4,6 +4,7 @@
 #include "MainThreadQueue.h"
 #include "RoutineScheduler.h"
 #include "SceneState.h"
+#include "ScheduledCalls.h"
 #include "World.h"
 #include "engine/core/Event.h"
 #include "engine/core/Guarded.h"
@@ -73,7 +74,10 @@ void FrameLoop::RunFrame(const float unscaledDeltaTime) {
 	}
 	phase(FramePhase::Start, [&world] { world.RunStart(); });
 	phase(FramePhase::Update, [&world] { world.RunUpdate(); });
-	phase(FramePhase::Routines, [&routines] { routines.ResumeDue(Detail::RoutineScheduler::Phase::Frame); });
+	phase(FramePhase::Routines, [&routines] {
+		routines.ResumeDue(Detail::RoutineScheduler::Phase::Frame);
+		Detail::ScheduledCalls::Get().RunDue();
+	});
 	phase(FramePhase::Tweens, [] {});
 	phase(FramePhase::LateUpdate, [&world] { world.RunLateUpdate(); });
 	// No behaviour's code is on the stack here, so the memory of what was destroyed can go now.

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGroup.h"
 
@@ -21,6 +22,7 @@
 #include <numbers>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace Engine::Detail {
 namespace {
@@ -192,9 +194,30 @@ Rect UseSprite(const std::string& name, CanvasGeometry& geometry) {
 	return sprite->uvRect();
 }
 
-void AddImage(const Image& image, CanvasGeometry& geometry) {
-	const std::array<Vector3, 4> corners = image.rectTransform().GetWorldCorners();
-	const Color color = image.DrawColor();
+// How one pass draws a graphic: moved by a world offset, and for a shadow in one colour throughout.
+struct DrawPass {
+	Vector3 Offset;
+	std::optional<Color> Tint;
+};
+
+// A shadow's tint keeps the graphic's own fading, like its colours.
+Color PassColor(const DrawPass& pass, const Color& own, const float graphicAlpha) {
+	if (!pass.Tint) {
+		return own;
+	}
+	return {pass.Tint->r, pass.Tint->g, pass.Tint->b, pass.Tint->a * graphicAlpha};
+}
+
+std::array<Vector3, 4> Shifted(std::array<Vector3, 4> corners, const Vector3& offset) {
+	for (Vector3& corner : corners) {
+		corner += offset;
+	}
+	return corners;
+}
+
+void AddImage(const Image& image, CanvasGeometry& geometry, const DrawPass& pass) {
+	const std::array<Vector3, 4> corners = Shifted(image.rectTransform().GetWorldCorners(), pass.Offset);
+	const Color color = PassColor(pass, image.DrawColor(), image.DrawColor().a);
 	const Rect uv = UseSprite(image.sprite(), geometry);
 	if (image.type() != Image::Type::Filled || image.fillAmount() >= 1.0f) {
 		geometry.Quad(corners, uv, color);
@@ -219,9 +242,9 @@ void AddImage(const Image& image, CanvasGeometry& geometry) {
 	              Part(uv, part), color);
 }
 
-void AddText(const Text& text, CanvasGeometry& geometry) {
+void AddText(const Text& text, CanvasGeometry& geometry, const DrawPass& pass) {
 	const std::vector<TextRun> runs = text.Runs();
-	const std::array<Vector3, 4> corners = text.rectTransform().GetWorldCorners();
+	const std::array<Vector3, 4> corners = Shifted(text.rectTransform().GetWorldCorners(), pass.Offset);
 	// Laid out in the label's own units, so font sizes scale with the canvas like everything else on it.
 	const Rect local = text.rectTransform().rect();
 	const float boxWidth = local.width;
@@ -232,10 +255,11 @@ void AddText(const Text& text, CanvasGeometry& geometry) {
 	for (const PlacedGlyph& glyph : LayOutText(runs, boxWidth, boxHeight, static_cast<int>(text.alignment()))) {
 		const TextRun& run = *glyph.Run;
 		Rect uv = glyph.Uv;
-		Color color{run.Color.r, run.Color.g, run.Color.b, run.Color.a * text.DrawColor().a};
+		Color color = PassColor(pass, {run.Color.r, run.Color.g, run.Color.b, run.Color.a * text.DrawColor().a},
+		                        run.Color.a * text.DrawColor().a);
 		if (!run.Sprite.empty()) {
 			uv = UseSprite(run.Sprite, geometry);
-			color = {1.0f, 1.0f, 1.0f, text.DrawColor().a};
+			color = PassColor(pass, {1.0f, 1.0f, 1.0f, text.DrawColor().a}, text.DrawColor().a);
 		} else {
 			geometry.Use(Font::Default(run.Bold)->atlas());
 		}
@@ -244,6 +268,11 @@ void AddText(const Text& text, CanvasGeometry& geometry) {
 		               at(box.xMax(), box.yMin())},
 		              uv, color);
 	}
+}
+
+const Shadow* ActiveShadow(const Graphic& graphic) {
+	const Shadow* shadow = graphic.GetComponent<Shadow>();
+	return shadow != nullptr && shadow->isActiveAndEnabled() ? shadow : nullptr;
 }
 
 // What a canvas drew last: rebuilt only when the signature of what shapes its geometry moves.
@@ -289,6 +318,10 @@ std::uint64_t SignatureOf(const Canvas& canvas) {
 		signature.Add(graphic->drawVersion());
 		signature.Add(graphic->transform().localToWorldMatrix());
 		signature.Add(graphic->rectTransform().rect());
+		if (const Shadow* shadow = ActiveShadow(*graphic)) {
+			signature.Add(shadow->effectColor());
+			signature.Add(shadow->effectDistance());
+		}
 	}
 	return signature.Value();
 }
@@ -301,10 +334,20 @@ void BuildGeometry(const Canvas& canvas, KeptCanvas& kept) {
 			continue;
 		}
 		geometry.Clip = Mask::ClipRect(graphic->transform());
-		if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-			AddImage(*image, geometry);
-		} else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-			AddText(*text, geometry);
+		std::vector<DrawPass> passes;
+		if (const Shadow* shadow = ActiveShadow(*graphic)) {
+			// The distance is in the graphic's own units, so the shadow turns and scales with it.
+			const Vector2 distance = shadow->effectDistance();
+			passes.push_back(
+			    {graphic->transform().TransformVector(Vector3(distance.x, distance.y, 0.0f)), shadow->effectColor()});
+		}
+		passes.push_back({});
+		for (const DrawPass& pass : passes) {
+			if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+				AddImage(*image, geometry, pass);
+			} else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+				AddText(*text, geometry, pass);
+			}
 		}
 	}
 	Mesh& mesh = *kept.DrawnMesh;

@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGroup.h"
 
@@ -55,6 +56,26 @@ TEST_F(UiDrawing, ImageAnchoredTopRightIsDrawnTopRight) {
 	EXPECT_EQ(PixelAt(frame, WIDTH - 22, HEIGHT - 1), BLACK);
 	EXPECT_EQ(PixelAt(frame, WIDTH - 1, HEIGHT - 12), BLACK);
 	EXPECT_EQ(PixelAt(frame, 1, 1), BLACK);
+}
+
+TEST_F(UiDrawing, AShadowDrawsTheGraphicAgainBehindItAtItsDistanceWhileEnabled) {
+	Image& image = Element<Image>({0.5f, 0.5f}, {10.0f, 10.0f});
+	image.SetColor(Color::red);
+	Shadow& shadow = image.sceneObject().AddComponent<Shadow>();
+	shadow.SetEffectColor(Color::green);
+	shadow.SetEffectDistance({8.0f, -8.0f});
+	// The image covers 5 units around the centre; its shadow the same square 8 right and 8 down.
+	const int x = WIDTH / 2;
+	const int y = HEIGHT / 2;
+	RgbaImage frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, x, y), RED) << "the graphic stays in front";
+	EXPECT_EQ(PixelAt(frame, x + 10, y - 10), GREEN);
+	EXPECT_EQ(PixelAt(frame, x + 10, y + 10), BLACK);
+
+	shadow.SetEnabled(false);
+	frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, x + 10, y - 10), BLACK);
+	EXPECT_EQ(PixelAt(frame, x, y), RED);
 }
 
 TEST_F(UiDrawing, ACanvasIsBuiltAgainOnlyWhenSomethingItDrawsChanged) {

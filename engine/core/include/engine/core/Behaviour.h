@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <cstddef>
+#include <functional>
 
 namespace Engine {
 /// A component with the engine's life cycle. Per frame, behaviours run in creation order within each phase.
@@ -25,6 +26,11 @@ public:
 	/// Stops one routine of this behaviour; an ended or foreign routine is ignored.
 	void StopRoutine(const RoutineHandle& routine);
 	void StopAllRoutines();
+	/// Calls call after delay seconds of scaled time, in the frame's routine phase; a delay of 0 lands in the next
+	/// frame at the earliest. Runs whether or not the object is active; ends with this behaviour.
+	void ScheduleCall(float delay, std::function<void()> call);
+	/// Cancels every pending scheduled call of this behaviour at once.
+	void CancelScheduledCalls();
 
 	// Delivered by the physics areas after each step, to every behaviour on the objects involved.
 	virtual void OnTriggerEnter(Collider& /*other*/) {}
