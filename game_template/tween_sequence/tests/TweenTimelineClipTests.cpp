@@ -4,6 +4,7 @@
 #include "engine/animation/SequencePlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
 #include "engine/ui/Canvas.h"
@@ -124,6 +125,27 @@ TEST_F(TweenClipTest, FaultsAreLoggedAndStartNoTween) {
 	EXPECT_EQ(labels, "Scale Color Fill TranslateOutOfScreen ");
 	m_Loop.Step(3);
 	EXPECT_EQ(player.state(), Engine::SequenceState::Finished) << "0.25 s clips";
+}
+TEST_F(TweenClipTest, CuesAreLabelledAndTheParticleCueClearsThenPlays) {
+	Engine::SceneObject& sparks = Engine::SceneObject::Create("Sparks");
+	Engine::ParticleSystem& effect = sparks.AddComponent<Engine::ParticleSystem>();
+	effect.Emit(5);
+	Engine::SequencePlayer& player = Player(R"(
+	  {"kind": "TweenTimelineAudioTriggerClip", "start": 0, "fields": {"m_AudioEvent": 4}},
+	  {"kind": "TweenTimelineParticleTriggerClip", "start": 0.1, "fields": {"m_ParticleSystem": "Target"}},
+	  {"kind": "TweenTimelineParticleTriggerClip", "name": "Bad", "start": 0, "fields": {"m_ClearBeforePlay": 1}})",
+	                                        &sparks);
+	const std::vector<Engine::SequenceClip>& clips = player.m_Asset->m_Tracks[0]->m_Clips;
+	ASSERT_EQ(clips.size(), 2u);
+	player.Play();
+	EXPECT_EQ(clips[0].Name + " " + clips[1].Name, "Audio Particle");
+	EXPECT_EQ(effect.particleCount(), 5);
+	m_Loop.Step(2);
+	EXPECT_LT(effect.particleCount(), 5) << "the five emitted before were cleared, a fresh cycle emits anew";
+	EXPECT_TRUE(effect.isEmitting());
+	EXPECT_EQ(m_Log.Count(Engine::LogType::Error, "[Sequence] Test: skipped clip \"Bad\" of track \"ui\": field "
+	                                              "m_ClearBeforePlay: not a bool"),
+	          1);
 }
 } // namespace
 } // namespace Quennel::TweenSequence
