@@ -1,16 +1,19 @@
 #include "DailyRewardFixture.h"
 
+#include "engine/ui/RectTransform.h"
+
 namespace Quennel::DailyRewardSystem::Testing {
 namespace {
 Engine::SceneObject& Child(Engine::SceneObject& parent, const std::string& name) {
 	Engine::SceneObject& child = Engine::SceneObject::Create(name);
-	child.transform().SetParent(&parent.transform());
+	child.AddComponent<Engine::RectTransform>().SetParent(&parent.transform(), false);
 	return child;
 }
 } // namespace
 
 void DailyRewardTest::BuildPanel(const int boxes) {
 	Engine::SceneObject& panel = Engine::SceneObject::Create("DailyReward");
+	panel.AddComponent<Engine::RectTransform>();
 	panel.SetActive(false);
 	m_Controller = &panel.AddComponent<DailyRewardController>();
 	m_Controller->m_HideDuration = 0.5f;
@@ -18,7 +21,7 @@ void DailyRewardTest::BuildPanel(const int boxes) {
 	m_Controller->m_RewardedAdButton = m_AdSeam;
 	m_AdButton = &m_AdSeam->sceneObject().AddComponent<DailyRewardAdButton>();
 	m_AdButton->m_Container = Child(m_AdSeam->sceneObject(), "Container");
-	m_AdButton->m_Text = Child(m_AdSeam->sceneObject(), "Label").AddComponent<Engine::Text>();
+	m_AdButton->m_Text = Child(*m_AdButton->m_Container.Get(), "Label").AddComponent<Engine::Text>();
 	DailyBoxManager& manager = Child(panel, "Boxes").AddComponent<DailyBoxManager>();
 	for (int i = 0; i < boxes; ++i) {
 		Engine::SceneObject& object = Child(manager.sceneObject(), "Box" + std::to_string(i + 1));
