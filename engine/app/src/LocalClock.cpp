@@ -26,4 +26,8 @@ void LocalClock::SetNowForTests(const std::optional<DateTime> time) {
 	const std::lock_guard guard(s_Lock);
 	s_Fixed = time;
 }
+std::optional<LocalClock::DateTime> LocalClock::FixedForTests() {
+	const std::lock_guard guard(s_Lock);
+	return s_Fixed;
+}
 } // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "InvariantNumbers.h"
 
+#include "engine/app/LocalClock.h"
+
 #include <array>
 #include <atomic>
 #include <ctime>
@@ -40,6 +42,11 @@ void SetNowOffsetForTests(const Ticks offset) {
 }
 
 DateTime Now() {
+	// A time fixed on the engine's local clock wins, so every reader of the date sees the same day in a test.
+	if (const std::optional<Engine::LocalClock::DateTime> fixed = Engine::LocalClock::FixedForTests()) {
+		return UNIX_EPOCH + std::chrono::duration_cast<Ticks>(fixed->time_since_epoch()) +
+		       Ticks(s_NowOffsetTicks.load());
+	}
 	const std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
 	const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
 	std::tm local{};

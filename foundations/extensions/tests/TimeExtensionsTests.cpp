@@ -1,5 +1,7 @@
 #include "foundations/extensions/TimeExtensions.h"
 
+#include "engine/app/LocalClock.h"
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -36,6 +38,16 @@ TEST(Timestamp, MeasuresFromTheCurrentLocalTime) {
 	EXPECT_LE(sinceInt, 51);
 	EXPECT_GE(TimeExtensions::SecondsSince(TimeExtensions::Now() - 30s), 30.0);
 	EXPECT_LE(TimeExtensions::SecondsUntil(TimeExtensions::Now() + 30s), 30.0);
+}
+
+TEST(Timestamp, NowFollowsTheEngineClockATestFixed) {
+	using std::chrono::year;
+	Engine::LocalClock::SetNowForTests(std::chrono::local_days(year(2024) / 3 / 10) + 23h + 59min + 59s);
+	EXPECT_EQ(TimeExtensions::ToTimestamp(TimeExtensions::Now()), 1710028800.0 + 86399.0);
+	TimeExtensions::SetNowOffsetForTests(1s);
+	EXPECT_EQ(TimeExtensions::ToDayTimestamp(TimeExtensions::Now()), 1710028800.0 + 86400.0);
+	TimeExtensions::SetNowOffsetForTests(0s);
+	Engine::LocalClock::SetNowForTests(std::nullopt);
 }
 
 TEST(CountdownString, WritesTwoDigitFields) {

@@ -13,5 +13,7 @@ public:
 	[[nodiscard]] static DateTime Now();
 	/// Fixes Now() at time; none returns to the system clock.
 	static void SetNowForTests(std::optional<DateTime> time);
+	/// The time a test fixed, if any.
+	[[nodiscard]] static std::optional<DateTime> FixedForTests();
 };
 } // namespace Engine

@@ -11,7 +11,8 @@ using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10000000>>;
 /// A date and time of the local clock, with no time zone attached.
 using DateTime = std::chrono::local_time<Ticks>;
 
-/// The local clock's current time (moved by the test offset).
+/// The local clock's current time: the engine's LocalClock when a test fixed it, else the system clock in the local
+/// time zone, to 100 ns; either is moved by the test offset.
 [[nodiscard]] DateTime Now();
 /// Moves the local clock that Now reads by offset, so a test can let minutes pass; zero puts it back.
 void SetNowOffsetForTests(Ticks offset);
