@@ -1,10 +1,10 @@
 #include "game/brenk/GameManager.h"
 
 #include "game/brenk/AudioEvents.h"
+#include "game/brenk/InterfaceManager.h"
 #include "game/brenk/LevelManager.h"
 #include "game/brenk/Library.h"
 
-#include "game_template/core/IUILoader.h"
 #include "game_template/core/StateManager.h"
 #include "game_template/save_system/Save.h"
 #include "game_template/vibration/VibrationManager.h"
@@ -33,16 +33,6 @@ namespace {
 using Quennel::GameTemplate::State;
 
 constexpr const char* TYPE_NAME = "Mirrowick.Brenk.GameManager";
-
-// The scene's screen manager: whichever component implements the screen-loading interface.
-IUILoader* FindInterfaceManager() {
-	for (Engine::Component* component : Engine::Object::FindAllOfType<Engine::Component>()) {
-		if (auto* const loader = dynamic_cast<IUILoader*>(component)) {
-			return loader;
-		}
-	}
-	return nullptr;
-}
 
 void FillEmptyUnlocks(std::vector<bool>& flags) {
 	if (flags.empty()) {
@@ -77,7 +67,7 @@ void SetUnlocks(std::vector<bool>& flags, const int32_t unlockCount) {
 void GameManager::Awake() {
 	Engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
 	if (gameType != nullptr) {
-		gameType->Init(Quennel::GameTemplate::StateManager::Instance(), FindInterfaceManager());
+		gameType->Init(Quennel::GameTemplate::StateManager::Instance(), InterfaceManager::Instance());
 	} else {
 		Debug::LogError("No gameType is defined in GameManager ! ");
 	}

@@ -15,5 +15,7 @@ public:
 	int32_t m_StackingCount = 0;
 	/// Passengers caught on the run-out after the end of the level.
 	int32_t m_EndFlyersCount = 0;
+	/// The coins of the level's purse, credited by the win screen's next button.
+	int32_t m_CurrencyToEarn = 0;
 };
 } // namespace Mirrowick::Brenk
