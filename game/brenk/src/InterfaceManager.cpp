@@ -67,7 +67,15 @@ void InterfaceManager::Start() {
 void InterfaceManager::OnStartGesture() {
 	const bool interactable = !m_MainCanvasGroup || m_MainCanvasGroup.Get()->interactable();
 	GameManager* const game = GameManager::Instance();
-	if (m_SecurityOnPlayBeforeInterFinished || !interactable || game == nullptr || game->GetState() != State::MENU) {
+	if (m_SecurityOnPlayBeforeInterFinished || !interactable || game == nullptr) {
+		return;
+	}
+	// Without its game type the state cannot be read: a level started then would be logged but never entered.
+	if (game->GetGameType() == nullptr) {
+		Debug::LogWarning("[InterfaceManager] The game manager has no game type; the start gesture is ignored");
+		return;
+	}
+	if (game->GetState() != State::MENU) {
 		return;
 	}
 	game->InGame();

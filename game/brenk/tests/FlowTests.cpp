@@ -185,3 +185,15 @@ TEST_F(BrenkFlow, TheDailyRewardIsOfferedOnceAtTheFirstMenuAfterTheLevelGrewAndT
 	}
 	EXPECT_TRUE(Screens->m_ShopButton.Get()->activeSelf());
 }
+
+TEST_F(BrenkFlow, AStartGestureWithoutAGameTypeIsIgnoredWithALogLine) {
+	Loop->Step(15);
+	Game->gameType = nullptr;
+	Engine::Testing::LogCapture log;
+	Tap();
+	EXPECT_EQ(States->GetState(), State::MENU);
+	EXPECT_TRUE(LevelEventNames().empty());
+	EXPECT_EQ(log.Count(Engine::LogType::Warning,
+	                    "[InterfaceManager] The game manager has no game type; the start gesture is ignored"),
+	          1);
+}
