@@ -27,10 +27,10 @@ public:
 		this->StartRoutine(Detail::SetActiveAfterRoutine(obj, active, time));
 	}
 	/// One full-screen flash lasting time seconds, every other setting at the widget's defaults.
-	// TODO(#17): play m_Flash once the flash widget exists; until then it only reports that it is missing.
+	// TODO(#19): play m_Flash through the flash widget; until then it only reports that it is missing.
 	void Flash(float /*time*/) { Detail::ReportMissingWidget("Flash"); }
 	/// One shake with the widget's default parameters.
-	// TODO(#17): play m_Shaker once the shake widget exists; until then it only reports that it is missing.
+	// TODO(#19): play m_Shaker through the shake widget; until then it only reports that it is missing.
 	void Shake() { Detail::ReportMissingWidget("Shake"); }
 
 	// SETTINGS
@@ -38,7 +38,7 @@ public:
 	/// An interstitial is considered only past this saved level index.
 	int32_t m_LevelBeforeFirstAd = 2;
 	bool m_SecurityOnNextClicked = false;
-	// WIDGET: m_Flash and m_Shaker join here with the flash and shake widgets (#17).
+	// WIDGET: m_Flash and m_Shaker join here with the flash and shake widgets (#19).
 	// REFERENCES
 	Engine::Handle<Engine::SceneObject> m_CNV_MENU;
 	Engine::Handle<Engine::SceneObject> m_CNV_INGAME;
