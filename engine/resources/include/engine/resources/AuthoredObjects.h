@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+#include "engine/json/Json.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+/// Object trees authored as JSON, so content (levels, rigs, props) is data rather than code. A node reads:
+/// {"name": "Gate", "template": "Obstacle_Gate", "active": true, "position": [x, y, z], "rotation": [x, y, z]
+/// (Euler degrees), "scale": [x, y, z], "components": [{"type": "Obstacle", ...fields}], "children": [...]}; every
+/// key is optional. "template" places a registered template first; the rest then applies to its root.
+class AuthoredObjects {
+public:
+	/// Reads one component entry into the object: adds the component, or reads into the one already there.
+	using Reader = std::function<void(SceneObject&, const Json&)>;
+
+	/// Registers T under typeName; T reads its authored fields with `static void FromJson(const Json&, T&)`.
+	template <typename T> static void RegisterComponent(std::string typeName) {
+		RegisterReader(std::move(typeName), [](SceneObject& object, const Json& json) {
+			T* component = object.GetComponent<T>();
+			T::FromJson(json, component != nullptr ? *component : object.AddComponent<T>());
+		});
+	}
+	/// Registers reader under typeName, replacing an earlier one.
+	static void RegisterReader(std::string typeName, Reader reader);
+	[[nodiscard]] static bool IsRegistered(std::string_view typeName);
+
+	/// Builds the node's tree under parent (the scene's root when null). An unknown component type or template is
+	/// skipped with a warning naming it; the rest of the tree is still built. Null only for a node that is no object.
+	static SceneObject* Build(const Json& node, Transform* parent = nullptr);
+	/// Registers a template that builds the tree of the JSON resource each time it is placed; a missing or malformed
+	/// resource places an empty object of that name, with the resource's warning.
+	static void RegisterTemplate(std::string templateName, std::string resourceName);
+};
+} // namespace Engine

@@ -1,0 +1,111 @@
+#include "engine/resources/AuthoredObjects.h"
+
+#include "engine/resources/Resources.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+
+#include <map>
+#include <optional>
+
+namespace Engine {
+namespace {
+std::map<std::string, AuthoredObjects::Reader, std::less<>>& Readers() {
+	static std::map<std::string, AuthoredObjects::Reader, std::less<>> readers;
+	return readers;
+}
+
+std::optional<Vector3> ReadVector3(const Json& node, std::string_view key) {
+	const Json* const value = node.Find(key);
+	if (value == nullptr || !value->IsArray() || value->Size() != 3) {
+		return std::nullopt;
+	}
+	return Vector3{(*value)[0].AsFloat(), (*value)[1].AsFloat(), (*value)[2].AsFloat()};
+}
+
+SceneObject& PlaceRoot(const Json& node, Transform* parent) {
+	const std::string templateName = node.GetString("template");
+	if (!templateName.empty()) {
+		if (SceneObject* const placed = Object::Instantiate(templateName, parent)) {
+			return *placed;
+		}
+	}
+	SceneObject& created = SceneObject::Create(node.GetString("name", templateName.empty() ? "Object" : templateName));
+	if (parent != nullptr) {
+		created.transform().SetParent(parent, false);
+	}
+	return created;
+}
+
+void ReadComponents(const Json& node, SceneObject& object) {
+	const Json* const components = node.Find("components");
+	if (components == nullptr || !components->IsArray()) {
+		return;
+	}
+	for (const Json& entry : components->Elements()) {
+		const std::string type = entry.GetString("type");
+		const auto reader = Readers().find(type);
+		if (reader == Readers().end()) {
+			Log::Write(LogType::Warning,
+			           "[AuthoredObjects] Unknown component type \"" + type + "\" on " + object.name() + ", skipped");
+			continue;
+		}
+		reader->second(object, entry);
+	}
+}
+} // namespace
+
+void AuthoredObjects::RegisterReader(std::string typeName, Reader reader) {
+	Readers()[std::move(typeName)] = std::move(reader);
+}
+
+bool AuthoredObjects::IsRegistered(const std::string_view typeName) {
+	return Readers().contains(typeName);
+}
+
+SceneObject* AuthoredObjects::Build(const Json& node, Transform* parent) {
+	if (!node.IsObject()) {
+		Log::Write(LogType::Warning, "[AuthoredObjects] A node that is no object was skipped");
+		return nullptr;
+	}
+	SceneObject& object = PlaceRoot(node, parent);
+	if (const Json* const name = node.Find("name")) {
+		object.SetName(name->AsString());
+	}
+	Transform& transform = object.transform();
+	if (const std::optional<Vector3> position = ReadVector3(node, "position")) {
+		transform.SetLocalPosition(*position);
+	}
+	if (const std::optional<Vector3> rotation = ReadVector3(node, "rotation")) {
+		transform.SetLocalEulerAngles(*rotation);
+	}
+	if (const std::optional<Vector3> scale = ReadVector3(node, "scale")) {
+		transform.SetLocalScale(*scale);
+	}
+	ReadComponents(node, object);
+	if (const Json* const children = node.Find("children"); children != nullptr && children->IsArray()) {
+		for (const Json& child : children->Elements()) {
+			static_cast<void>(Build(child, &transform));
+		}
+	}
+	if (const Json* const active = node.Find("active")) {
+		object.SetActive(active->AsBool(true));
+	}
+	return &object;
+}
+
+void AuthoredObjects::RegisterTemplate(std::string templateName, std::string resourceName) {
+	Templates::Register(templateName, [templateName, resourceName]() -> SceneObject& {
+		const std::optional<Json> json = Resources::LoadJson(resourceName);
+		if (json.has_value()) {
+			if (SceneObject* const built = Build(*json)) {
+				return *built;
+			}
+		}
+		return SceneObject::Create(templateName);
+	});
+}
+} // namespace Engine
