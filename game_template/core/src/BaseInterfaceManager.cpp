@@ -15,6 +15,6 @@ Engine::Routine SetActiveAfterRoutine(const Engine::Handle<Engine::SceneObject> 
 }
 
 void ReportMissingWidget(const char* const operation) {
-	Debug::LogWarningCat("[InterfaceManager] ", operation, " has no widget to play yet");
+	Debug::LogWarningCat("[InterfaceManager] ", operation, " skipped: no widget assigned");
 }
 } // namespace Quennel::GameTemplate::Detail

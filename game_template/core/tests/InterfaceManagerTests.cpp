@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +89,45 @@ TEST_F(DelayedShow, ATargetDestroyedBeforeTheWaitEndsIsLoggedAndSkipped) {
 	EXPECT_EQ(log.Count(Engine::LogType::Warning,
 	                    "[InterfaceManager] SetActiveAfter: the object was destroyed before its wait ended"),
 	          1);
+}
+
+namespace {
+Engine::SceneObject& MakeFlashWidget() {
+	Engine::SceneObject& object = Engine::SceneObject::Create("Flash");
+	object.AddComponent<Engine::Canvas>();
+	object.AddComponent<Engine::Image>();
+	object.AddComponent<Tarvo::Widgets::FlashEffect>();
+	return object;
+}
+} // namespace
+
+TEST(InterfaceWidgets, FlashAndShakePlayTheAssignedWidgetsWithTheirDefaults) {
+	Engine::Testing::TestLoop loop{0.1f};
+	InterfaceManager& manager = Engine::SceneObject::Create("Interface").AddComponent<InterfaceManager>();
+	Engine::SceneObject& flashObject = MakeFlashWidget();
+	Tarvo::Widgets::Shaker& shaker = Engine::SceneObject::Create("Camera").AddComponent<Tarvo::Widgets::Shaker>();
+	manager.m_Flash = flashObject.GetComponent<Tarvo::Widgets::FlashEffect>();
+	manager.m_Shaker = &shaker;
+	const Engine::Canvas& canvas = *flashObject.GetComponent<Engine::Canvas>();
+
+	manager.Flash(0.3f);
+	manager.Shake();
+	EXPECT_EQ(shaker.ShakesInProgress(), 1);
+	loop.Step();
+	EXPECT_TRUE(canvas.enabled());
+	EXPECT_EQ(flashObject.GetComponent<Engine::Image>()->color().r, 1.0f) << "the widget's own white";
+	loop.Step(4);
+	EXPECT_FALSE(canvas.enabled()) << "off once the 0.3 s given have passed";
+	loop.Step(3);
+	EXPECT_EQ(shaker.ShakesInProgress(), 0) << "the widget's 0.5 s default shake is over";
+}
+
+TEST(InterfaceWidgets, WithoutWidgetsFlashAndShakeAreLoggedAndSkipped) {
+	Engine::Testing::TestLoop loop;
+	InterfaceManager& manager = Engine::SceneObject::Create("Interface").AddComponent<InterfaceManager>();
+	Engine::Testing::LogCapture log;
+	manager.Flash(0.2f);
+	manager.Shake();
+	EXPECT_EQ(log.Count(Engine::LogType::Warning, "[InterfaceManager] Flash skipped: no widget assigned"), 1);
+	EXPECT_EQ(log.Count(Engine::LogType::Warning, "[InterfaceManager] Shake skipped: no widget assigned"), 1);
 }

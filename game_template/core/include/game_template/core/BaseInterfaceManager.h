@@ -4,6 +4,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "foundations/core/SingletonComponent.h"
+#include "toolkit/widgets/FlashEffect.h"
+#include "toolkit/widgets/Shaker.h"
 
 #include <cstdint>
 
@@ -12,7 +14,7 @@ namespace Detail {
 /// Waits seconds of scaled time (a timed wait even for 0), then sets target active or inactive; a target destroyed
 /// meanwhile is logged and skipped.
 Engine::Routine SetActiveAfterRoutine(Engine::Handle<Engine::SceneObject> target, bool active, float seconds);
-/// Logs that the flash or shake widget does not exist yet.
+/// Logs that the manager has no widget assigned for the operation.
 void ReportMissingWidget(const char* operation);
 } // namespace Detail
 
@@ -26,19 +28,32 @@ public:
 	void SetActiveAfter(const Engine::Handle<Engine::SceneObject> obj, const bool active, const float time) {
 		this->StartRoutine(Detail::SetActiveAfterRoutine(obj, active, time));
 	}
-	/// One full-screen flash lasting time seconds, every other setting at the widget's defaults.
-	// TODO(#19): play m_Flash through the flash widget; until then it only reports that it is missing.
-	void Flash(float /*time*/) { Detail::ReportMissingWidget("Flash"); }
-	/// One shake with the widget's default parameters.
-	// TODO(#19): play m_Shaker through the shake widget; until then it only reports that it is missing.
-	void Shake() { Detail::ReportMissingWidget("Shake"); }
+	/// One full-screen flash of m_Flash lasting time seconds, every other setting at the widget's defaults; logged
+	/// and skipped without a flash widget.
+	void Flash(const float time) {
+		if (Tarvo::Widgets::FlashEffect* const flash = m_Flash.Get()) {
+			flash->Flash(time);
+			return;
+		}
+		Detail::ReportMissingWidget("Flash");
+	}
+	/// One shake of m_Shaker with the widget's default parameters; logged and skipped without a shaker.
+	void Shake() {
+		if (Tarvo::Widgets::Shaker* const shaker = m_Shaker.Get()) {
+			shaker->Shake();
+			return;
+		}
+		Detail::ReportMissingWidget("Shake");
+	}
 
 	// SETTINGS
 	float m_DelayBetweenNextAd = 1.0f;
 	/// An interstitial is considered only past this saved level index.
 	int32_t m_LevelBeforeFirstAd = 2;
 	bool m_SecurityOnNextClicked = false;
-	// WIDGET: m_Flash and m_Shaker join here with the flash and shake widgets (#19).
+	// WIDGET
+	Engine::Handle<Tarvo::Widgets::FlashEffect> m_Flash;
+	Engine::Handle<Tarvo::Widgets::Shaker> m_Shaker;
 	// REFERENCES
 	Engine::Handle<Engine::SceneObject> m_CNV_MENU;
 	Engine::Handle<Engine::SceneObject> m_CNV_INGAME;
