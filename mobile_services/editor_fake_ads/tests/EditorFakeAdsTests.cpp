@@ -1,4 +1,4 @@
-#include "FakeAdsWorld.h"
+#include "mobile_services/testing/FakeAds.h"
 
 #include "mobile_services/testing/AdEventLog.h"
 #include "mobile_services/toolkit_manager/MobileToolkitProfile.h"
@@ -14,7 +14,7 @@
 using Engine::LogType;
 using Tarvo::MobileToolkit::Common::MobileToolkitProfile;
 using namespace Tarvo::MobileToolkit::Ads;
-using namespace Tarvo::MobileToolkit::Ads::EditorFakeAds::Testing;
+using namespace Tarvo::MobileToolkit::Testing;
 
 namespace {
 struct FakeAds : testing::Test {

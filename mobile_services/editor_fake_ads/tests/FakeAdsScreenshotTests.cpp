@@ -1,4 +1,4 @@
-#include "FakeAdsWorld.h"
+#include "mobile_services/testing/FakeAds.h"
 
 #include "mobile_services/testing/AdEventLog.h"
 
@@ -21,7 +21,7 @@
 #include <string>
 
 using namespace Tarvo::MobileToolkit::Ads;
-using namespace Tarvo::MobileToolkit::Ads::EditorFakeAds::Testing;
+using namespace Tarvo::MobileToolkit::Testing;
 
 namespace {
 constexpr int WIDTH = 360;

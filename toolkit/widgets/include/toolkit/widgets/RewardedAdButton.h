@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/widgets/AdManagerAds.h"
 #include "toolkit/widgets/IRewardedAds.h"
 
 #include "engine/core/Handle.h"
@@ -33,7 +34,7 @@ public:
 	bool m_IncludedInPlaytests = false;
 
 	void SetPlacementName(std::string placementName) { m_PlacementName = std::move(placementName); }
-	/// The ad flow; held weakly, the ad flow owns it. Set before the first frame.
+	/// The ad flow (the scene's ad manager unless set); held weakly, the ad flow owns it. Set before the first frame.
 	void SetRewardedAds(std::weak_ptr<IRewardedAds> ads) { m_Ads = std::move(ads); }
 
 	/// Shows the rewarded video when one is ready; without a placement logs an error.
@@ -51,7 +52,7 @@ private:
 	static Engine::Routine DeferredStatus(Engine::Handle<RewardedAdButton> button, bool available);
 	void ApplyStatus(bool available);
 
-	std::weak_ptr<IRewardedAds> m_Ads;
+	std::weak_ptr<IRewardedAds> m_Ads = AdManagerAds::Shared();
 	Engine::Subscription m_StatusSubscription;
 	Engine::Subscription m_CloseSubscription;
 	bool m_ListeningToClick = false;

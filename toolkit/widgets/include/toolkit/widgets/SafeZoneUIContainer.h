@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/widgets/AdManagerAds.h"
 #include "toolkit/widgets/IBannerAds.h"
 
 #include "engine/core/Behaviour.h"
@@ -26,8 +27,8 @@ public:
 	bool m_HasBottomBackground = false;
 	Engine::Color m_BackgroundColor = Engine::Color::white;
 
-	/// The banner's state, from the ad flow; without it no banner offset ever applies. Held weakly: the ad flow owns
-	/// it.
+	/// The banner's state, from the ad flow (the scene's ad manager unless set); without it no banner offset ever
+	/// applies. Held weakly: the ad flow owns it.
 	void SetBannerAds(std::weak_ptr<const IBannerAds> bannerAds) { m_BannerAds = std::move(bannerAds); }
 
 	/// Once: fits the safe area, builds the strip, starts the 5 s banner check and applies a banner already shown.
@@ -60,7 +61,7 @@ private:
 	// Canvas units per screen pixel.
 	[[nodiscard]] float UnitsPerPixel() const;
 
-	std::weak_ptr<const IBannerAds> m_BannerAds;
+	std::weak_ptr<const IBannerAds> m_BannerAds = AdManagerAds::Shared();
 	Engine::Handle<Engine::RectTransform> m_BottomBackground;
 	bool m_BannerOffsetEnabled = false;
 	bool m_Initialized = false;

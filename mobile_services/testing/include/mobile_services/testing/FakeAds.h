@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace Tarvo::MobileToolkit::Ads::EditorFakeAds::Testing {
+namespace Tarvo::MobileToolkit::Testing {
 inline std::string FakeAdSettings(const bool interstitials = true, const bool rewarded = true) {
 	return std::string(R"({"MainAdPlatformClassName": "Tarvo.MobileToolkit.Ads.EditorFakeAds.EditorFakeAdsPlatform",)"
 	                   R"( "EnableBanners": true, "EnableInterstitials": true, "EnableRewardedVideos": true,)"
@@ -24,15 +24,15 @@ inline std::string FakeAdSettings(const bool interstitials = true, const bool re
 }
 
 /// The start-up's part on the fake platform: the ad manager on "Ads", pre-initialised and initialised.
-inline void StartFakeAds(Tarvo::MobileToolkit::Testing::ToolkitTestWorld& world, const std::string& settings) {
-	AdPlatformRegistry::Register<EditorFakeAdsPlatform>();
+inline void StartFakeAds(ToolkitTestWorld& world, const std::string& settings) {
+	Ads::AdPlatformRegistry::Register<Ads::EditorFakeAds::EditorFakeAdsPlatform>();
 	world.WriteAsset("MTAdSettings", settings);
 	// The start-up's ad manager lives on the toolkit manager's lasting object.
 	Engine::SceneObject& ads = Engine::SceneObject::Create("Ads");
 	Engine::Object::KeepAcrossSceneLoads(&ads);
-	ads.AddComponent<AdManager>();
-	world.Sdk.Loop.Start(AdManager::Preinitialize());
-	AdManager::Initialize();
+	ads.AddComponent<Ads::AdManager>();
+	world.Sdk.Loop.Start(Ads::AdManager::Preinitialize());
+	Ads::AdManager::Initialize();
 }
 
 /// The live overlay copied from the template of that name (active or not), or null.
@@ -59,4 +59,4 @@ inline void Press(const std::string_view overlay, const std::string_view child =
 	ASSERT_NE(button, nullptr);
 	button->onClick.Invoke();
 }
-} // namespace Tarvo::MobileToolkit::Ads::EditorFakeAds::Testing
+} // namespace Tarvo::MobileToolkit::Testing
