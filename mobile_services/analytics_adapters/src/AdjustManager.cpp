@@ -32,6 +32,11 @@ void AdjustManager::RegisterPlatform() {
 void AdjustManager::Start() {
 	m_Adjust = Engine::Handle<Sdks::Attribution::AttributionComponent>(
 	    &sceneObject().AddComponent<Sdks::Attribution::AttributionComponent>());
+	m_AdSeen = MobileToolkit::Ads::AdManager::OnAdSeen().Subscribe(
+	    [this](const MobileToolkit::Ads::AdType adType, const std::string& placementName,
+	           const MobileToolkit::Ads::AdManager::NetworkName& networkName) {
+		    AdManager_onAdSeen(adType, placementName, networkName);
+	    });
 	m_BannerRevenue = MediationSdk::Banner().OnAdRevenuePaidEvent.Subscribe(&OnAdRevenuePaid);
 	m_InterstitialRevenue = MediationSdk::Interstitial().OnAdRevenuePaidEvent.Subscribe(&OnAdRevenuePaid);
 	m_RewardedRevenue = MediationSdk::Rewarded().OnAdRevenuePaidEvent.Subscribe(&OnAdRevenuePaid);
@@ -45,6 +50,15 @@ void AdjustManager::Start() {
 		AttributionSdk::TrackThirdPartySharing(false);
 	}
 	PostInitialization();
+}
+
+void AdjustManager::AdManager_onAdSeen(const MobileToolkit::Ads::AdType adType, const std::string& /*placementName*/,
+                                       const MobileToolkit::Ads::AdManager::NetworkName& /*networkName*/) {
+	if (adType == MobileToolkit::Ads::AdType::Interstitial) {
+		OnInterstitialSeen();
+	} else if (adType == MobileToolkit::Ads::AdType::RewardedVideo) {
+		OnRewardedVideoSeen();
+	}
 }
 
 void AdjustManager::StartSdk() {

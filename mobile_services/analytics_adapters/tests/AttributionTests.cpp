@@ -1,5 +1,6 @@
 #include "mobile_services/analytics_adapters/AdjustManager.h"
 
+#include "mobile_services/ads/AdManager.h"
 #include "mobile_services/analytics_testing/AnalyticsTestWorld.h"
 #include "mobile_services/consent/GDPR.h"
 #include "mobile_services/toolkit_manager/MobileToolkitProfile.h"
@@ -7,6 +8,8 @@
 #include "sdks/attribution/AttributionSdk.h"
 
 #include "engine/core/EngineState.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/testing/LogCapture.h"
 #include "foundations/extensions/TimeExtensions.h"
@@ -27,7 +30,8 @@ using Tarvo::TvAdjust::AdjustManager;
 
 namespace {
 // The ad flow's kinds, in its numbering.
-enum class AdType { Banner = 0, Interstitial = 1, RewardedVideo = 2, FloatingSpace = 3 };
+using Tarvo::MobileToolkit::Ads::AdManager;
+using Tarvo::MobileToolkit::Ads::AdType;
 
 constexpr std::string_view TOKENS = R"({"Adjust_AppToken": "app-secret-1", "Adjust_InterShowEvent": "inter-secret-2",
 	"Adjust_RewardedShowEvent": "rewarded-secret-3", "Adjust_ForceSandboxMode": true})";
@@ -86,10 +90,10 @@ TEST(Attribution, EachSeenFullScreenAdTracksItsEventOnceAndNoTokenIsLogged) {
 	Tarvo::Analytics::Testing::AnalyticsTestWorld world{TOKENS};
 	Engine::Testing::LogCapture log;
 	const Engine::Handle<AdjustManager> adapter = StartAdjust(world.Sdk);
+	ASSERT_NE(adapter.Get(), nullptr);
 	for (const AdType seen : {AdType::Interstitial, AdType::RewardedVideo, AdType::Banner, AdType::FloatingSpace}) {
-		// The ad flow reports each seen ad to both handlers.
-		adapter.Get()->AdManager_onAdSeen(seen, "default", "X");
-		adapter.Get()->AttributionPlatform<AdjustManager>::AdManager_onAdSeen(seen, "default", "X");
+		// The ad flow's report reaches both handlers, the adapter's and its attribution base's.
+		AdManager::AdSeen(seen, "default", "X");
 	}
 	world.Sdk.Loop.Step();
 	const std::vector<Engine::Json> tracked = Recorded("TrackEvent");
@@ -107,10 +111,11 @@ TEST(Attribution, MissingEventTokensWarnAtEverySeenAdAndSendNothing) {
 	Tarvo::Analytics::Testing::AnalyticsTestWorld world;
 	Engine::Testing::LogCapture log;
 	const Engine::Handle<AdjustManager> adapter = StartAdjust(world.Sdk);
+	ASSERT_NE(adapter.Get(), nullptr);
 	for (int round = 0; round < 2; ++round) {
-		adapter.Get()->AdManager_onAdSeen(AdType::Interstitial, "default", "X");
-		adapter.Get()->AdManager_onAdSeen(AdType::RewardedVideo, "win", "X");
-		adapter.Get()->AdManager_onAdSeen(AdType::Banner, "default", "X");
+		AdManager::AdSeen(AdType::Interstitial, "default", "X");
+		AdManager::AdSeen(AdType::RewardedVideo, "win", "X");
+		AdManager::AdSeen(AdType::Banner, "default", "X");
 	}
 	world.Sdk.Loop.Step();
 	EXPECT_EQ(log.Count(LogType::Warning, INTER_WARNING), 2);
@@ -118,6 +123,10 @@ TEST(Attribution, MissingEventTokensWarnAtEverySeenAdAndSendNothing) {
 	EXPECT_EQ(log.Entries().size(), 4u);
 	EXPECT_TRUE(Recorded("TrackEvent").empty());
 	EXPECT_EQ(Recorded("Start").at(0).GetString("appToken"), "absent");
+
+	Engine::Object::DestroyImmediate(&adapter.Get()->sceneObject());
+	AdManager::AdSeen(AdType::Interstitial, "default", "X");
+	EXPECT_EQ(log.Count(LogType::Warning, INTER_WARNING), 2) << "a destroyed adapter hears no more";
 }
 
 TEST(Attribution, DataSharingGoesOffWithoutAnalyticsConsent) {

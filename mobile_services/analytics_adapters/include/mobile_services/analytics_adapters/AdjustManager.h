@@ -33,13 +33,8 @@ public:
 
 	/// The ad flow's seen report: the configured event of an interstitial or a rewarded video, or a warning when
 	/// none is configured; other kinds send nothing. Apart from the base's conversion-window handler.
-	template <typename AdType> void AdManager_onAdSeen(const AdType adType, std::string_view, std::string_view) {
-		if (adType == AdType::Interstitial) {
-			OnInterstitialSeen();
-		} else if (adType == AdType::RewardedVideo) {
-			OnRewardedVideoSeen();
-		}
-	}
+	void AdManager_onAdSeen(MobileToolkit::Ads::AdType adType, const std::string& placementName,
+	                        const MobileToolkit::Ads::AdManager::NetworkName& networkName);
 	/// An attribution event with the token and then the callback and partner parameters in order, tracked.
 	static void LogEvent(std::string_view eventToken, const std::optional<Parameters>& callbackParameters,
 	                     const std::optional<Parameters>& partnerParameters);
@@ -62,6 +57,7 @@ private:
 	void StartSdk();
 
 	Engine::Handle<Sdks::Attribution::AttributionComponent> m_Adjust;
+	Engine::Subscription m_AdSeen;
 	Engine::Subscription m_BannerRevenue;
 	Engine::Subscription m_InterstitialRevenue;
 	Engine::Subscription m_RewardedRevenue;

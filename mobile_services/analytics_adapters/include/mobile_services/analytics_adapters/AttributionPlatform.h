@@ -1,12 +1,15 @@
 #pragma once
 
+#include "mobile_services/ads/AdManager.h"
 #include "mobile_services/consent/IGDPRForgettable.h"
 #include "mobile_services/toolkit_manager/MobileToolkitProfile.h"
 
 #include "foundations/core/SingletonComponent.h"
 #include "foundations/extensions/TimeExtensions.h"
 
-#include <string_view>
+#include "engine/core/Subscription.h"
+
+#include <string>
 
 namespace Tarvo::MobileToolkit::Attribution {
 /// Base of an attribution adapter: registers the installation once (the profile keeps the flag and its time) and
@@ -18,9 +21,10 @@ public:
 	static constexpr int CONVERSION_VALUE_UPDATE_MAXTIME = 43200;
 
 	/// The ad flow's seen report (ad kind, placement, network): an interstitial or a rewarded video seen inside the
-	/// conversion window updates the conversion value. Takes any enumeration with the ad flow's kinds.
-	template <typename AdType> void AdManager_onAdSeen(const AdType adType, std::string_view, std::string_view) {
-		if (adType != AdType::Interstitial && adType != AdType::RewardedVideo) {
+	/// conversion window updates the conversion value.
+	void AdManager_onAdSeen(const Ads::AdType adType, const std::string& /*placementName*/,
+	                        const Ads::AdManager::NetworkName& /*networkName*/) {
+		if (adType != Ads::AdType::Interstitial && adType != Ads::AdType::RewardedVideo) {
 			return;
 		}
 		const double registered = Common::MobileToolkitProfile::Instance().RegisteredForAttributionTimestamp();
@@ -31,8 +35,14 @@ public:
 	void GDPRForgetUser() override = 0;
 
 protected:
-	/// Registers the installation for attribution unless an earlier launch did.
+	/// Listens to the ad flow's seen reports, then registers the installation for attribution unless an earlier
+	/// launch did.
 	void PostInitialization() {
+		m_AdSeen =
+		    Ads::AdManager::OnAdSeen().Subscribe([this](const Ads::AdType adType, const std::string& placementName,
+		                                                const Ads::AdManager::NetworkName& networkName) {
+			    AttributionPlatform::AdManager_onAdSeen(adType, placementName, networkName);
+		    });
 		Common::MobileToolkitProfile& profile = Common::MobileToolkitProfile::Instance();
 		if (!profile.RegisteredForAttribution()) {
 			profile.RegisterForAttribution();
@@ -45,5 +55,8 @@ protected:
 
 	virtual void _RegisterAppForAdNetworkAttribution() = 0;
 	virtual void _UpdateConversionValue(int value) = 0;
+
+private:
+	Engine::Subscription m_AdSeen;
 };
 } // namespace Tarvo::MobileToolkit::Attribution
