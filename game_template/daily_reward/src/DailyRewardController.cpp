@@ -20,8 +20,9 @@ double TodayKey() {
 } // namespace
 
 void DailyRewardController::OnEnable() {
-	if (RewardedAdSeam* const button = m_RewardedAdButton.Get()) {
-		m_AdCompleted = button->OnRewardedAdCompleted.Subscribe([this](const bool success) {
+	if (Tarvo::Widgets::RewardedAdButton* const button = m_RewardedAdButton.Get()) {
+		m_ListenedButton = button;
+		m_AdCompleted = button->OnRewardedAdCompleted.AddListener([this](const bool success) {
 			if (success) {
 				LaunchCollect(true);
 			}
@@ -30,7 +31,10 @@ void DailyRewardController::OnEnable() {
 }
 
 void DailyRewardController::OnDisable() {
-	m_AdCompleted.Reset();
+	if (Tarvo::Widgets::RewardedAdButton* const button = m_ListenedButton.Get()) {
+		button->OnRewardedAdCompleted.RemoveListener(m_AdCompleted);
+	}
+	m_ListenedButton = nullptr;
 }
 
 void DailyRewardController::Show() {

@@ -94,11 +94,11 @@ TEST_F(DailyRewardClaim, RunsItsStepsInOrderAndHidesAfterTheDelay) {
 }
 
 TEST_F(DailyRewardClaim, TheAdButtonClaimsOnlyOnSuccessAndOnlyOnce) {
-	m_AdSeam->Completed(false);
+	m_RewardedButton->BaseRewardedAd_onAfterClose(false);
 	EXPECT_EQ(m_Record->dayRewardClaimedCount, 2);
-	m_AdSeam->Completed(true);
+	m_RewardedButton->BaseRewardedAd_onAfterClose(true);
 	m_Controller->Collect();
-	m_AdSeam->Completed(true);
+	m_RewardedButton->BaseRewardedAd_onAfterClose(true);
 	EXPECT_EQ(m_Record->dayRewardClaimedCount, 3);
 	EXPECT_EQ(m_Claims[1], "claim reward3 with ad at Box3");
 	EXPECT_EQ(m_Claims.size(), 3u);
@@ -106,7 +106,7 @@ TEST_F(DailyRewardClaim, TheAdButtonClaimsOnlyOnSuccessAndOnlyOnce) {
 	// A panel that was closed no longer listens.
 	m_Controller->Hide();
 	m_Record->connectionTimestamp = MARCH_10 - 86400.0;
-	m_AdSeam->Completed(true);
+	m_RewardedButton->BaseRewardedAd_onAfterClose(true);
 	EXPECT_EQ(m_Record->dayRewardClaimedCount, 3);
 }
 

@@ -17,10 +17,10 @@ void DailyRewardTest::BuildPanel(const int boxes) {
 	panel.SetActive(false);
 	m_Controller = &panel.AddComponent<DailyRewardController>();
 	m_Controller->m_HideDuration = 0.5f;
-	m_AdSeam = &Child(panel, "AdButton").AddComponent<RewardedAdSeam>();
-	m_Controller->m_RewardedAdButton = m_AdSeam;
-	m_AdButton = &m_AdSeam->sceneObject().AddComponent<DailyRewardAdButton>();
-	m_AdButton->m_Container = Child(m_AdSeam->sceneObject(), "Container");
+	m_RewardedButton = &Child(panel, "AdButton").AddComponent<Tarvo::Widgets::RewardedAdButton>();
+	m_Controller->m_RewardedAdButton = m_RewardedButton;
+	m_AdButton = &m_RewardedButton->sceneObject().AddComponent<DailyRewardAdButton>();
+	m_AdButton->m_Container = Child(m_RewardedButton->sceneObject(), "Container");
 	m_AdButton->m_Text = Child(*m_AdButton->m_Container.Get(), "Label").AddComponent<Engine::Text>();
 	DailyBoxManager& manager = Child(panel, "Boxes").AddComponent<DailyBoxManager>();
 	for (int i = 0; i < boxes; ++i) {

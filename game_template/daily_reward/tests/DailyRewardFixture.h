@@ -5,7 +5,6 @@
 #include "game_template/daily_reward/DailyBoxManager.h"
 #include "game_template/daily_reward/DailyRewardAdButton.h"
 #include "game_template/daily_reward/DailyRewardController.h"
-#include "game_template/daily_reward/RewardedAdSeam.h"
 
 #include "game_template/save_system/BaseData.h"
 #include "game_template/save_system/Save.h"
@@ -82,7 +81,7 @@ protected:
 	std::vector<std::string> m_Claims;
 	std::vector<std::unique_ptr<RecordingReward>> m_Rewards;
 	DailyRewardController* m_Controller = nullptr;
-	RewardedAdSeam* m_AdSeam = nullptr;
+	Tarvo::Widgets::RewardedAdButton* m_RewardedButton = nullptr;
 	DailyRewardAdButton* m_AdButton = nullptr;
 	std::vector<DailyBox*> m_Boxes;
 };

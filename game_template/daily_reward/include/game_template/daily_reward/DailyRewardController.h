@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game_template/daily_reward/RewardedAdSeam.h"
+#include "toolkit/widgets/RewardedAdButton.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Subscription.h"
+#include "engine/ui/UIEvent.h"
 
 namespace Quennel::DailyRewardSystem {
 /// The daily reward panel: opens unless today's reward was claimed, and claims it once per opening, plainly or with
@@ -18,7 +18,7 @@ public:
 	/// Raised after the record advanced.
 	static inline Engine::Event<DailyRewardController> OnRewardClaimed;
 
-	Engine::Handle<RewardedAdSeam> m_RewardedAdButton;
+	Engine::Handle<Tarvo::Widgets::RewardedAdButton> m_RewardedAdButton;
 	/// Seconds from a claim to the panel closing.
 	float m_HideDuration = 0.0f;
 	bool m_Lock = false;
@@ -39,6 +39,8 @@ private:
 	void LaunchCollect(bool withAd);
 	Engine::Routine HideAfter(float seconds);
 
-	Engine::Subscription m_AdCompleted;
+	// The button listened to while enabled, and its listener.
+	Engine::Handle<Tarvo::Widgets::RewardedAdButton> m_ListenedButton;
+	Engine::UIEvent<bool>::ListenerId m_AdCompleted = 0;
 };
 } // namespace Quennel::DailyRewardSystem
