@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <string>
 
 namespace Tarvo::Cheats {
 namespace {
@@ -31,12 +32,24 @@ void CheatMenuAdvanced::Initialization() {
 	if (Engine::Button* trigger = m_ButtonTrigger.Get()) {
 		trigger->onClick.AddListener([this] { TriggerCheatValue(); });
 	}
-	// The field's submit reaches OnInputFieldValidateInput once input fields report a submitted text.
+	if (Engine::InputField* field = m_CurrentValueField.Get()) {
+		// The field may outlive the row for a frame of destruction: the handle checks.
+		const Engine::Handle<CheatMenuAdvanced> self(this);
+		field->onEndEdit.AddListener([self](const std::string& text) {
+			if (CheatMenuAdvanced* row = self.Get()) {
+				row->OnInputFieldValidateInput(text);
+			}
+		});
+	}
 	UpdateInputFieldValue();
 }
 
 void CheatMenuAdvanced::SetIsWholeNumbers(const bool isWholeNbrs) {
 	m_IsWholeNumbers = isWholeNbrs;
+	if (Engine::InputField* field = m_CurrentValueField.Get()) {
+		field->SetContentType(isWholeNbrs ? Engine::InputField::ContentType::IntegerNumber
+		                                  : Engine::InputField::ContentType::DecimalNumber);
+	}
 }
 
 void CheatMenuAdvanced::OnInputFieldValidateInput(const std::string_view input) {

@@ -4,8 +4,11 @@
 #include "devtools/cheat_menu/CheatMenuToggle.h"
 #include "devtools/cheat_menu/CheatsInstall.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -154,7 +157,7 @@ TEST_F(CheatMenuTest, SubmittedTextIsClampedShownAndSentInTheRowsForm) {
 	    {"", "Set key count", "0", "SetKeyCount 0"},
 	    {"50%", "Set Passenger Count", "0.5", "ChangePassangerCount 0.500000"},
 	    {"50%", "Set key count", "0.5", "SetKeyCount 0"},
-	    {"-", "Set key count", "3", nullptr},
+	    {"-", "Set key count", "-", nullptr}, // the typed text stays, nothing else changes
 	    {"2147483647", "Set current level", "2147483648", "SetCurrentLevel 2147483647"},
 	    {"2.345", "Set Passenger Count", "2.35", "ChangePassangerCount 2.345000"},
 	};
@@ -165,8 +168,11 @@ TEST_F(CheatMenuTest, SubmittedTextIsClampedShownAndSentInTheRowsForm) {
 		static_cast<void>(Menu());
 		auto& row = RowNamed<CheatMenuAdvanced>(c.Row);
 		const Engine::Testing::LogCapture log;
-		// Typing does not reach input fields yet: the submit is driven by code.
-		row.OnInputFieldValidateInput(c.Text);
+		// Set rather than typed, so texts the field's content type would refuse reach the submit too.
+		Engine::InputField& field = Part<Engine::InputField>(row, "Value");
+		field.ActivateInputField();
+		field.SetText(c.Text);
+		field.DeactivateInputField();
 		EXPECT_EQ(FieldText(row), c.Shown);
 		EXPECT_EQ(Calls(), c.Sent != nullptr ? std::vector<std::string>{c.Sent} : std::vector<std::string>{});
 		EXPECT_EQ(log.CountContaining(LogType::Error, std::string("[CheatMenu] \"") + c.Text +
@@ -174,6 +180,27 @@ TEST_F(CheatMenuTest, SubmittedTextIsClampedShownAndSentInTheRowsForm) {
 		          c.Sent != nullptr ? 0 : 1);
 	}
 }
+TEST_F(CheatMenuTest, TypingAndReturnSubmitsWhatTheFieldsContentTypeLetThrough) {
+	RegisterSystemCheats();
+	static_cast<void>(Menu());
+	auto& keys = RowNamed<CheatMenuAdvanced>("Set key count");
+	auto& passengers = RowNamed<CheatMenuAdvanced>("Set Passenger Count");
+	EXPECT_EQ(Part<Engine::InputField>(keys, "Value").contentType(), Engine::InputField::ContentType::IntegerNumber);
+	EXPECT_EQ(Part<Engine::InputField>(passengers, "Value").contentType(),
+	          Engine::InputField::ContentType::DecimalNumber);
+
+	Engine::ScriptedInput& typing = Engine::Input::Device().AddSource(std::make_unique<Engine::ScriptedInput>());
+	Engine::InputField& field = Part<Engine::InputField>(keys, "Value");
+	field.ActivateInputField();
+	field.SetText("");
+	const int frame = m_Loop->Frame() + 1;
+	typing.Type(frame, "2a.");
+	typing.TapKey(frame + 1, Engine::KeyCode::Return);
+	m_Loop->Step(3);
+	EXPECT_EQ(FieldText(keys), "2");
+	EXPECT_EQ(Calls(), (std::vector<std::string>{"SetKeyCount 2"}));
+}
+
 TEST_F(CheatMenuTest, TheFieldShowsValuesInTheDevicesCultureWhileTextIsReadInvariantly) {
 	RegisterSystemCheats();
 	static_cast<void>(Menu());
