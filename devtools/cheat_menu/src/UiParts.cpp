@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Tarvo::Cheats::UiParts {
@@ -19,15 +20,9 @@ Placement Stretched(const float left, const float top, const float right, const 
 }
 
 Engine::RectTransform& Child(Engine::Transform& parent, const std::string_view name, const Placement& placement) {
-	Engine::SceneObject& object = Engine::SceneObject::Create(std::string(name));
-	Engine::RectTransform& rect = object.AddComponent<Engine::RectTransform>();
-	rect.SetParent(&parent, false);
-	rect.SetAnchorMin(placement.AnchorMin);
-	rect.SetAnchorMax(placement.AnchorMax);
-	rect.SetPivot(placement.Pivot);
-	rect.SetSizeDelta(placement.Size);
-	rect.SetAnchoredPosition(placement.Position);
-	return rect;
+	return Engine::CreateRect(
+	    std::string(name), parent,
+	    {placement.AnchorMin, placement.AnchorMax, placement.Pivot, placement.Size, placement.Position});
 }
 
 Engine::Image& Box(Engine::Transform& parent, const std::string_view name, const Placement& placement,

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -29,29 +30,13 @@ const Engine::Color CLOSE_COLOUR{0.8f, 0.15f, 0.15f, 1.0f};
 const Engine::Color REWARD_COLOUR{1.0f, 0.85f, 0.2f, 1.0f};
 const Engine::Color INK{0.08f, 0.08f, 0.08f, 1.0f};
 
-struct Box {
-	Engine::Vector2 AnchorMin;
-	Engine::Vector2 AnchorMax;
-};
-
-Engine::RectTransform& Place(Engine::SceneObject& object, Engine::Transform* parent, const Box& box) {
-	Engine::RectTransform& rect = object.AddComponent<Engine::RectTransform>();
-	if (parent != nullptr) {
-		rect.SetParent(parent, false);
-	}
-	rect.SetAnchorMin(box.AnchorMin);
-	rect.SetAnchorMax(box.AnchorMax);
-	rect.SetPivot({0.5f, 0.5f});
-	rect.SetSizeDelta({0.0f, 0.0f});
-	rect.SetAnchoredPosition({0.0f, 0.0f});
-	return rect;
-}
+using Box = Engine::RectPlacement;
 
 // Font sizes follow the screen's height, as a phone's ad creatives do.
 void Label(Engine::SceneObject& parent, const std::string_view text, const float heightShare,
            const Engine::Color& ink) {
 	Engine::SceneObject& object = Engine::SceneObject::Create("Label");
-	Place(object, &parent.transform(), {{0.0f, 0.0f}, {1.0f, 1.0f}});
+	Engine::PlaceRect(object, &parent.transform(), {{0.0f, 0.0f}, {1.0f, 1.0f}});
 	Engine::Text& label = object.AddComponent<Engine::Text>();
 	label.SetText(text);
 	label.SetFontSize(std::max(8.0f, static_cast<float>(Engine::Screen::height()) * heightShare));
@@ -77,7 +62,7 @@ Engine::SceneObject& OverlayRoot(const std::string_view name) {
 Engine::SceneObject& Panel(Engine::SceneObject& parent, const std::string_view name, const Box& box,
                            const Engine::Color& colour) {
 	Engine::SceneObject& panel = Engine::SceneObject::Create(std::string(name));
-	Place(panel, &parent.transform(), box);
+	Engine::PlaceRect(panel, &parent.transform(), box);
 	panel.AddComponent<Engine::Image>().SetColor(colour);
 	panel.AddComponent<Engine::Button>();
 	return panel;
@@ -86,7 +71,7 @@ Engine::SceneObject& Panel(Engine::SceneObject& parent, const std::string_view n
 Engine::SceneObject& BuildBanner() {
 	Engine::SceneObject& root = OverlayRoot(EditorFakeBannerAd::OVERLAY_RESOURCE_PATH);
 	Engine::SceneObject& strip = Engine::SceneObject::Create("Banner");
-	Engine::RectTransform& rect = Place(strip, &root.transform(), {{0.0f, 0.0f}, {1.0f, 0.0f}});
+	Engine::RectTransform& rect = Engine::PlaceRect(strip, &root.transform(), {{0.0f, 0.0f}, {1.0f, 0.0f}});
 	rect.SetPivot({0.5f, 0.0f});
 	rect.SetSizeDelta({0.0f, BaseBannerAd::DEFAULT_BANNER_HEIGHT});
 	rect.SetAnchoredPosition({0.0f, 0.0f});
@@ -103,7 +88,7 @@ Engine::SceneObject& BuildFullScreen(const std::string_view name, const std::str
 	root.AddComponent<Engine::Image>().SetColor(colour);
 	root.AddComponent<Engine::Button>();
 	Engine::SceneObject& heading = Engine::SceneObject::Create("Title");
-	Place(heading, &root.transform(), {{0.05f, 0.55f}, {0.95f, 0.75f}});
+	Engine::PlaceRect(heading, &root.transform(), {{0.05f, 0.55f}, {0.95f, 0.75f}});
 	Label(heading, title, 0.032f, Engine::Color::white);
 	Engine::SceneObject& close = Panel(root, "CloseButton", {{0.82f, 0.9f}, {0.96f, 0.97f}}, CLOSE_COLOUR);
 	Label(close, "X", 0.03f, Engine::Color::white);

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -25,21 +26,7 @@ const Engine::Color PANEL{0.97f, 0.97f, 0.97f, 1.0f};
 const Engine::Color INK{0.12f, 0.12f, 0.12f, 1.0f};
 const Engine::Color BUTTON{0.16f, 0.45f, 0.85f, 1.0f};
 
-struct Box {
-	Engine::Vector2 AnchorMin;
-	Engine::Vector2 AnchorMax;
-};
-
-Engine::RectTransform& Place(Engine::SceneObject& object, Engine::Transform& parent, const Box& box) {
-	Engine::RectTransform& rect = object.AddComponent<Engine::RectTransform>();
-	rect.SetParent(&parent, false);
-	rect.SetAnchorMin(box.AnchorMin);
-	rect.SetAnchorMax(box.AnchorMax);
-	rect.SetPivot({0.5f, 0.5f});
-	rect.SetSizeDelta({0.0f, 0.0f});
-	rect.SetAnchoredPosition({0.0f, 0.0f});
-	return rect;
-}
+using Box = Engine::RectPlacement;
 
 // Font sizes follow the screen, as the phone's dialogs do.
 float FontSize(const float share) {
@@ -49,7 +36,7 @@ float FontSize(const float share) {
 Engine::Text& Label(Engine::Transform& parent, const std::string_view name, const Box& box, const std::string_view text,
                     const float fontShare, const Engine::Color& color) {
 	Engine::SceneObject& object = Engine::SceneObject::Create(std::string(name));
-	Place(object, parent, box);
+	Engine::PlaceRect(object, &parent, box);
 	Engine::Text& label = object.AddComponent<Engine::Text>();
 	label.SetText(text);
 	label.SetFontSize(FontSize(fontShare));
@@ -75,7 +62,7 @@ Engine::Transform& OpenWindow(const std::string_view name, const float panelBott
 	}
 	root.AddComponent<Engine::Image>().SetColor(SCRIM);
 	Engine::SceneObject& panel = Engine::SceneObject::Create("Panel");
-	Place(panel, root.transform(), {{0.08f, panelBottom}, {0.92f, panelTop}});
+	Engine::PlaceRect(panel, &root.transform(), {{0.08f, panelBottom}, {0.92f, panelTop}});
 	panel.AddComponent<Engine::Image>().SetColor(PANEL);
 	slot = Engine::Handle<Engine::SceneObject>(&root);
 	return panel.transform();
@@ -90,7 +77,7 @@ void CloseWindow(Engine::Handle<Engine::SceneObject>& slot) {
 
 void Button(Engine::Transform& panel, const std::string& text, const Box& box, std::function<void()> pressed) {
 	Engine::SceneObject& object = Engine::SceneObject::Create("Button " + text);
-	Place(object, panel, box);
+	Engine::PlaceRect(object, &panel, box);
 	object.AddComponent<Engine::Image>().SetColor(BUTTON);
 	object.AddComponent<Engine::Button>().onClick.AddListener(std::move(pressed));
 	Label(object.transform(), "Text", {{0.0f, 0.0f}, {1.0f, 1.0f}}, text, 0.022f, Engine::Color::white);

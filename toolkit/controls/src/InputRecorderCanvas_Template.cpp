@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/RectTransform.h"
 
 #include <string>
@@ -12,24 +13,10 @@ const Engine::Color PANEL_COLOR{0.1f, 0.1f, 0.12f, 0.85f};
 const Engine::Color BUTTON_COLOR{0.3f, 0.32f, 0.38f, 1.0f};
 const Engine::Color STOP_COLOR{0.75f, 0.15f, 0.15f, 1.0f};
 
-struct Place {
-	Engine::Vector2 AnchorMin;
-	Engine::Vector2 AnchorMax;
-	Engine::Vector2 Pivot;
-	Engine::Vector2 Size;
-	Engine::Vector2 Position;
-};
+using Place = Engine::RectPlacement;
 
 Engine::RectTransform& Element(const std::string& name, Engine::Transform& parent, const Place& place) {
-	Engine::SceneObject& object = Engine::SceneObject::Create(name);
-	Engine::RectTransform& rect = object.AddComponent<Engine::RectTransform>();
-	rect.SetParent(&parent, false);
-	rect.SetAnchorMin(place.AnchorMin);
-	rect.SetAnchorMax(place.AnchorMax);
-	rect.SetPivot(place.Pivot);
-	rect.SetSizeDelta(place.Size);
-	rect.SetAnchoredPosition(place.Position);
-	return rect;
+	return Engine::CreateRect(name, parent, place);
 }
 
 Engine::Text& Label(const std::string& name, Engine::Transform& parent, const Place& place, const std::string& text,
