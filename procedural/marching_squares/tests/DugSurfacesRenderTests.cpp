@@ -5,7 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Shader.h"
-#include "engine/testing/LogCapture.h"
+#include "engine/testing_render/TestDisplay.h"
 #include "procedural/marching_cubes/MarchingCubesGrid.h"
 
 #include <gtest/gtest.h>
@@ -27,20 +27,12 @@ std::shared_ptr<Engine::Material> Lit(const Color& color) {
 /// A dug cube grid on the left and a dug plate with walls on the right, drawn offscreen. Set BRENK_SCREENSHOT to a
 /// file name to keep the picture.
 TEST(DugSurfacesRender, ACarvedBlockAndACarvedPlateShowTheirHoles) {
-	Engine::DisplaySettings settings;
-	settings.Backend = Engine::DisplayBackend::Offscreen;
-	settings.Width = 480;
-	settings.Height = 320;
-	std::unique_ptr<Engine::Display> display;
-	{
-		Engine::Testing::LogCapture quiet;
-		display = Engine::Display::Create(settings);
-	}
+	Engine::Testing::TestLoop loop{0.02f};
+	const std::unique_ptr<Engine::Display> display =
+	    Engine::Testing::AttachTestDisplay(Engine::DisplayBackend::Offscreen, 480, 320);
 	if (display == nullptr) {
 		GTEST_SKIP() << "No OpenGL context can be made on this machine";
 	}
-	Engine::Testing::TestLoop loop{0.02f};
-	Engine::SceneRenderer::Attach(*display);
 	Engine::SceneObject& cameraObject = Engine::SceneObject::Create("Camera");
 	Engine::Camera& camera = cameraObject.AddComponent<Engine::Camera>();
 	camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);

@@ -10,7 +10,8 @@
 #include "engine/render/Display.h"
 #include "engine/render/Font.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/testing/LogCapture.h"
+#include "engine/testing_render/Pixels.h"
+#include "engine/testing_render/TestDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -30,33 +31,23 @@ namespace {
 constexpr int WIDTH = 360;
 constexpr int HEIGHT = 640;
 
-using Rgba = std::array<std::uint8_t, 4>;
-Rgba PixelAt(const Engine::RgbaImage& image, const int x, const int yFromBottom) {
-	const std::uint8_t* pixel = image.At(x, image.Height - 1 - yFromBottom);
-	return {pixel[0], pixel[1], pixel[2], pixel[3]};
-}
+using Engine::Testing::PixelAt;
+using Engine::Testing::Rgba;
 
 // A phone-shaped offscreen frame with a grey scene behind the dialog, and the plugin answering "Native".
 class DrawnDialog : public testing::Test {
 protected:
 	void SetUp() override {
-		Engine::DisplaySettings settings;
-		settings.Backend = Engine::DisplayBackend::Offscreen;
-		settings.Width = WIDTH;
-		settings.Height = HEIGHT;
-		{
-			Engine::Testing::LogCapture quiet;
-			m_Display = Engine::Display::Create(settings);
-		}
+		// After the SDK's loop is made: its engine reset would drop the renderer's attachment.
+		m_Sdk.emplace();
+		m_Display = Engine::Testing::AttachTestDisplay(Engine::DisplayBackend::Offscreen, WIDTH, HEIGHT);
 		if (m_Display == nullptr) {
 			GTEST_SKIP() << "No OpenGL context can be made on this machine";
 		}
 		if (Engine::Font::Default() == nullptr) {
 			GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
 		}
-		m_Sdk.emplace();
 		Engine::Screen::Device().SetSize(WIDTH, HEIGHT);
-		Engine::SceneRenderer::Attach(*m_Display);
 		Engine::Camera& camera = Engine::SceneObject::Create("Camera").AddComponent<Engine::Camera>();
 		camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
 		camera.SetBackgroundColor({0.5f, 0.5f, 0.5f, 1.0f});

@@ -5,6 +5,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/testing_render/TestDisplay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -44,20 +45,12 @@ Engine::Image& Square(Engine::Canvas& canvas, const char* name, const float x, c
 // Draws through a real GL context; skips where none can be made. The frame is kept as TweenAnimatorsMidPlay.png in
 // the test's working folder, to be looked at.
 TEST(TweenAnimatorScreenshot, FillColourAndPathAnimatorsMidPlay) {
-	Engine::DisplaySettings settings;
-	settings.Backend = Engine::DisplayBackend::Offscreen;
-	settings.Width = WIDTH;
-	settings.Height = HEIGHT;
 	TweenAnimatorScene scene;
-	std::unique_ptr<Engine::Display> display;
-	{
-		Engine::Testing::LogCapture quiet;
-		display = Engine::Display::Create(settings);
-	}
+	const std::unique_ptr<Engine::Display> display =
+	    Engine::Testing::AttachTestDisplay(Engine::DisplayBackend::Offscreen, WIDTH, HEIGHT);
 	if (display == nullptr) {
 		GTEST_SKIP() << "No OpenGL context can be made on this machine";
 	}
-	Engine::SceneRenderer::Attach(*display);
 	Engine::Screen::Device().SetSize(WIDTH, HEIGHT);
 	Engine::Camera& camera = SceneObject::Create("Camera").AddComponent<Engine::Camera>();
 	camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);

@@ -16,8 +16,8 @@
 #include "engine/render/Display.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
+#include "engine/testing_render/TestDisplay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -72,18 +72,10 @@ Engine::Text& Label(SceneObject& object, const char* text, const float size, con
 class WidgetsScreenshot : public ::testing::Test {
 protected:
 	void SetUp() override {
-		Engine::DisplaySettings settings;
-		settings.Backend = Engine::DisplayBackend::Offscreen;
-		settings.Width = WIDTH;
-		settings.Height = HEIGHT;
-		{
-			Engine::Testing::LogCapture quiet;
-			m_Display = Engine::Display::Create(settings);
-		}
+		m_Display = Engine::Testing::AttachTestDisplay(Engine::DisplayBackend::Offscreen, WIDTH, HEIGHT);
 		if (m_Display == nullptr) {
 			GTEST_SKIP() << "No OpenGL context can be made on this machine";
 		}
-		Engine::SceneRenderer::Attach(*m_Display);
 		Engine::Screen::Device().SetSize(WIDTH, HEIGHT);
 		m_Loop.Step();
 		Engine::Camera& camera = SceneObject::Create("Camera").AddComponent<Engine::Camera>();
