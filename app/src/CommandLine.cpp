@@ -42,7 +42,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string_view
 			if (!ChooseBackend(line, Engine::DisplayBackend::Offscreen, backendChosen, error)) {
 				return std::nullopt;
 			}
-		} else if (argument == "--frames" || argument == "--screenshot") {
+		} else if (argument == "--frames" || argument == "--screenshot" || argument == "--scene") {
 			if (!hasValue) {
 				error = std::string(argument) + " needs a value";
 				return std::nullopt;
@@ -50,6 +50,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string_view
 			const std::string_view value = arguments[++i];
 			if (argument == "--screenshot") {
 				line.ScreenshotPath = value;
+			} else if (argument == "--scene") {
+				line.Scene = value;
 			} else if (!ParseFrames(value, line, error)) {
 				return std::nullopt;
 			}
@@ -67,6 +69,7 @@ std::string_view CommandLine::Usage() {
 	       "  --offscreen        render with OpenGL into an offscreen frame, no window\n"
 	       "  --frames N         stop after N frames\n"
 	       "  --screenshot PATH  save the last presented frame as PNG before exiting\n"
+	       "  --scene NAME       open that registered scene (a sample) instead of the game\n"
 	       "  --help             show this text\n"
 	       "Without a display (DISPLAY and WAYLAND_DISPLAY unset) it runs headless.\n";
 }

@@ -15,6 +15,8 @@ struct CommandLine {
 	std::optional<int> Frames;
 	/// Where to save the last presented frame as PNG before exiting; empty for none.
 	std::string ScreenshotPath;
+	/// The registered scene to open instead of the game; empty for the game.
+	std::string Scene;
 	bool ShowHelp = false;
 
 	/// The options of the arguments after the program name; an error text instead when they make no sense.

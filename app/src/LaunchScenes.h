@@ -12,5 +12,7 @@ public:
 
 	/// Registers both scenes and the consent templates.
 	static void Register();
+	/// Whether name is the splash's or the game's, which keep the game's data.
+	[[nodiscard]] static bool IsLaunchScene(std::string_view name) { return name == SPLASH || name == GAME; }
 };
 } // namespace Brenk::App

@@ -169,6 +169,22 @@ int main(const int argc, char** argv) {
 		std::printf("%.*s", static_cast<int>(CommandLine::Usage().size()), CommandLine::Usage().data());
 		return 0;
 	}
+	Brenk::App::LaunchScenes::Register();
+	const std::string firstScene = line->Scene.empty() ? std::string(Brenk::App::LaunchScenes::SPLASH) : line->Scene;
+	const std::vector<std::string> known = Engine::SceneManager::RegisteredSceneNames();
+	if (std::find(known.begin(), known.end(), firstScene) == known.end()) {
+		std::string list;
+		for (const std::string& name : known) {
+			list += (list.empty() ? "" : ", ") + name;
+		}
+		std::fprintf(stderr, "brenk: unknown scene \"%s\"; the scenes are: %s\n", firstScene.c_str(), list.c_str());
+		return 2;
+	}
+	// A sample keeps its record apart, so its "SAVE" never replaces the game's; the name is a registered one.
+	if (!Brenk::App::LaunchScenes::IsLaunchScene(firstScene)) {
+		const std::string folder = Engine::Application::PersistentDataPath() + "/samples/" + firstScene;
+		setenv("BRENK_DATA_DIR", folder.c_str(), 1);
+	}
 	// From the start, so the console can show what went wrong while the game was starting up.
 	Engine::DeveloperConsole::Install();
 	const std::string logPath = Engine::Application::PersistentDataPath() + "/brenk.log";
@@ -195,8 +211,7 @@ int main(const int argc, char** argv) {
 	Tarvo::Audio::AudioCheats::Install();
 	Tarvo::Widgets::Cheats::FollowingHandUICheats::Install();
 	Tarvo::Cheats::InstallCheats();
-	Brenk::App::LaunchScenes::Register();
-	Engine::SceneManager::LoadScene(Brenk::App::LaunchScenes::SPLASH);
+	Engine::SceneManager::LoadScene(firstScene);
 	RunEnd end = RunEnd::FramesDone;
 	const int presented = RunFrames(*display, *line, end);
 	// Sent once on every orderly end: the game stores its record on this notice, and nothing else saves at exit.

@@ -174,6 +174,14 @@ void SceneManager::RaiseSceneLoaded(const Scene scene, const LoadSceneMode mode)
 	sceneLoaded.RaiseGuarded("[SceneManager] sceneLoaded handler:", scene, mode);
 }
 
+std::vector<std::string> SceneManager::RegisteredSceneNames() {
+	std::vector<std::string> names;
+	for (const Detail::Registration& registration : Detail::State().Registrations) {
+		names.push_back(registration.Name);
+	}
+	return names;
+}
+
 int SceneManager::sceneCountInBuildSettings() {
 	return static_cast<int>(Detail::State().Registrations.size());
 }

@@ -44,6 +44,7 @@ Routine LoadHeldBack(AsyncOperation& operation, std::vector<float>& progress) {
 
 TEST_F(SceneTest, ScenesGetBuildIndicesInRegistrationOrderAndLoadOutsideAFrameAtOnce) {
 	EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
+	EXPECT_THAT(SceneManager::RegisteredSceneNames(), ElementsAre("Splash", "Game"));
 	EventRecorder<Scene, LoadSceneMode> loaded;
 	const Subscription subscription = SceneManager::sceneLoaded.Subscribe(loaded.Handler());
 	SceneManager::LoadScene("Splash");

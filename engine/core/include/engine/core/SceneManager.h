@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 enum class LoadSceneMode { Single = 0, Additive = 1 };
@@ -20,6 +21,8 @@ public:
 	/// Registers (or replaces the builder of) a scene; a new name takes the next build index from 0.
 	static void RegisterScene(std::string name, std::function<void()> builder);
 	[[nodiscard]] static int sceneCountInBuildSettings();
+	/// The registered scenes' names, by build index.
+	[[nodiscard]] static std::vector<std::string> RegisteredSceneNames();
 
 	/// Loads at once when called outside a frame, else at the start of the next frame. Single mode unloads every
 	/// loaded scene except the objects kept by KeepAcrossSceneLoads. An unknown scene logs an error and loads nothing.
