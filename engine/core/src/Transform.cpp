@@ -224,6 +224,11 @@ void Transform::Rotate(const Vector3& axis, const float angle, const Space relat
 	}
 }
 
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, const float angle) {
+	const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+	SetPositionAndRotation(point + turn * (position() - point), turn * rotation());
+}
+
 void Transform::Translate(const Vector3& translation, const Space relativeTo) {
 	SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
 }

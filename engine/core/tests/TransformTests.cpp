@@ -96,6 +96,16 @@ TEST_F(TransformTest, LookAtRotateAndTranslateMoveInTheExpectedFrames) {
 	ExpectNear(m_Child.forward(), Vector3::right);
 }
 
+TEST_F(TransformTest, RotateAroundMovesOnTheCircleAndTurnsWithIt) {
+	m_Child.SetPosition({3, 1, 0});
+	// A quarter turn about the vertical line through (1, 0, 0): (3, 1, 0) goes to (1, 1, -2).
+	m_Child.RotateAround({1, 0, 0}, Vector3::up, 90.0f);
+	ExpectNear(m_Child.position(), {1, 1, -2});
+	ExpectNear(m_Child.forward(), Vector3::right);
+	m_Child.RotateAround({1, 5, -2}, Vector3::forward, 45.0f);
+	ExpectNear(m_Child.position(), {1, 1, -2}); // on the axis: it stays
+}
+
 TEST_F(TransformTest, ComponentLookupsSearchDownOrUpSkippingInactiveObjects) {
 	struct Marker : Behaviour {};
 	m_Child.SetParent(&m_Parent);

@@ -79,6 +79,9 @@ public:
 	/// Rotates by Euler angles (degrees) about the local axes or the world axes.
 	void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
 	void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+	/// Turns by angle degrees about the world axis through the world point: the position moves on the circle about
+	/// it and the rotation turns with it.
+	void RotateAround(const Vector3& point, const Vector3& axis, float angle);
 	/// Moves along the local axes (rotation only) or the world axes.
 	void Translate(const Vector3& translation, Space relativeTo = Space::Self);
 
