@@ -102,7 +102,7 @@ TEST_F(TransformTest, RotateAroundMovesOnTheCircleAndTurnsWithIt) {
 	m_Child.RotateAround({1, 0, 0}, Vector3::up, 90.0f);
 	ExpectNear(m_Child.position(), {1, 1, -2});
 	ExpectNear(m_Child.forward(), Vector3::right);
-	m_Child.RotateAround({1, 5, -2}, Vector3::forward, 45.0f);
+	m_Child.RotateAround({1, 1, 5}, Vector3::forward, 45.0f);
 	ExpectNear(m_Child.position(), {1, 1, -2}); // on the axis: it stays
 }
 
