@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 namespace Mirrowick::Brenk {
 namespace {
@@ -134,12 +136,27 @@ bool RailMeshGenerator::TryAddVector(std::vector<Vector3>& points, std::vector<V
 
 std::vector<Vector3> RailMeshGenerator::BuildCircle(const Vector3& center, const Vector3& right, const Vector3& up,
                                                     const float radius) const {
-	std::vector<Vector3> points(Index(std::max(m_Resolution, 0)));
-	for (int k = 0; k < m_Resolution; ++k) {
-		const float angle = TWO_PI / static_cast<float>(m_Resolution) * static_cast<float>(k);
-		points[Index(k)] = center + right * std::cos(angle) * radius + up * std::sin(angle) * radius;
-	}
+	const RingAngles angles = MakeRingAngles(m_Resolution);
+	std::vector<Vector3> points(angles.Cosines.size());
+	FillCircle(points.data(), angles, center, right, up, radius);
 	return points;
+}
+
+RailMeshGenerator::RingAngles RailMeshGenerator::MakeRingAngles(const int resolution) {
+	RingAngles angles;
+	for (int k = 0; k < resolution; ++k) {
+		const float angle = TWO_PI / static_cast<float>(resolution) * static_cast<float>(k);
+		angles.Cosines.push_back(std::cos(angle));
+		angles.Sines.push_back(std::sin(angle));
+	}
+	return angles;
+}
+
+void RailMeshGenerator::FillCircle(Vector3* const points, const RingAngles& angles, const Vector3& center,
+                                   const Vector3& right, const Vector3& up, const float radius) {
+	for (std::size_t k = 0; k < angles.Cosines.size(); ++k) {
+		points[k] = center + right * angles.Cosines[k] * radius + up * angles.Sines[k] * radius;
+	}
 }
 
 void RailMeshGenerator::BuildMesh(const std::vector<Vector3>& positions, const std::vector<Vector3>& normals) {
@@ -155,7 +172,19 @@ void RailMeshGenerator::BuildMesh(const std::vector<Vector3>& positions, const s
 	if (n < 2 || r == 0) {
 		return;
 	}
-	std::vector<std::vector<Vector3>> previousRings(Index(t));
+	const RingAngles angles = MakeRingAngles(r);
+	// Each tube's ring at the previous sample and at the current one, r points a tube, swapped after each segment.
+	std::vector<Vector3> previousRings(Index(t * r));
+	std::vector<Vector3> rings(Index(t * r));
+	const Vector3 up0 = normals[0].normalized();
+	// The first ring is framed by world forward, not by the first segment.
+	const Vector3 right0 = Vector3::Cross(up0, Vector3::forward).normalized();
+	for (int v = 0; v < t; ++v) {
+		const Vector3& offset = m_Offsets[Index(v)];
+		FillCircle(&previousRings[Index(v * r)], angles,
+		           positions[0] + right0 * offset.x + up0 * offset.y + Vector3::forward * offset.z, right0, up0,
+		           v == 0 ? m_BigRadius : m_SmallRadius);
+	}
 	for (int h = 1; h < n; ++h) {
 		const int s = h - 1;
 		const Vector3 direction = (positions[Index(h)] - positions[Index(s)]).normalized();
@@ -163,35 +192,27 @@ void RailMeshGenerator::BuildMesh(const std::vector<Vector3>& positions, const s
 		const Vector3 right = Vector3::Cross(up, direction).normalized();
 		for (int v = 0; v < t; ++v) {
 			const Vector3& offset = m_Offsets[Index(v)];
-			const float radius = v == 0 ? m_BigRadius : m_SmallRadius;
-			if (h == 1) {
-				// The first ring is framed by world forward, not by the first segment.
-				const Vector3 up0 = normals[0].normalized();
-				const Vector3 right0 = Vector3::Cross(up0, Vector3::forward).normalized();
-				previousRings[Index(v)] =
-				    BuildCircle(positions[0] + right0 * offset.x + up0 * offset.y + Vector3::forward * offset.z, right0,
-				                up0, radius);
-			}
-			std::vector<Vector3> ring = BuildCircle(
-			    positions[Index(h)] + right * offset.x + up * offset.y + direction * offset.z, right, up, radius);
-			const std::vector<Vector3>& previous = previousRings[Index(v)];
+			const Vector3* const previous = &previousRings[Index(v * r)];
+			Vector3* const ring = &rings[Index(v * r)];
+			FillCircle(ring, angles, positions[Index(h)] + right * offset.x + up * offset.y + direction * offset.z,
+			           right, up, v == 0 ? m_BigRadius : m_SmallRadius);
 			const int a = v * ringStride + s * r;
 			const int b = v * ringStride + h * r;
-			std::vector<int32_t>& triangles = v == 0 ? m_Triangles1 : m_Triangles2;
-			const int triangleBase = v == 0 ? 0 : (v - 1) * tubeIndexCount;
+			int32_t* const triangles =
+			    v == 0 ? &m_Triangles1[Index(s * r * 6)] : &m_Triangles2[Index((v - 1) * tubeIndexCount + s * r * 6)];
 			for (int k = 0; k < r; ++k) {
-				const int next = (k + 1) % r;
-				const Vector3& corner = previous[Index(k)];
-				const Vector3 normal = Vector3::Cross((ring[Index(k)] - corner).normalized(),
-				                                      (previous[Index((k - 1 + r) % r)] - corner).normalized())
+				const int next = k + 1 < r ? k + 1 : 0;
+				const Vector3& corner = previous[k];
+				const Vector3 normal = Vector3::Cross((ring[k] - corner).normalized(),
+				                                      (previous[k > 0 ? k - 1 : r - 1] - corner).normalized())
 				                           .normalized();
 				m_Positions[Index(a + k)] = corner;
 				m_Normals[Index(a + k)] = normal;
 				if (h == n - 1) {
-					m_Positions[Index(b + k)] = ring[Index(k)];
+					m_Positions[Index(b + k)] = ring[k];
 					m_Normals[Index(b + k)] = normal;
 				}
-				int32_t* const six = &triangles[Index(triangleBase + (s * r + k) * 6)];
+				int32_t* const six = triangles + k * 6;
 				six[0] = a + k;
 				six[1] = a + next;
 				six[2] = b + next;
@@ -199,8 +220,8 @@ void RailMeshGenerator::BuildMesh(const std::vector<Vector3>& positions, const s
 				six[4] = b + next;
 				six[5] = b + k;
 			}
-			previousRings[Index(v)] = std::move(ring);
 		}
+		previousRings.swap(rings);
 	}
 }
 
@@ -210,11 +231,17 @@ void RailMeshGenerator::AssignMesh() {
 		m_Mesh->SetName(m_MeshName);
 	}
 	m_Mesh->Clear();
-	m_Mesh->SetVertices(m_Positions);
-	m_Mesh->SetNormals(m_Normals);
+	// The arrays move into the mesh: a rail mesh runs to megabytes and is read from the mesh from then on.
+	m_Mesh->SetVertices(std::move(m_Positions));
+	m_Mesh->SetNormals(std::move(m_Normals));
 	m_Mesh->SetSubMeshCount(2);
-	m_Mesh->SetTriangles(std::vector<int>(m_Triangles1.begin(), m_Triangles1.end()), 0, false);
-	m_Mesh->SetTriangles(std::vector<int>(m_Triangles2.begin(), m_Triangles2.end()), 1, false);
+	static_assert(std::is_same_v<int32_t, int>, "the mesh takes the index arrays as they are");
+	m_Mesh->SetTriangles(std::move(m_Triangles1), 0, false);
+	m_Mesh->SetTriangles(std::move(m_Triangles2), 1, false);
+	m_Positions.clear();
+	m_Normals.clear();
+	m_Triangles1.clear();
+	m_Triangles2.clear();
 	m_Mesh->RecalculateBounds();
 }
 } // namespace Mirrowick::Brenk

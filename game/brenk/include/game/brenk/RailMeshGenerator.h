@@ -38,7 +38,7 @@ public:
 	/// m_Resolution points of a circle of radius round center in the plane of right and up.
 	[[nodiscard]] std::vector<Engine::Vector3> BuildCircle(const Engine::Vector3& center, const Engine::Vector3& right,
 	                                                       const Engine::Vector3& up, float radius) const;
-	/// Hands the arrays to m_Mesh: two sub-meshes, bounds recomputed.
+	/// Hands the arrays over to m_Mesh (they are empty afterwards): two sub-meshes, bounds recomputed.
 	void AssignMesh();
 	/// The mesh shared by this generator and every copy of it, computed by the first that asks, in the path's own
 	/// frame; given to m_MeshFilter too.
@@ -71,6 +71,13 @@ protected:
 	void Start() override;
 
 private:
+	struct RingAngles {
+		std::vector<float> Cosines;
+		std::vector<float> Sines;
+	};
+	[[nodiscard]] static RingAngles MakeRingAngles(int resolution);
+	static void FillCircle(Engine::Vector3* points, const RingAngles& angles, const Engine::Vector3& center,
+	                       const Engine::Vector3& right, const Engine::Vector3& up, float radius);
 	void ResolveAuthoredReferences();
 
 	std::shared_ptr<Engine::Mesh> m_AssetMesh;
