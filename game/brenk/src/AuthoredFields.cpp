@@ -1,7 +1,5 @@
 #include "AuthoredFields.h"
 
-#include "foundations/core/Debug.h"
-
 namespace Mirrowick::Brenk::AuthoredFields {
 namespace {
 bool ReadVector3Value(const Engine::Json& value, Engine::Vector3& out) {
@@ -51,16 +49,4 @@ void ReadStringList(const Engine::Json& json, const std::string_view key, std::v
 	}
 }
 
-Engine::SceneObject* FindObject(const Engine::Component& from, const std::string_view path) {
-	if (path.empty()) {
-		return &from.sceneObject();
-	}
-	Engine::Transform* const found = from.transform().Find(path);
-	if (found == nullptr) {
-		Debug::LogWarningCat("[AuthoredFields] No object \"", std::string(path), "\" under ",
-		                     from.sceneObject().name());
-		return nullptr;
-	}
-	return &found->sceneObject();
-}
 } // namespace Mirrowick::Brenk::AuthoredFields

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AuthoredPath.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -12,9 +14,8 @@
 #include <string_view>
 #include <vector>
 
-// Field readers of the camera and rail components, and their references to other objects of an authored tree. A
-// reference is the slash-separated path of an object below the component's own one ("" for the object itself); it
-// is read as text and resolved at the component's first frame, once the whole tree has been built.
+// Field readers of the camera and rail components. A reference to another object of the authored tree is read as
+// its path (AuthoredPath.h) and resolved at the component's first use, once the whole tree has been built.
 namespace Mirrowick::Brenk::AuthoredFields {
 inline void ReadFloat(const Engine::Json& json, const std::string_view key, float& value) {
 	value = json.GetFloat(key, value);
@@ -35,13 +36,9 @@ void ReadVector3List(const Engine::Json& json, std::string_view key, std::vector
 /// A list of texts (reference paths, template names).
 void ReadStringList(const Engine::Json& json, std::string_view key, std::vector<std::string>& paths);
 
-/// The object at path below from's object; null, with a warning naming the path, when there is none.
-Engine::SceneObject* FindObject(const Engine::Component& from, std::string_view path);
-
-/// The component T on the object at path below from's object; null when either is missing (the missing object or
-/// component is logged, an empty path with no such component is not: the reference is simply not authored).
-template <typename T> T* FindComponent(const Engine::Component& from, const std::string_view path) {
-	Engine::SceneObject* const object = FindObject(from, path);
-	return object != nullptr ? object->GetComponent<T>() : nullptr;
+/// The component T on the object at path below from's object ("" for from's own object); null when either is
+/// missing.
+template <typename T> T* FindComponent(const Engine::Component& from, const std::string& path) {
+	return Detail::ResolveAuthoredPath<T>(from.transform(), path).Get();
 }
 } // namespace Mirrowick::Brenk::AuthoredFields

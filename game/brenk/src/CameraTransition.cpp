@@ -27,11 +27,7 @@ void CameraTransition::ResolveAuthoredReferences() {
 	if (!m_Camera) {
 		m_Camera = AuthoredFields::FindComponent<Engine::Camera>(*this, m_CameraName);
 	}
-	if (!m_Transition.Target && !m_TargetName.empty()) {
-		if (Engine::SceneObject* const target = AuthoredFields::FindObject(*this, m_TargetName)) {
-			m_Transition.Target = target->transform();
-		}
-	}
+	Detail::ResolveWhenUnset(m_Transition.Target, transform(), m_TargetName);
 }
 
 void CameraTransition::OnEnable() {

@@ -1,13 +1,25 @@
 #include "LevelParts.h"
 
+#include "game/brenk/LevelInfo_Brenk.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+
 namespace Mirrowick::Brenk::LevelParts {
-// The level manager that owns the level root is not part of this build yet: until it is, there is no level and
-// what would go under it goes under the scene's root.
+namespace {
+// The level being played is the one whose root is in the scene; there is at most one at a time.
+LevelInfo_Brenk* CurrentLevel() {
+	return Engine::Object::FindFirstOfType<LevelInfo_Brenk>();
+}
+} // namespace
+
 Engine::Transform* LevelRoot() {
-	return nullptr;
+	LevelInfo_Brenk* const level = CurrentLevel();
+	return level != nullptr ? &level->transform() : nullptr;
 }
 
 Engine::Transform* PathMesh() {
-	return nullptr;
+	LevelInfo_Brenk* const level = CurrentLevel();
+	return level != nullptr ? level->PathMesh.Get() : nullptr;
 }
 } // namespace Mirrowick::Brenk::LevelParts
