@@ -1,5 +1,6 @@
 #include "game/brenk/AuthoredTypes.h"
 
+#include "game/brenk/CameraAndRailTypes.h"
 #include "game/brenk/LevelTypes.h"
 
 namespace Mirrowick::Brenk {
@@ -10,5 +11,6 @@ void RegisterAuthoredTypes() {
 	}
 	registered = true;
 	RegisterLevelTypes();
+	RegisterCameraAndRailTypes();
 }
 } // namespace Mirrowick::Brenk
