@@ -1,6 +1,6 @@
 #include "game/brenk/Speed.h"
 
-#include "AuthoredFields.h"
+#include "TrackFields.h"
 
 namespace Mirrowick::Brenk {
 void Speed::FromJson(const Engine::Json& json, Speed& speed) {
