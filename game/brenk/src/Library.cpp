@@ -89,6 +89,8 @@ void Library::FromJson(const Engine::Json& json, Library& library) {
 	ReadSkins(json, "PassengerSkins", library.PassengerSkins);
 	ReadSkins(json, "WagonSkins", library.WagonSkins);
 	ReadInt(json, "Collectible_Amount", library.Collectible_Amount);
+	library.PathMesh = json.GetString("PathMesh", library.PathMesh);
+	library.RailsLinker = json.GetString("RailsLinker", library.RailsLinker);
 }
 
 void Library::Awake() {

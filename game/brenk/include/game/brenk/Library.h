@@ -68,6 +68,10 @@ public:
 	int32_t Collectible_Amount = 5;
 	// Character: only the cheat sets it.
 	bool ForceIdleMovement = false;
+	// Rails: template names of the rail-mesh holder (a mesh filter drawn with the rail's two materials) and of the
+	// rail link set along the paths.
+	std::string PathMesh = "PathMesh";
+	std::string RailsLinker = "RailsLinker";
 
 protected:
 	/// Reads the data asset "Library"; without it the defaults stay, with a warning.
