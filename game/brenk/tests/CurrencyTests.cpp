@@ -219,16 +219,21 @@ TEST_F(CurrencyWorld, AKeyPositionFliesThroughTheGameCameraOrFromTheSpawnPositio
 	Loop->Step(10);
 	EXPECT_EQ(Game->data()->KeyCount, 1);
 
-	Engine::SceneObject::Create("Camera").AddComponent<Engine::Camera>();
+	// A camera that is no game camera is not used either.
+	Engine::SceneObject::Create("OtherCamera").AddComponent<Engine::Camera>();
+	Keys->InstantiateCurrency(1, Engine::Vector3{0.0f, 0.0f, 10.0f});
+	EXPECT_EQ(FlyingSpritePosition(*Keys), std::optional<Engine::Vector3>(KeySpawn->position()));
+	Loop->Step(10);
+
 	const Engine::Vector3 world{0.0f, 0.0f, 10.0f};
-	const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
+	const Engine::Vector3 screen = GameCamera().WorldToScreenPoint(world);
 	Keys->InstantiateCurrency(1, world);
 	EXPECT_EQ(FlyingSpritePosition(*Keys), std::optional<Engine::Vector3>(screen));
 	// A key in flight is stored with the record too.
 	Game->SaveData();
-	EXPECT_EQ(StoredRecord()->KeyCount, 2);
+	EXPECT_EQ(StoredRecord()->KeyCount, 3);
 	Loop->Step(10);
-	EXPECT_EQ(Game->data()->KeyCount, 2);
+	EXPECT_EQ(Game->data()->KeyCount, 3);
 }
 
 TEST_F(CurrencyWorld, TheFloatingCoinLabelReadsTheAmountAndADollarAtTheCameraPoint) {
@@ -243,9 +248,8 @@ TEST_F(CurrencyWorld, TheFloatingCoinLabelReadsTheAmountAndADollarAtTheCameraPoi
 	auto& label =
 	    Engine::SceneObject::Create("Label").AddComponent<Mirrowick::Brenk::FloatingCurrencyCanvasController>();
 	label.m_FloatingTextSpawner = &spawner;
-	Engine::SceneObject::Create("Camera").AddComponent<Engine::Camera>();
 	const Engine::Vector3 world{1.0f, 2.0f, 10.0f};
-	const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
+	const Engine::Vector3 screen = GameCamera().WorldToScreenPoint(world);
 	label.EarnFloatingUICurrency(25, world);
 	EXPECT_EQ(spawner.transform().position(), (Engine::Vector3{screen.x, screen.y, 0.0f}));
 	std::vector<std::string> shown;

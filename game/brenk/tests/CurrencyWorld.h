@@ -2,6 +2,7 @@
 
 #include "BrenkWorld.h"
 
+#include "game/brenk/CameraManager.h"
 #include "game/brenk/CoinManager.h"
 #include "game/brenk/CurrenciesManager.h"
 #include "game/brenk/KeyManager.h"
@@ -10,6 +11,7 @@
 #include "toolkit/widgets/SpriteBurstSpawner.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 
 namespace BrenkTests {
@@ -28,6 +30,16 @@ protected:
 		Currencies->m_CoinManager = Coins;
 		Currencies->m_KeyManager = Keys;
 		Loop->Step();
+	}
+
+	/// A camera rig of only a camera, seen by the counters as the game camera.
+	static Engine::Camera& GameCamera() {
+		Engine::SceneObject& rig = Engine::SceneObject::Create("CameraRig");
+		rig.SetActive(false);
+		Engine::Camera& camera = rig.AddComponent<Engine::Camera>();
+		rig.AddComponent<Mirrowick::Brenk::CameraManager>().m_Camera = &camera;
+		rig.SetActive(true);
+		return camera;
 	}
 
 	/// Flights from 0.3 to 1.5 s, so a burst lands over several frames.

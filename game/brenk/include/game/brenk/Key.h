@@ -33,15 +33,5 @@ public:
 	static void FromJson(const Engine::Json& json, Key& key);
 	void RemapReferences(const Engine::CloneMap& map) override;
 	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
-
-protected:
-	void Awake() override;
-
-private:
-	/// In this order: the effect under the level's root, a medium haptic, the analytics completion with the level
-	/// index, OnRecoverKey, then the key's object destroyed.
-	void OnWagonTriggerEnter(WagonModel& wagon);
-
-	Engine::ComponentSubscription m_TriggerEnter;
 };
 } // namespace Mirrowick::Brenk
