@@ -2,9 +2,16 @@
 
 #include "game/brenk/CameraAndRailTypes.h"
 #include "game/brenk/CurrencyAndRunOutTypes.h"
+#include "game/brenk/LevelTypes.h"
 
 namespace Mirrowick::Brenk {
 void RegisterAuthoredTypes() {
+	static bool registered = false;
+	if (registered) {
+		return;
+	}
+	registered = true;
+	RegisterLevelTypes();
 	RegisterCameraAndRailTypes();
 	RegisterCurrencyAndRunOutTypes();
 }

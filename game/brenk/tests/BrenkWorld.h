@@ -46,6 +46,7 @@ protected:
 	}
 
 	void WriteResource(const std::string& name, const std::string& json) {
+		std::filesystem::create_directories((m_Assets.Path() / "Resources" / name).parent_path());
 		std::ofstream(m_Assets.Path() / "Resources" / (name + ".json")) << json;
 	}
 

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Mirrowick::Brenk {
+/// Registers the level's authored types: LevelInfo_Brenk, KeyLevelBrick, LevelBrickAutoInitializer, LevelBuilder.
+void RegisterLevelTypes();
+} // namespace Mirrowick::Brenk
