@@ -1,6 +1,7 @@
 #include "game/brenk/AuthoredTypes.h"
 
 #include "game/brenk/CameraAndRailTypes.h"
+#include "game/brenk/CurrencyAndRunOutTypes.h"
 #include "game/brenk/LevelTypes.h"
 
 namespace Mirrowick::Brenk {
@@ -12,5 +13,6 @@ void RegisterAuthoredTypes() {
 	registered = true;
 	RegisterLevelTypes();
 	RegisterCameraAndRailTypes();
+	RegisterCurrencyAndRunOutTypes();
 }
 } // namespace Mirrowick::Brenk

@@ -1,6 +1,7 @@
 #include "game/brenk/InterfaceManager.h"
 
 #include "game/brenk/AudioEvents.h"
+#include "game/brenk/CurrenciesManager.h"
 #include "game/brenk/GameManager.h"
 #include "game/brenk/LevelManager.h"
 
@@ -254,9 +255,16 @@ void InterfaceManager::EarnCurrency(const int32_t coinAmount, const bool animate
 	EarnCoins(coinAmount, animate);
 }
 
-void InterfaceManager::EarnCoins(const int32_t coinAmount, const bool /*animate*/) {
-	// TODO(#23): the coin manager's burst (animated) or discreet credit once it exists; both credit the coins.
-	Quennel::GameTemplate::Coins::Gain(coinAmount);
+void InterfaceManager::EarnCoins(const int32_t coinAmount, const bool animate) {
+	const CurrenciesManager* const currencies = CurrenciesManager::Instance();
+	CoinManager* const coins = currencies != nullptr ? currencies->CoinManager() : nullptr;
+	if (coins == nullptr) {
+		Quennel::GameTemplate::Coins::Gain(coinAmount);
+	} else if (animate) {
+		coins->InstantiateCurrency(coinAmount, CoinManager::SpawnCoinType::Huge, true);
+	} else {
+		coins->EarnDiscreetCurrency(coinAmount);
+	}
 }
 
 void InterfaceManager::OnRewardedAdClosed(const bool completed) {

@@ -24,6 +24,16 @@ void ReadFloat(const Engine::Json& json, const std::string_view key, float& valu
 	value = json.GetFloat(key, value);
 }
 
+// A present list replaces the names; a missing one keeps them.
+void ReadNames(const Engine::Json& json, const std::string_view key, std::vector<std::string>& names) {
+	if (const Engine::Json* const list = json.Find(key)) {
+		names.clear();
+		for (const Engine::Json& name : list->Elements()) {
+			names.push_back(name.AsString());
+		}
+	}
+}
+
 void ReadInt(const Engine::Json& json, const std::string_view key, int32_t& value) {
 	value = json.GetInt(key, value);
 }
@@ -66,12 +76,7 @@ const Skin* SkinAt(const std::vector<const Skin*>& skins, const int32_t id, cons
 } // namespace
 
 void Library::FromJson(const Engine::Json& json, Library& library) {
-	if (const Engine::Json* const levels = json.Find("m_Levels")) {
-		library.m_Levels.clear();
-		for (const Engine::Json& level : levels->Elements()) {
-			library.m_Levels.push_back(level.AsString());
-		}
-	}
+	ReadNames(json, "m_Levels", library.m_Levels);
 	ReadFloat(json, "m_AngleValueMax", library.m_AngleValueMax);
 	library.MinMaxForwardSpeed = ReadVector2(json, "MinMaxForwardSpeed", library.MinMaxForwardSpeed);
 	library.MinMaxEffectSpeed = ReadVector2(json, "MinMaxEffectSpeed", library.MinMaxEffectSpeed);
@@ -91,6 +96,9 @@ void Library::FromJson(const Engine::Json& json, Library& library) {
 	ReadInt(json, "Collectible_Amount", library.Collectible_Amount);
 	library.PathMesh = json.GetString("PathMesh", library.PathMesh);
 	library.RailsLinker = json.GetString("RailsLinker", library.RailsLinker);
+	ReadNames(json, "m_LoopingList", library.m_LoopingList);
+	ReadNames(json, "m_MultiplierContainerList", library.m_MultiplierContainerList);
+	library.EndLevelPatternRepeat = json.GetString("EndLevelPatternRepeat", library.EndLevelPatternRepeat);
 }
 
 void Library::Awake() {

@@ -37,6 +37,7 @@ void Save::LoadInto(std::unique_ptr<BaseData> record, const std::string_view key
 }
 
 void Save::Store(BaseData& data, const std::string_view keyName) {
+	onStoring.Raise(data);
 	XmlRecordStore::Write(keyName, data);
 }
 

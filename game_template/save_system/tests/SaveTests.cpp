@@ -228,6 +228,14 @@ TEST_F(SaveStore, EveryLoadCallsItsCallbackThenTheLoadedListeners) {
 	          (std::vector<std::string>{"whenLoad level 0", "onLoaded", "whenLoad level 5", "onLoaded", "onLoaded"}));
 }
 
+TEST_F(SaveStore, AStoringListenerChangesTheRecordBeforeItIsWritten) {
+	PlainData& record = Save::Load<PlainData>(nullptr, Save::KEYNAME);
+	const Engine::Subscription listener = Save::onStoring.Subscribe([](BaseData& stored) { stored.coins += 7; });
+	Save::StoreCurrent(Save::KEYNAME, "test");
+	EXPECT_EQ(record.coins, 7);
+	EXPECT_NE(Stored().find("<coins>7</coins>"), std::string::npos);
+}
+
 TEST_F(SaveStore, DeleteAndDeleteKeyRemoveTheRecordAndIgnoreAnAbsentKey) {
 	Save::Delete(Save::KEYNAME);
 	Save::DeleteKey(Save::KEYNAME);

@@ -66,6 +66,11 @@ public:
 	bool ForceSelectedSkin = false;
 	// Currency
 	int32_t Collectible_Amount = 5;
+	// Run-out: registered templates of the brick models, indexed by pattern number (the last one repeats).
+	std::vector<std::string> m_LoopingList;
+	std::vector<std::string> m_MultiplierContainerList;
+	/// The registered template of a repeated end pattern.
+	std::string EndLevelPatternRepeat;
 	// Character: only the cheat sets it.
 	bool ForceIdleMovement = false;
 	// Rails: template names of the rail-mesh holder (a mesh filter drawn with the rail's two materials) and of the

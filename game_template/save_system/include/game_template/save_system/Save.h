@@ -17,6 +17,9 @@ public:
 
 	/// Raised at the end of every Load.
 	static inline Engine::Event<Save> onLoaded;
+	/// Raised at the start of every Store, before anything is written: a listener may still change the record, so
+	/// what is stored includes it (the game credits the coins and keys still flying to their counters).
+	static inline Engine::Event<Save, BaseData&> onStoring;
 
 	/// Reads the record stored under keyName, or creates one with the application's version and stores it at once,
 	/// and makes it the current record; then calls whenLoad (when given) and the onLoaded listeners. A damaged

@@ -1,0 +1,23 @@
+#include "game/brenk/CurrencyAndRunOutTypes.h"
+
+#include "RunOutTemplates.h"
+
+#include "game/brenk/BonusMultiplier.h"
+#include "game/brenk/CoinManager.h"
+#include "game/brenk/EndLevelPatternManager.h"
+#include "game/brenk/MultiplierPart.h"
+#include "game/brenk/MultiplierPlatform.h"
+
+#include "engine/resources/AuthoredObjects.h"
+
+namespace Mirrowick::Brenk {
+void RegisterCurrencyAndRunOutTypes() {
+	using Engine::AuthoredObjects;
+	AuthoredObjects::RegisterComponent<CoinManager>("CoinManager");
+	AuthoredObjects::RegisterComponent<MultiplierPlatform>("MultiplierPlatform");
+	AuthoredObjects::RegisterComponent<MultiplierPart>("MultiplierPart");
+	AuthoredObjects::RegisterComponent<BonusMultiplier>("BonusMultiplier");
+	RunOutTemplates::Register();
+	EndLevelPatternManager::InstallCheats();
+}
+} // namespace Mirrowick::Brenk
