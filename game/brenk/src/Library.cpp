@@ -1,6 +1,7 @@
 #include "game/brenk/Library.h"
 
 #include "game/brenk/Data.h"
+#include "game/brenk/MaterialAsset.h"
 
 #include "game_template/save_system/BaseData.h"
 
@@ -89,6 +90,12 @@ void Library::FromJson(const Engine::Json& json, Library& library) {
 	ReadSkins(json, "PassengerSkins", library.PassengerSkins);
 	ReadSkins(json, "WagonSkins", library.WagonSkins);
 	ReadInt(json, "Collectible_Amount", library.Collectible_Amount);
+	if (const std::string general = json.GetString("GeneralMaterial"); !general.empty()) {
+		library.GeneralMaterial = MaterialAsset::Load(general);
+	}
+	if (const std::string dark = json.GetString("DarkMaterial"); !dark.empty()) {
+		library.DarkMaterial = MaterialAsset::Load(dark);
+	}
 }
 
 void Library::Awake() {

@@ -1,0 +1,22 @@
+#include "game/brenk/SkinShopAndChestTypes.h"
+
+#include "game/brenk/InGamePassengerSkin.h"
+#include "game/brenk/InGameWagonSkin.h"
+#include "game/brenk/MaterialSkinPart.h"
+#include "game/brenk/PassengerSkin.h"
+#include "game/brenk/ShopPassengerSkin.h"
+#include "game/brenk/ShopWagonSkin.h"
+
+#include "engine/resources/AuthoredObjects.h"
+
+namespace Mirrowick::Brenk {
+void RegisterSkinShopAndChestTypes() {
+	using Engine::AuthoredObjects;
+	AuthoredObjects::RegisterComponent<MaterialSkinPart>("MaterialSkinPart");
+	AuthoredObjects::RegisterComponent<PassengerSkin>("PassengerSkin");
+	AuthoredObjects::RegisterComponent<InGamePassengerSkin>("InGamePassengerSkin");
+	AuthoredObjects::RegisterComponent<ShopPassengerSkin>("ShopPassengerSkin");
+	AuthoredObjects::RegisterComponent<InGameWagonSkin>("InGameWagonSkin");
+	AuthoredObjects::RegisterComponent<ShopWagonSkin>("ShopWagonSkin");
+}
+} // namespace Mirrowick::Brenk
