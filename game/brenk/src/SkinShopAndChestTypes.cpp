@@ -1,5 +1,7 @@
 #include "game/brenk/SkinShopAndChestTypes.h"
 
+#include "game/brenk/ChestButton.h"
+#include "game/brenk/ChestRoomController.h"
 #include "game/brenk/InGamePassengerSkin.h"
 #include "game/brenk/InGameWagonSkin.h"
 #include "game/brenk/MaterialSkinPart.h"
@@ -18,5 +20,7 @@ void RegisterSkinShopAndChestTypes() {
 	AuthoredObjects::RegisterComponent<ShopPassengerSkin>("ShopPassengerSkin");
 	AuthoredObjects::RegisterComponent<InGameWagonSkin>("InGameWagonSkin");
 	AuthoredObjects::RegisterComponent<ShopWagonSkin>("ShopWagonSkin");
+	AuthoredObjects::RegisterComponent<ChestButton>("ChestButton");
+	AuthoredObjects::RegisterComponent<ChestRoomController>("ChestRoomController");
 }
 } // namespace Mirrowick::Brenk
