@@ -26,10 +26,7 @@ using ScreenHelpers::SetActive;
 
 constexpr float BEST_REWARD_PITCH = 0.5f;
 
-Data* Record() {
-	GameManager* const game = GameManager::Instance();
-	return game != nullptr ? game->data() : nullptr;
-}
+using ScreenHelpers::Record;
 
 template <typename T> void ReadList(const Engine::Json& json, const std::string_view key, std::vector<T>& values) {
 	const Engine::Json* const list = json.Find(key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/brenk/GameManager.h"
 #include "game/brenk/InterfaceManager.h"
 
 #include "game_template/vibration/VibrationManager.h"
@@ -25,6 +26,12 @@ inline void Vibrate(const Quennel::Vibration::HapticType type) {
 	if (const auto* const vibration = Quennel::Vibration::VibrationManager::Instance()) {
 		vibration->Vibration(type);
 	}
+}
+
+/// The game manager's record, or null without a game manager or a record.
+inline Data* Record() {
+	GameManager* const game = GameManager::Instance();
+	return game != nullptr ? game->data() : nullptr;
 }
 
 /// The screen manager's open feedback; nothing without a screen manager.
