@@ -3,6 +3,7 @@
 #include "game/brenk/CameraAndRailTypes.h"
 #include "game/brenk/CurrencyAndRunOutTypes.h"
 #include "game/brenk/LevelTypes.h"
+#include "game/brenk/SkinShopAndChestTypes.h"
 
 namespace Mirrowick::Brenk {
 void RegisterAuthoredTypes() {
@@ -14,5 +15,6 @@ void RegisterAuthoredTypes() {
 	RegisterLevelTypes();
 	RegisterCameraAndRailTypes();
 	RegisterCurrencyAndRunOutTypes();
+	RegisterSkinShopAndChestTypes();
 }
 } // namespace Mirrowick::Brenk

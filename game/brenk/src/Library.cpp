@@ -1,6 +1,7 @@
 #include "game/brenk/Library.h"
 
 #include "game/brenk/Data.h"
+#include "game/brenk/MaterialAsset.h"
 
 #include "game_template/save_system/BaseData.h"
 
@@ -99,6 +100,12 @@ void Library::FromJson(const Engine::Json& json, Library& library) {
 	ReadNames(json, "m_LoopingList", library.m_LoopingList);
 	ReadNames(json, "m_MultiplierContainerList", library.m_MultiplierContainerList);
 	library.EndLevelPatternRepeat = json.GetString("EndLevelPatternRepeat", library.EndLevelPatternRepeat);
+	if (const std::string general = json.GetString("GeneralMaterial"); !general.empty()) {
+		library.GeneralMaterial = MaterialAsset::Load(general);
+	}
+	if (const std::string dark = json.GetString("DarkMaterial"); !dark.empty()) {
+		library.DarkMaterial = MaterialAsset::Load(dark);
+	}
 }
 
 void Library::Awake() {

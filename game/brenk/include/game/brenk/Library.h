@@ -9,9 +9,11 @@
 #include "engine/json/Json.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
 #include "foundations/core/SingletonComponent.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +64,10 @@ public:
 	// Skins: resources owned by the resource cache, index = skin id in the record.
 	std::vector<const PassengerSkinDataAsset*> PassengerSkins;
 	std::vector<const WagonSkinDataAsset*> WagonSkins;
+	/// Given to every accessory part of a passenger skin ("GeneralMaterial": a material resource); shared.
+	std::shared_ptr<Engine::Material> GeneralMaterial;
+	/// The silhouette of locked skins in the shop's previews ("DarkMaterial": a material resource); shared.
+	std::shared_ptr<Engine::Material> DarkMaterial;
 	/// Only the cheat sets it: every passenger wears the selected skin.
 	bool ForceSelectedSkin = false;
 	// Currency
