@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace Engine {
 namespace {
@@ -23,30 +24,39 @@ constexpr char32_t MISSING_CODE_POINT = 0xFFFF;
 constexpr std::array<CodeRange, 6> RANGES{
     {{0x20, 95}, {0xA0, 96}, {0x100, 128}, {0x2010, 24}, {0x20AC, 1}, {MISSING_CODE_POINT, 1}}};
 constexpr int ATLAS_WIDTH = 1024;
-// The rows the glyphs of the ranges are packed into; a font with a fallback has as many again for its glyphs.
-constexpr int PACKED_HEIGHT = 512;
-constexpr int ATLAS_HEIGHT_WITH_FALLBACK = 1024;
+// The ranges take the top fifth or so; a fallback's glyphs fill the rows below them, room for some five hundred
+// Chinese characters, more than a game's texts use.
+constexpr int ATLAS_HEIGHT = 512;
+constexpr float TEXEL_X = 1.0f / ATLAS_WIDTH;
+constexpr float TEXEL_Y = 1.0f / ATLAS_HEIGHT;
 constexpr int GLYPH_PADDING = 1;
 constexpr int PATCH = 4;
 
-bool ReadFontFile(const std::string& path, std::vector<unsigned char>& bytes, stbtt_fontinfo& info) {
-	std::ifstream file(path, std::ios::binary);
-	bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-	if (bytes.empty() || stbtt_InitFont(&info, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0)) == 0) {
-		Log::Write(LogType::Warning, "[Font] No font could be read from " + path);
-		return false;
+// The two default fonts fall back to the same face: a file still held by a font is not read again.
+std::shared_ptr<const std::vector<unsigned char>> ReadFontFile(const std::string& path, stbtt_fontinfo& info) {
+	static std::map<std::string, std::weak_ptr<const std::vector<unsigned char>>> s_Held;
+	std::shared_ptr<const std::vector<unsigned char>> bytes = s_Held[path].lock();
+	if (bytes == nullptr) {
+		std::ifstream file(path, std::ios::binary);
+		bytes = std::make_shared<const std::vector<unsigned char>>(std::istreambuf_iterator<char>(file),
+		                                                           std::istreambuf_iterator<char>());
+		s_Held[path] = bytes;
 	}
-	return true;
+	if (bytes->empty() || stbtt_InitFont(&info, bytes->data(), stbtt_GetFontOffsetForIndex(bytes->data(), 0)) == 0) {
+		Log::Write(LogType::Warning, "[Font] No font could be read from " + path);
+		return nullptr;
+	}
+	return bytes;
 }
 } // namespace
 
 struct Font::Fallback {
-	std::vector<unsigned char> Bytes;
+	std::shared_ptr<const std::vector<unsigned char>> Bytes;
 	stbtt_fontinfo Info{};
 	float Scale = 0.0f;
 	// The shelf being filled, in rows of the packed bitmap (top row 0), below the glyphs packed at load.
 	int ShelfX = 0;
-	int ShelfY = PACKED_HEIGHT;
+	int ShelfY = 0;
 	int ShelfHeight = 0;
 	bool Dirty = false;
 	bool FullReported = false;
@@ -56,21 +66,21 @@ Font::Font() = default;
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::string& path, const std::string& fallbackPath) {
-	std::vector<unsigned char> bytes;
 	stbtt_fontinfo info;
-	if (!ReadFontFile(path, bytes, info)) {
+	const std::shared_ptr<const std::vector<unsigned char>> bytes = ReadFontFile(path, info);
+	if (bytes == nullptr) {
 		return nullptr;
 	}
 	auto font = std::make_shared<Font>();
 	if (!fallbackPath.empty()) {
 		auto fallback = std::make_unique<Fallback>();
-		if (ReadFontFile(fallbackPath, fallback->Bytes, fallback->Info)) {
+		fallback->Bytes = ReadFontFile(fallbackPath, fallback->Info);
+		if (fallback->Bytes != nullptr) {
 			fallback->Scale = stbtt_ScaleForPixelHeight(&fallback->Info, RASTER_SIZE);
 			font->m_Fallback = std::move(fallback);
 		}
 	}
-	const int atlasHeight = font->m_Fallback != nullptr ? ATLAS_HEIGHT_WITH_FALLBACK : PACKED_HEIGHT;
-	std::vector<unsigned char> pixels(static_cast<std::size_t>(ATLAS_WIDTH) * atlasHeight);
+	std::vector<unsigned char> pixels(static_cast<std::size_t>(ATLAS_WIDTH) * ATLAS_HEIGHT);
 	int glyphCount = 0;
 	for (const CodeRange& range : RANGES) {
 		glyphCount += range.Count;
@@ -87,8 +97,9 @@ std::shared_ptr<Font> Font::Load(const std::string& path, const std::string& fal
 		offset += range.Count;
 	}
 	stbtt_pack_context context;
-	bool fits = stbtt_PackBegin(&context, pixels.data(), ATLAS_WIDTH, PACKED_HEIGHT, ATLAS_WIDTH, 1, nullptr) != 0;
-	fits = fits && stbtt_PackFontRanges(&context, bytes.data(), 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
+	bool fits = stbtt_PackBegin(&context, pixels.data(), ATLAS_WIDTH, ATLAS_HEIGHT, ATLAS_WIDTH, 1, nullptr) != 0;
+	fits =
+	    fits && stbtt_PackFontRanges(&context, bytes->data(), 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
 	stbtt_PackEnd(&context);
 	if (!fits) {
 		Log::Write(LogType::Warning, "[Font] The glyphs of " + path + " do not fit the atlas");
@@ -101,13 +112,14 @@ std::shared_ptr<Font> Font::Load(const std::string& path, const std::string& fal
 	stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
 	font->m_Ascent = static_cast<float>(ascent) * scale;
 	font->m_LineHeight = static_cast<float>(ascent - descent + gap) * scale;
-	font->m_Atlas = std::make_shared<Texture2D>(ATLAS_WIDTH, atlasHeight, TextureFormat::Alpha8, false);
+	font->m_Atlas = std::make_shared<Texture2D>(ATLAS_WIDTH, ATLAS_HEIGHT, TextureFormat::Alpha8, false);
 	font->m_Atlas->SetName(path);
 	std::vector<Color> alpha(pixels.size());
-	for (int row = 0; row < atlasHeight; ++row) {
+	for (int row = 0; row < ATLAS_HEIGHT; ++row) {
 		for (int column = 0; column < ATLAS_WIDTH; ++column) {
 			// The packed bitmap starts at the top row; textures at the bottom one.
-			const float value = pixels[static_cast<std::size_t>(atlasHeight - 1 - row) * ATLAS_WIDTH + column] / 255.0f;
+			const float value =
+			    pixels[static_cast<std::size_t>(ATLAS_HEIGHT - 1 - row) * ATLAS_WIDTH + column] / 255.0f;
 			alpha[static_cast<std::size_t>(row) * ATLAS_WIDTH + column] = {1.0f, 1.0f, 1.0f, value};
 		}
 	}
@@ -117,10 +129,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, const std::string& fal
 			alpha[static_cast<std::size_t>(row) * ATLAS_WIDTH + column] = Color::white;
 		}
 	}
-	const float texelX = 1.0f / ATLAS_WIDTH;
-	const float texelY = 1.0f / static_cast<float>(atlasHeight);
-	font->m_WhiteUv =
-	    Rect::MinMaxRect((ATLAS_WIDTH - PATCH + 1) * texelX, texelY, (ATLAS_WIDTH - 1) * texelX, (PATCH - 1) * texelY);
+	font->m_WhiteUv = Rect::MinMaxRect((ATLAS_WIDTH - PATCH + 1) * TEXEL_X, TEXEL_Y, (ATLAS_WIDTH - 1) * TEXEL_X,
+	                                   (PATCH - 1) * TEXEL_Y);
 	font->m_Atlas->SetPixels(alpha);
 	font->m_Atlas->Apply(false);
 	std::size_t index = 0;
@@ -128,11 +138,14 @@ std::shared_ptr<Font> Font::Load(const std::string& path, const std::string& fal
 		for (int i = 0; i < range.Count; ++i, ++index) {
 			const stbtt_packedchar& glyph = packed[index];
 			GlyphInfo& info2 = font->m_Glyphs.emplace_back();
-			info2.Uv = Rect::MinMaxRect(glyph.x0 * texelX, 1.0f - glyph.y1 * texelY, glyph.x1 * texelX,
-			                            1.0f - glyph.y0 * texelY);
+			info2.Uv = Rect::MinMaxRect(glyph.x0 * TEXEL_X, 1.0f - glyph.y1 * TEXEL_Y, glyph.x1 * TEXEL_X,
+			                            1.0f - glyph.y0 * TEXEL_Y);
 			info2.Box = Rect::MinMaxRect(glyph.xoff, -glyph.yoff2, glyph.xoff2, -glyph.yoff);
 			info2.Advance = glyph.xadvance;
 			font->m_Index.emplace(range.First + static_cast<char32_t>(i), index);
+			if (font->m_Fallback != nullptr) {
+				font->m_Fallback->ShelfY = std::max(font->m_Fallback->ShelfY, glyph.y1 + GLYPH_PADDING);
+			}
 		}
 	}
 	return font;
@@ -161,9 +174,8 @@ bool Font::AddFallbackGlyph(const char32_t codePoint) const {
 			face.ShelfX = 0;
 			face.ShelfHeight = 0;
 		}
-		const int atlasHeight = m_Atlas->height();
 		// The bottom rows hold the white patch.
-		if (face.ShelfY + height > atlasHeight - PATCH) {
+		if (face.ShelfY + height > ATLAS_HEIGHT - PATCH) {
 			if (!face.FullReported) {
 				face.FullReported = true;
 				Log::Write(LogType::Warning, "[Font] The atlas of " + m_Atlas->name() +
@@ -180,13 +192,11 @@ bool Font::AddFallbackGlyph(const char32_t codePoint) const {
 				block[static_cast<std::size_t>(row) * width + column] = {1.0f, 1.0f, 1.0f, value};
 			}
 		}
-		m_Atlas->SetPixels(face.ShelfX, atlasHeight - face.ShelfY - height, width, height, block);
+		m_Atlas->SetPixels(face.ShelfX, ATLAS_HEIGHT - face.ShelfY - height, width, height, block);
 		face.Dirty = true;
-		const float texelX = 1.0f / ATLAS_WIDTH;
-		const float texelY = 1.0f / static_cast<float>(atlasHeight);
 		glyph.Uv = Rect::MinMaxRect(
-		    static_cast<float>(face.ShelfX) * texelX, 1.0f - static_cast<float>(face.ShelfY + height) * texelY,
-		    static_cast<float>(face.ShelfX + width) * texelX, 1.0f - static_cast<float>(face.ShelfY) * texelY);
+		    static_cast<float>(face.ShelfX) * TEXEL_X, 1.0f - static_cast<float>(face.ShelfY + height) * TEXEL_Y,
+		    static_cast<float>(face.ShelfX + width) * TEXEL_X, 1.0f - static_cast<float>(face.ShelfY) * TEXEL_Y);
 		face.ShelfX += width + GLYPH_PADDING;
 		face.ShelfHeight = std::max(face.ShelfHeight, height);
 	}
