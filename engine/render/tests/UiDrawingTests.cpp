@@ -340,7 +340,8 @@ TEST_F(Labels, AccentedLettersOfTheWesternLanguagesHaveTheirOwnGlyphs) {
 		EXPECT_TRUE(font->HasGlyph(letter)) << static_cast<int>(letter);
 	}
 	EXPECT_FALSE(font->HasGlyph(U'😀'));
-	EXPECT_FALSE(font->HasGlyph(U'Ж'));
+	// Neither DejaVu's baked ranges nor the CJK fallback hold Ethiopic.
+	EXPECT_FALSE(font->HasGlyph(U'ሀ'));
 }
 
 TEST_F(Labels, Utf8TextDrawsItsLettersAndMalformedBytesNeverCrash) {

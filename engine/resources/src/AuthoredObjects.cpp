@@ -18,14 +18,6 @@ std::map<std::string, AuthoredObjects::Reader, std::less<>>& Readers() {
 	return readers;
 }
 
-std::optional<Vector3> ReadVector3(const Json& node, std::string_view key) {
-	const Json* const value = node.Find(key);
-	if (value == nullptr || !value->IsArray() || value->Size() != 3) {
-		return std::nullopt;
-	}
-	return Vector3{(*value)[0].AsFloat(), (*value)[1].AsFloat(), (*value)[2].AsFloat()};
-}
-
 SceneObject& PlaceRoot(const Json& node, Transform* parent) {
 	const std::string templateName = node.GetString("template");
 	if (!templateName.empty()) {
@@ -58,6 +50,13 @@ void ReadComponents(const Json& node, SceneObject& object) {
 }
 } // namespace
 
+std::optional<Vector3> AuthoredObjects::ReadVector3(const Json* const value) {
+	if (value == nullptr || !value->IsArray() || value->Size() != 3) {
+		return std::nullopt;
+	}
+	return Vector3{(*value)[0].AsFloat(), (*value)[1].AsFloat(), (*value)[2].AsFloat()};
+}
+
 void AuthoredObjects::RegisterReader(std::string typeName, Reader reader) {
 	Readers()[std::move(typeName)] = std::move(reader);
 }
@@ -76,13 +75,13 @@ SceneObject* AuthoredObjects::Build(const Json& node, Transform* parent) {
 		object.SetName(name->AsString());
 	}
 	Transform& transform = object.transform();
-	if (const std::optional<Vector3> position = ReadVector3(node, "position")) {
+	if (const std::optional<Vector3> position = ReadVector3(node.Find("position"))) {
 		transform.SetLocalPosition(*position);
 	}
-	if (const std::optional<Vector3> rotation = ReadVector3(node, "rotation")) {
+	if (const std::optional<Vector3> rotation = ReadVector3(node.Find("rotation"))) {
 		transform.SetLocalEulerAngles(*rotation);
 	}
-	if (const std::optional<Vector3> scale = ReadVector3(node, "scale")) {
+	if (const std::optional<Vector3> scale = ReadVector3(node.Find("scale"))) {
 		transform.SetLocalScale(*scale);
 	}
 	ReadComponents(node, object);

@@ -2,8 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/json/Json.h"
+#include "engine/math/Vector3.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,5 +36,8 @@ public:
 	/// Registers a template that builds the tree of the JSON resource each time it is placed; a missing or malformed
 	/// resource places an empty object of that name, with the resource's warning.
 	static void RegisterTemplate(std::string templateName, std::string resourceName);
+
+	/// An authored [x, y, z]; none for a missing value or anything else.
+	[[nodiscard]] static std::optional<Vector3> ReadVector3(const Json* value);
 };
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/json/Json.h"
 #include "engine/math/Vector3.h"
 #include "foundations/seeded_random/LehmerRandom.h"
 
@@ -31,6 +32,12 @@ enum class FlipType : int32_t {
 class LevelBrick : public Engine::Behaviour {
 public:
 	using PathList = std::vector<Engine::Handle<Tarvo::Bezier::BezierPath>>;
+
+	/// Reads the authored fields: m_LevelBrickType, m_FlipType and m_SpaceType as their integer values,
+	/// m_EndBrickPosition and m_EndBrickRotation as [x, y, z]. m_Paths and m_TransformsToFlip list object nodes
+	/// (AuthoredObjects) built as children of the brick, a path node holding a BezierPath; a null entry is a missing
+	/// reference. A list given again replaces the references; objects built by an earlier read stay.
+	static void FromJson(const Engine::Json& json, LevelBrick& brick);
 
 	/// Applies the variation. With a generator: one float draw first, below 0.5 nothing more; then none, one integer
 	/// draw (Enable) or the count - 1 draws of one shuffle, by kind. Without one: a clock-seeded generator, always

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/Json.h"
 #include "engine/math/Vector3.h"
 
 #include <array>
@@ -13,6 +14,11 @@ class BezierCurve {
 public:
 	/// One open segment from (-1, 0, 0) to (1, 0, 0), manual control points.
 	BezierCurve();
+
+	/// Reads the authored m_Points ([x, y, z] each), m_Normals, m_IsClosed and m_AutoSetControlPoints as stored,
+	/// without deriving anything. Points that make no whole curve (3n + 1 open, 3n closed, one segment at least)
+	/// leave the points and the closed flag as they were, with a warning.
+	static void FromJson(const Engine::Json& json, BezierCurve& curve);
 
 	[[nodiscard]] int NumPoints() const { return static_cast<int>(m_Points.size()); }
 	[[nodiscard]] int NumSegments() const { return NumPoints() / 3; }

@@ -4,6 +4,7 @@
 #include "toolkit/bezier/BezierRenderer.h"
 
 #include "engine/core/Component.h"
+#include "engine/json/Json.h"
 #include "engine/math/Vector3.h"
 
 #include <array>
@@ -25,6 +26,9 @@ public:
 	BezierPath();
 	/// The copy starts without a cached sampling; its preview is bound to the copy once the copy is placed.
 	BezierPath(const BezierPath& other);
+
+	/// Reads the authored m_DisplayControlPoints, m_UseWorldSpace and m_BezierCurve (BezierCurve::FromJson).
+	static void FromJson(const Engine::Json& json, BezierPath& path);
 
 	[[nodiscard]] BezierCurve& Curve() { return m_BezierCurve; }
 	[[nodiscard]] const BezierCurve& Curve() const { return m_BezierCurve; }
