@@ -18,7 +18,8 @@ Tick::Tick(const Tick& other)
 
 void Tick::Awake() {
 	if (FortuneWheel* const wheel = m_Wheel.Get()) {
-		m_RotatingSubscription = wheel->OnWheelRotating.Subscribe([this](const float speed) { OnWheelRotating(speed); });
+		m_RotatingSubscription =
+		    wheel->OnWheelRotating.Subscribe([this](const float speed) { OnWheelRotating(speed); });
 	}
 }
 

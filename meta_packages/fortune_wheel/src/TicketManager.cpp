@@ -8,8 +8,8 @@
 
 namespace Tarvo::FortuneWheel {
 TicketManager::TicketManager(const TicketManager& other)
-    : Behaviour(other), m_Wheel(other.m_Wheel), m_FreeSpins(other.m_FreeSpins),
-      m_RewardedSpins(other.m_RewardedSpins) {}
+    : Behaviour(other), m_Wheel(other.m_Wheel), m_FreeSpins(other.m_FreeSpins), m_RewardedSpins(other.m_RewardedSpins) {
+}
 
 void TicketManager::Awake() {
 	if (FortuneWheel* const wheel = m_Wheel.Get()) {

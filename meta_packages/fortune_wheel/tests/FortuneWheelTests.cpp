@@ -10,8 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/random/SharedRandom.h"
 #include "engine/reflection/MarkedEnumerations.h"
-#include "engine/testing/LogCapture.h"
 #include "engine/testing/EventRecorder.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

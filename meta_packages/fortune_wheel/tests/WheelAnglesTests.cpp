@@ -11,13 +11,25 @@ TEST(WheelAngles, TheSelectionWindowShiftsTenDegreesWithTheTicksBend) {
 		bool Selected;
 	} cases[] = {
 	    // Resting: [0, 60).
-	    {0, 0, true},     {0, 59.9f, true},  {0, 60, false},   {0, 359, false},
+	    {0, 0, true},
+	    {0, 59.9f, true},
+	    {0, 60, false},
+	    {0, 359, false},
 	    // Bent to negative angles (read as above 180): [10, 70).
-	    {340, 9.9f, false}, {340, 10, true}, {340, 69.9f, true}, {340, 70, false},
+	    {340, 9.9f, false},
+	    {340, 10, true},
+	    {340, 69.9f, true},
+	    {340, 70, false},
 	    // Bent to positive angles: [350, 360) and [0, 50).
-	    {20, 349.9f, false}, {20, 350, true}, {20, 0, true},   {20, 49.9f, true}, {20, 50, false},
+	    {20, 349.9f, false},
+	    {20, 350, true},
+	    {20, 0, true},
+	    {20, 49.9f, true},
+	    {20, 50, false},
 	    // Angles outside [0, 360) read as their turn within it.
-	    {0, -30, false},  {0, 390, true},    {-20, 15, true},
+	    {0, -30, false},
+	    {0, 390, true},
+	    {-20, 15, true},
 	};
 	for (const Case& c : cases) {
 		EXPECT_EQ(IsUnderTick(c.Slot, c.Tick, 60.0f), c.Selected) << "tick " << c.Tick << ", slot " << c.Slot;
