@@ -5,6 +5,7 @@
 #include "mobile_services/startup_features/StartupFeatureSet.h"
 
 #include "devtools/cheat_menu/CheatsInstall.h"
+#include "devtools/widgets_demo/WidgetsDemoScene.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -29,5 +30,6 @@ void LaunchScenes::Register() {
 	Tarvo::MobileToolkit::ConsentTemplates::Register();
 	Engine::SceneManager::RegisterScene(std::string(SPLASH), [] { Tarvo::MobileToolkit::SplashScene::Build(1); });
 	Engine::SceneManager::RegisterScene(std::string(GAME), BuildGame);
+	Tarvo::Widgets::Demo::WidgetsDemoScene::Register();
 }
 } // namespace Brenk::App
