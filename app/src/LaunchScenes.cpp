@@ -5,6 +5,7 @@
 #include "mobile_services/startup_features/StartupFeatureSet.h"
 
 #include "devtools/cheat_menu/CheatsInstall.h"
+#include "devtools/controls_demo/ControlsDemoScenes.h"
 #include "devtools/widgets_demo/WidgetsDemoScene.h"
 
 #include "engine/core/SceneManager.h"
@@ -31,5 +32,6 @@ void LaunchScenes::Register() {
 	Engine::SceneManager::RegisterScene(std::string(SPLASH), [] { Tarvo::MobileToolkit::SplashScene::Build(1); });
 	Engine::SceneManager::RegisterScene(std::string(GAME), BuildGame);
 	Tarvo::Widgets::Demo::WidgetsDemoScene::Register();
+	Tarvo::Controls::Demo::ControlsDemoScenes::Register();
 }
 } // namespace Brenk::App

@@ -5,6 +5,8 @@
 #include "devtools/widgets_demo/DEMO_Shaker.h"
 #include "devtools/widgets_demo/SpriteBurstDemo.h"
 
+#include "devtools/sample_ui/SampleUi.h"
+
 #include "toolkit/widgets/ButtonEventTrigger.h"
 #include "toolkit/widgets/CountingText.h"
 #include "toolkit/widgets/MaterialSwitcher.h"
@@ -13,7 +15,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -22,8 +23,6 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectPlacement.h"
@@ -36,74 +35,26 @@
 
 namespace Tarvo::Widgets::Demo {
 namespace {
-const Engine::Color BACKGROUND{0.16f, 0.18f, 0.24f, 1.0f};
-const Engine::Color PANEL{0.36f, 0.3f, 0.5f, 1.0f};
-const Engine::Color BUTTON{0.27f, 0.52f, 0.86f, 1.0f};
-const Engine::Color FIELD{0.92f, 0.92f, 0.95f, 1.0f};
-const Engine::Color INK{0.08f, 0.08f, 0.1f, 1.0f};
-const Engine::Color LIGHT_INK{0.95f, 0.95f, 0.97f, 1.0f};
+using namespace Samples::SampleUi;
+
 const Engine::Color COIN{1.0f, 0.82f, 0.2f, 1.0f};
 
-// A rectangle of size centred at (x, y) canvas units from the canvas's centre.
-Engine::RectPlacement At(const float x, const float y, const float width, const float height) {
-	return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {width, height}, {x, y}};
-}
-
-Engine::Text& Label(Engine::Transform& parent, const std::string& name, const Engine::RectPlacement& placement,
-                    const std::string_view text, const float fontSize, const Engine::Color& ink) {
-	Engine::RectTransform& rect = Engine::CreateRect(name, parent, placement);
-	Engine::Text& label = rect.sceneObject().AddComponent<Engine::Text>();
-	label.SetText(text);
-	label.SetFontSize(fontSize);
-	label.SetAlignment(Engine::TextAnchor::MiddleCenter);
-	label.SetColor(ink);
-	label.SetRaycastTarget(false);
-	return label;
-}
-
-Engine::Image& Box(Engine::Transform& parent, const std::string& name, const Engine::RectPlacement& placement,
-                   const Engine::Color& colour) {
-	Engine::Image& image = Engine::CreateRect(name, parent, placement).sceneObject().AddComponent<Engine::Image>();
-	image.SetColor(colour);
-	return image;
-}
-
-Engine::Button& MakeButton(Engine::Transform& parent, const std::string& caption, const Engine::RectPlacement& at) {
-	Engine::Image& face = Box(parent, caption, at, BUTTON);
-	Label(face.transform(), "Caption", {{0.0f, 0.0f}, {1.0f, 1.0f}}, caption, 22.0f, LIGHT_INK);
-	return face.sceneObject().AddComponent<Engine::Button>();
-}
-
-Engine::SceneObject& MakeCanvas() {
-	Engine::SceneObject& root = Engine::SceneObject::Create("Canvas");
-	Engine::RectTransform& rect = root.AddComponent<Engine::RectTransform>();
-	rect.SetSizeDelta({static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())});
-	root.AddComponent<Engine::Canvas>();
-	Engine::SceneObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
-	return root;
-}
-
 void BuildCounting(Engine::Transform& canvas, WidgetsDemoScene::Parts& parts) {
-	Engine::Text& number = Label(canvas, "Number", At(0.0f, 290.0f, 300.0f, 60.0f), "", 44.0f, LIGHT_INK);
+	Engine::Text& number = Label(canvas, "Number", At(0.0f, 290.0f, 300.0f, 60.0f), "", 44.0f);
 	number.sceneObject().SetActive(false);
 	CountingText& counter = number.sceneObject().AddComponent<CountingText>();
 	number.sceneObject().SetActive(true);
 
 	Engine::Image& field = Box(canvas, "Target", At(-110.0f, 230.0f, 140.0f, 40.0f), FIELD);
-	Engine::Text& typed = Label(field.transform(), "Text", {{0.0f, 0.0f}, {1.0f, 1.0f}}, "", 24.0f, INK);
+	Engine::Text& typed = Label(field.transform(), "Text", Filling(), "", 24.0f, INK);
 	parts.Target = &field.sceneObject().AddComponent<Engine::InputField>();
 	parts.Target->SetTextComponent(&typed);
 	parts.Target->SetContentType(Engine::InputField::ContentType::IntegerNumber);
 	parts.Target->SetText("1000");
 	parts.Go = &MakeButton(canvas, "Go", At(90.0f, 230.0f, 120.0f, 40.0f));
 
-	Engine::Image& track = Box(canvas, "Duration", At(-40.0f, 175.0f, 220.0f, 16.0f), FIELD);
-	Engine::Image& fill = Box(track.transform(), "Fill", {{0.0f, 0.0f}, {1.0f, 1.0f}}, BUTTON);
-	fill.SetRaycastTarget(false);
-	parts.Duration = &track.sceneObject().AddComponent<Engine::Slider>();
-	parts.Duration->SetFillRect(&Engine::RectTransform::Of(fill));
-	parts.Duration->SetRange(0.0f, 5.0f);
-	Engine::Text& durationText = Label(canvas, "DurationText", At(120.0f, 175.0f, 80.0f, 30.0f), "", 22.0f, LIGHT_INK);
+	parts.Duration = &MakeSlider(canvas, "Duration", At(-40.0f, 175.0f, 220.0f, 16.0f), 0.0f, 5.0f);
+	Engine::Text& durationText = Label(canvas, "DurationText", At(120.0f, 175.0f, 80.0f, 30.0f), "", 22.0f);
 
 	Engine::SceneObject& object = Engine::SceneObject::Create("DEMO_CountingText");
 	object.SetActive(false);
@@ -153,7 +104,7 @@ void BuildMaterials(Engine::Transform& canvas, WidgetsDemoScene::Parts& parts) {
 
 void BuildShaker(Engine::Transform& canvas, WidgetsDemoScene::Parts& parts) {
 	Engine::Image& panel = Box(canvas, "ShakenPanel", At(-80.0f, -160.0f, 140.0f, 60.0f), PANEL);
-	Label(panel.transform(), "Caption", {{0.0f, 0.0f}, {1.0f, 1.0f}}, "Shaken", 22.0f, LIGHT_INK);
+	Label(panel.transform(), "Caption", Filling(), "Shaken", 22.0f);
 	Shaker& shaker = panel.sceneObject().AddComponent<Shaker>();
 	Engine::SceneObject& object = Engine::SceneObject::Create("DEMO_Shaker");
 	DEMO_Shaker& demo = object.AddComponent<DEMO_Shaker>();
@@ -195,13 +146,13 @@ WidgetsDemoScene::Parts WidgetsDemoScene::Build() {
 	Engine::Camera& camera = Engine::SceneObject::Create("Main Camera").AddComponent<Engine::Camera>();
 	camera.transform().SetPosition({0.0f, 0.0f, -7.0f});
 	camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
-	camera.SetBackgroundColor(BACKGROUND);
+	camera.SetBackgroundColor(Samples::SampleUi::BACKGROUND);
 	Engine::SceneObject& light = Engine::SceneObject::Create("Light");
 	light.AddComponent<Engine::Light>();
 	light.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
 
 	Parts parts;
-	Engine::Transform& canvas = MakeCanvas().transform();
+	Engine::Transform& canvas = Samples::SampleUi::MakeCanvas().transform();
 	BuildCounting(canvas, parts);
 	BuildMaterials(canvas, parts);
 	BuildShaker(canvas, parts);
