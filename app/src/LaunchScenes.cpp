@@ -6,6 +6,7 @@
 
 #include "devtools/cheat_menu/CheatsInstall.h"
 #include "devtools/controls_demo/ControlsDemoScenes.h"
+#include "devtools/wheel_demo/FortuneWheelSampleScene.h"
 #include "devtools/widgets_demo/WidgetsDemoScene.h"
 
 #include "engine/core/SceneManager.h"
@@ -33,5 +34,6 @@ void LaunchScenes::Register() {
 	Engine::SceneManager::RegisterScene(std::string(GAME), BuildGame);
 	Tarvo::Widgets::Demo::WidgetsDemoScene::Register();
 	Tarvo::Controls::Demo::ControlsDemoScenes::Register();
+	Tarvo::FortuneWheel::Demo::FortuneWheelSampleScene::Register();
 }
 } // namespace Brenk::App
