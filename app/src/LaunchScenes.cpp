@@ -6,6 +6,7 @@
 
 #include "devtools/cheat_menu/CheatsInstall.h"
 #include "devtools/controls_demo/ControlsDemoScenes.h"
+#include "devtools/graffiti_demo/GraffitiDemoScene.h"
 #include "devtools/wheel_demo/FortuneWheelSampleScene.h"
 #include "devtools/widgets_demo/WidgetsDemoScene.h"
 
@@ -35,5 +36,6 @@ void LaunchScenes::Register() {
 	Tarvo::Widgets::Demo::WidgetsDemoScene::Register();
 	Tarvo::Controls::Demo::ControlsDemoScenes::Register();
 	Tarvo::FortuneWheel::Demo::FortuneWheelSampleScene::Register();
+	Tarvo::Graffiti::Demo::GraffitiDemoScene::Register();
 }
 } // namespace Brenk::App

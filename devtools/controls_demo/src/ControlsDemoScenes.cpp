@@ -7,8 +7,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -24,23 +22,10 @@
 #include <string>
 
 namespace Tarvo::Controls::Demo {
-namespace {
 using namespace Samples::SampleUi;
 
-// Orthographic over the screen's pixels, so a screen point at depth 0 lands on the plane z = 0.
-void PixelCamera() {
-	Engine::Camera& camera = Engine::SceneObject::Create("Main Camera").AddComponent<Engine::Camera>();
-	const float height = static_cast<float>(Engine::Screen::height());
-	camera.SetOrthographic(true);
-	camera.SetOrthographicSize(height / 2.0f);
-	camera.transform().SetPosition({static_cast<float>(Engine::Screen::width()) / 2.0f, height / 2.0f, -10.0f});
-	camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
-	camera.SetBackgroundColor(BACKGROUND);
-}
-} // namespace
-
 ControlsDemoScenes::ControlLibParts ControlsDemoScenes::BuildControlLib() {
-	PixelCamera();
+	MakePixelCamera();
 	Engine::Transform& canvas = MakeCanvas().transform();
 	ControlLibParts parts;
 	Engine::SceneObject& object = Engine::SceneObject::Create("ControlLibDemo");
@@ -74,7 +59,7 @@ ControlsDemoScenes::ControlLibParts ControlsDemoScenes::BuildControlLib() {
 }
 
 ControlsDemoScenes::InputRecorderParts ControlsDemoScenes::BuildInputRecorder() {
-	PixelCamera();
+	MakePixelCamera();
 	Engine::Transform& canvas = MakeCanvas().transform();
 	InputRecorderParts parts;
 	Engine::SceneObject& feedback = Engine::SceneObject::Create("PressFeedback");

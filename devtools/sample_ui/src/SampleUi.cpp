@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -18,6 +19,17 @@ Engine::RectPlacement At(const float x, const float y, const float width, const 
 
 Engine::RectPlacement Filling() {
 	return {{0.0f, 0.0f}, {1.0f, 1.0f}};
+}
+
+Engine::Camera& MakePixelCamera() {
+	Engine::Camera& camera = Engine::SceneObject::Create("Main Camera").AddComponent<Engine::Camera>();
+	const float height = static_cast<float>(Engine::Screen::height());
+	camera.SetOrthographic(true);
+	camera.SetOrthographicSize(height / 2.0f);
+	camera.transform().SetPosition({static_cast<float>(Engine::Screen::width()) / 2.0f, height / 2.0f, -10.0f});
+	camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
+	camera.SetBackgroundColor(BACKGROUND);
+	return camera;
 }
 
 Engine::SceneObject& MakeCanvas() {

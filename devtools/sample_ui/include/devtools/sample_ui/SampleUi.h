@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Button;
+class Camera;
 class Image;
 class SceneObject;
 class Slider;
@@ -30,6 +31,9 @@ inline constexpr Engine::Color LIGHT_INK{0.95f, 0.95f, 0.97f, 1.0f};
 /// The parent's whole rectangle.
 [[nodiscard]] Engine::RectPlacement Filling();
 
+/// The main camera, orthographic over the screen's pixels: a screen point at depth 0 lands on the plane z = 0 at
+/// the same x and y.
+Engine::Camera& MakePixelCamera();
 /// A canvas the size of the screen, with an event system.
 Engine::SceneObject& MakeCanvas();
 Engine::Text& Label(Engine::Transform& parent, const std::string& name, const Engine::RectPlacement& placement,
