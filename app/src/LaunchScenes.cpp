@@ -4,6 +4,7 @@
 #include "mobile_services/splash/SplashScene.h"
 #include "mobile_services/startup_features/StartupFeatureSet.h"
 
+#include "devtools/audio_demo/AudioDemoScene.h"
 #include "devtools/cheat_menu/CheatsInstall.h"
 #include "devtools/controls_demo/ControlsDemoScenes.h"
 #include "devtools/graffiti_demo/GraffitiDemoScene.h"
@@ -37,5 +38,6 @@ void LaunchScenes::Register() {
 	Tarvo::Controls::Demo::ControlsDemoScenes::Register();
 	Tarvo::FortuneWheel::Demo::FortuneWheelSampleScene::Register();
 	Tarvo::Graffiti::Demo::GraffitiDemoScene::Register();
+	Tarvo::Audio::Demo::AudioDemoScene::Register();
 }
 } // namespace Brenk::App
