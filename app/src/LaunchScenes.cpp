@@ -8,6 +8,7 @@
 #include "devtools/cheat_menu/CheatsInstall.h"
 #include "devtools/controls_demo/ControlsDemoScenes.h"
 #include "devtools/graffiti_demo/GraffitiDemoScene.h"
+#include "devtools/package_demos/PackageDemoScenes.h"
 #include "devtools/wheel_demo/FortuneWheelSampleScene.h"
 #include "devtools/widgets_demo/WidgetsDemoScene.h"
 
@@ -39,5 +40,6 @@ void LaunchScenes::Register() {
 	Tarvo::FortuneWheel::Demo::FortuneWheelSampleScene::Register();
 	Tarvo::Graffiti::Demo::GraffitiDemoScene::Register();
 	Tarvo::Audio::Demo::AudioDemoScene::Register();
+	Tarvo::Samples::PackageDemoScenes::Register();
 }
 } // namespace Brenk::App
