@@ -217,7 +217,8 @@ void ChestRoomController::ActiveCurrency(ChestButton& chestButton, const int32_t
 	const SpawnCoinType type = GetSpawnCoinType(currencyValue);
 	chestButton.Unlock(currencyValue, tier, type == SpawnCoinType::Huge);
 	if (CoinManager* const coins = ScreenHelpers::CoinCounter()) {
-		coins->EarnCoins(currencyValue, static_cast<CoinManager::SpawnCoinType>(type), chestButton.transform().position());
+		coins->EarnCoins(currencyValue, static_cast<CoinManager::SpawnCoinType>(type),
+		                 chestButton.transform().position());
 		return;
 	}
 	// No coin counter in the scene: the wallet is credited at once rather than the reward lost.

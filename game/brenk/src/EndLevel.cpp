@@ -20,6 +20,7 @@ void EndLevel::EndLevelReached() {
 }
 
 void EndLevel::Awake() {
-	m_TriggerEnter = TrainLink::Current().SubscribeWagonEnter(m_WagonTrigger, [this](WagonModel*) { EndLevelReached(); });
+	m_TriggerEnter =
+	    TrainLink::Current().SubscribeWagonEnter(m_WagonTrigger, [this](WagonModel*) { EndLevelReached(); });
 }
 } // namespace Mirrowick::Brenk

@@ -41,9 +41,9 @@ void Key::PickUp() {
 	}
 	ScreenHelpers::Vibrate(Quennel::Vibration::HapticType::MediumImpact);
 	const Data* const record = ScreenHelpers::Record();
-	Sdks::GameAnalytics::GameAnalyticsSdk::NewProgressionEvent(Sdks::GameAnalytics::ProgressionStatus::Complete,
-	                                                           {std::string(ANALYTICS_KEY_RECOVERED_NAME)},
-	                                                           record != nullptr ? std::optional<int>(record->level) : std::nullopt);
+	Sdks::GameAnalytics::GameAnalyticsSdk::NewProgressionEvent(
+	    Sdks::GameAnalytics::ProgressionStatus::Complete, {std::string(ANALYTICS_KEY_RECOVERED_NAME)},
+	    record != nullptr ? std::optional<int>(record->level) : std::nullopt);
 	OnRecoverKey.Raise(transform().position());
 	Engine::Object::Destroy(&sceneObject());
 }

@@ -35,7 +35,8 @@ void ShopUI::OnEnable() {
 		    [this](const bool rewarded) { BaseRewardedAd_OnAfterClose(rewarded); });
 	}
 	if (CoinManager* const coins = ScreenHelpers::CoinCounter()) {
-		m_CoinsLanded = coins->OnAllSpritesReachedDestination.Subscribe([this] { Instance_OnAllSpritesReachedDestination(); });
+		m_CoinsLanded =
+		    coins->OnAllSpritesReachedDestination.Subscribe([this] { Instance_OnAllSpritesReachedDestination(); });
 	}
 	Initialization();
 	Data* const record = Record();

@@ -42,8 +42,7 @@ public:
 		return found != m_Triggers.end() ? found->second->SubscriberCount() : 0;
 	}
 
-	Engine::Subscription SubscribeWagonEnter(const Engine::Handle<WagonTrigger>& trigger,
-	                                         WagonEnter handler) override {
+	Engine::Subscription SubscribeWagonEnter(const Engine::Handle<WagonTrigger>& trigger, WagonEnter handler) override {
 		std::unique_ptr<Reports>& reports = m_Triggers[&trigger];
 		if (!reports) {
 			reports = std::make_unique<Reports>();

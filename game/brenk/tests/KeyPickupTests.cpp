@@ -29,7 +29,7 @@ protected:
 		Sdk.StepSeconds(Sdks::GameAnalytics::GameAnalyticsSdk::Settings().InitializationDelaySeconds + 0.1);
 		Sdks::Haptics::HapticsSdk::Settings().DeviceSupportsHaptics = true;
 		Engine::SceneObject::Create("Vibration").AddComponent<Quennel::Vibration::VibrationManager>();
-		Engine::Templates::Register("KeyEffect", [] () -> Engine::SceneObject& {
+		Engine::Templates::Register("KeyEffect", []() -> Engine::SceneObject& {
 			Engine::SceneObject& effect = Engine::SceneObject::Create("KeyEffect");
 			effect.AddComponent<Engine::ParticleSystem>();
 			return effect;

@@ -97,8 +97,8 @@ TEST_F(RunOutTriggers, TheRunOutsEntryTurnsTheCameraAndAFlaggedOneSetsTheTrainsE
 }
 
 TEST_F(RunOutTriggers, APathTriggerAppendsItsBuildersPathsToTheTrainAndWithoutABuilderNothing) {
-	auto& builder = Engine::SceneObject::Create("Builder")
-	                    .AddComponent<Quennel::Programming::ProceduralGeneration::LevelBuilder>();
+	auto& builder =
+	    Engine::SceneObject::Create("Builder").AddComponent<Quennel::Programming::ProceduralGeneration::LevelBuilder>();
 	for (const char* name : {"A", "B"}) {
 		builder.Paths().emplace_back(&Engine::SceneObject::Create(name).AddComponent<Tarvo::Bezier::BezierPath>());
 	}

@@ -34,7 +34,7 @@ public:
 
 	/// handler gets every wagon trigger reports while the subscription lives; an empty subscription for no trigger.
 	[[nodiscard]] virtual Engine::Subscription SubscribeWagonEnter(const Engine::Handle<WagonTrigger>& trigger,
-	                                                             WagonEnter handler) = 0;
+	                                                               WagonEnter handler) = 0;
 	[[nodiscard]] virtual int WagonCount() const = 0;
 	[[nodiscard]] virtual int GetPassengerCount() const = 0;
 	/// The paths are appended to every wagon's chain.
