@@ -56,8 +56,8 @@ TEST_F(RunOutDrawing, ThreePatternsOfLoopingPadsAndPadlocksTheFirstOpen) {
 	Patterns[0]->InstantiateNextPattern();
 	Loop->Step();
 	const Engine::RgbaImage frame = Engine::Testing::RenderAndKeep(*m_Display, *Loop, "run_out");
-	// The track runs up the middle of the frame, under the sky of the top corner.
-	EXPECT_NE(PixelAt(frame, WIDTH / 2, HEIGHT / 3), PixelAt(frame, 5, HEIGHT - 5));
+	// The track runs up the middle of the frame from its bottom edge, under the sky of the top corner.
+	EXPECT_NE(PixelAt(frame, WIDTH / 2, HEIGHT / 6), PixelAt(frame, 5, HEIGHT - 5));
 }
 
 TEST_F(RunOutDrawing, TheWinCounterShowsTheLevelsCoinsOnTheWinScreen) {
