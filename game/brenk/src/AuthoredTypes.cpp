@@ -5,6 +5,7 @@
 #include "game/brenk/LevelTypes.h"
 #include "game/brenk/ProceduralTypes.h"
 #include "game/brenk/SkinShopAndChestTypes.h"
+#include "game/brenk/TrackTypes.h"
 
 namespace Mirrowick::Brenk {
 void RegisterAuthoredTypes() {
@@ -18,5 +19,6 @@ void RegisterAuthoredTypes() {
 	RegisterCurrencyAndRunOutTypes();
 	RegisterSkinShopAndChestTypes();
 	RegisterProceduralTypes();
+	RegisterTrackTypes();
 }
 } // namespace Mirrowick::Brenk
