@@ -140,8 +140,13 @@ void ShopUI::BaseRewardedAd_OnAfterClose(const bool rewarded) {
 	if (!rewarded || game == nullptr || library == nullptr || game->GetState() != Quennel::GameTemplate::State::SKIN) {
 		return;
 	}
-	// TODO(#26): CoinManager.InstantiateCurrency(ShopCoinsRewarded, Huge, true, m_CurrencySpawnPosition) takes over
-	// with its burst; its last sprite then refreshes the button. Until then the coins arrive at once.
+	if (CoinManager* const coins = ScreenHelpers::CoinCounter()) {
+		// The burst's last sprite refreshes the button and the dot.
+		coins->InstantiateCurrency(library->ShopCoinsRewarded, CoinManager::SpawnCoinType::Huge, true,
+		                           m_CurrencySpawnPosition);
+		return;
+	}
+	Debug::LogWarning("[ShopUI] There is no coin counter; the rewarded coins are credited at once");
 	Quennel::GameTemplate::Coins::Gain(library->ShopCoinsRewarded);
 	Instance_OnAllSpritesReachedDestination();
 }
