@@ -233,7 +233,7 @@ void ChestRoomController::ActiveCurrency(ChestButton& chestButton, const int32_t
 		coins->EarnCoins(currencyValue, type, chestButton.transform().position());
 		return;
 	}
-	Debug::LogWarning("[ChestRoomController] There is no coin counter; the coins are credited at once");
+	// No coin counter in the scene: the wallet is credited at once rather than the reward lost.
 	Quennel::GameTemplate::Coins::Gain(currencyValue);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/brenk/CoinManager.h"
 #include "game/brenk/CurrenciesManager.h"
 #include "game/brenk/GameManager.h"
 #include "game/brenk/InterfaceManager.h"
@@ -35,7 +36,7 @@ inline Data* Record() {
 	return game != nullptr ? game->data() : nullptr;
 }
 
-/// The scene's coin counter, or null without one.
+/// The scene's coin counter, or null without the currencies manager or its counter.
 inline CoinManager* CoinCounter() {
 	const CurrenciesManager* const currencies = CurrenciesManager::Instance();
 	return currencies != nullptr ? currencies->CoinManager() : nullptr;

@@ -46,7 +46,7 @@ void ShopUI::OnEnable() {
 		    [this](const bool rewarded) { BaseRewardedAd_OnAfterClose(rewarded); });
 	}
 	if (CoinManager* const coins = ScreenHelpers::CoinCounter()) {
-		m_CoinsArrived =
+		m_CoinsLanded =
 		    coins->OnAllSpritesReachedDestination.Subscribe([this] { Instance_OnAllSpritesReachedDestination(); });
 	}
 	Initialization();
@@ -65,7 +65,7 @@ void ShopUI::OnDisable() {
 		button->OnRewardedAdCompleted.RemoveListener(m_RewardListener);
 	}
 	m_RewardListener = 0;
-	m_CoinsArrived.Reset();
+	m_CoinsLanded.Reset();
 	m_TabSubscriptions.clear();
 }
 

@@ -141,12 +141,11 @@ void ShopUI::BaseRewardedAd_OnAfterClose(const bool rewarded) {
 		return;
 	}
 	if (CoinManager* const coins = ScreenHelpers::CoinCounter()) {
-		// The burst's last sprite refreshes the button and the dot.
 		coins->InstantiateCurrency(library->ShopCoinsRewarded, CoinManager::SpawnCoinType::Huge, true,
 		                           m_CurrencySpawnPosition);
 		return;
 	}
-	Debug::LogWarning("[ShopUI] There is no coin counter; the rewarded coins are credited at once");
+	// No coin counter in the scene: the coins arrive at once and the button is refreshed now.
 	Quennel::GameTemplate::Coins::Gain(library->ShopCoinsRewarded);
 	Instance_OnAllSpritesReachedDestination();
 }

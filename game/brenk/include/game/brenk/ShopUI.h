@@ -92,7 +92,7 @@ private:
 	Engine::RoutineHandle m_SkinUnlockRoutine;
 	Engine::Handle<SkinSelector> m_HighlightedCell;
 	std::vector<Engine::ComponentSubscription> m_TabSubscriptions;
-	Engine::ComponentSubscription m_CoinsArrived;
 	Engine::UIEvent<bool>::ListenerId m_RewardListener = 0;
+	Engine::ComponentSubscription m_CoinsLanded;
 };
 } // namespace Mirrowick::Brenk
