@@ -1,6 +1,7 @@
 #include "game/brenk/AuthoredTypes.h"
 
 #include "game/brenk/CameraAndRailTypes.h"
+#include "game/brenk/ContentTypes.h"
 #include "game/brenk/CurrencyAndRunOutTypes.h"
 #include "game/brenk/LevelTypes.h"
 #include "game/brenk/SkinShopAndChestTypes.h"
@@ -16,5 +17,6 @@ void RegisterAuthoredTypes() {
 	RegisterCameraAndRailTypes();
 	RegisterCurrencyAndRunOutTypes();
 	RegisterSkinShopAndChestTypes();
+	RegisterContentTypes();
 }
 } // namespace Mirrowick::Brenk
