@@ -4,6 +4,7 @@
 #include "game/brenk/ContentTypes.h"
 #include "game/brenk/CurrencyAndRunOutTypes.h"
 #include "game/brenk/LevelTypes.h"
+#include "game/brenk/ProceduralTypes.h"
 #include "game/brenk/SkinShopAndChestTypes.h"
 
 namespace Mirrowick::Brenk {
@@ -17,6 +18,7 @@ void RegisterAuthoredTypes() {
 	RegisterCameraAndRailTypes();
 	RegisterCurrencyAndRunOutTypes();
 	RegisterSkinShopAndChestTypes();
+	RegisterProceduralTypes();
 	RegisterContentTypes();
 }
 } // namespace Mirrowick::Brenk
