@@ -1,6 +1,7 @@
 #include "game/brenk/AuthoredTypes.h"
 
 #include "game/brenk/CameraAndRailTypes.h"
+#include "game/brenk/ContentTypes.h"
 #include "game/brenk/CurrencyAndRunOutTypes.h"
 #include "game/brenk/LevelTypes.h"
 #include "game/brenk/ProceduralTypes.h"
@@ -20,5 +21,6 @@ void RegisterAuthoredTypes() {
 	RegisterSkinShopAndChestTypes();
 	RegisterProceduralTypes();
 	RegisterTrackTypes();
+	RegisterContentTypes();
 }
 } // namespace Mirrowick::Brenk

@@ -1,3 +1,5 @@
+#include "AuthoredMesh.h"
+
 #include "game/brenk/MaterialAsset.h"
 #include "game/brenk/PassengerSkinDataAsset.h"
 #include "game/brenk/SkinDataAsset.h"
