@@ -1,5 +1,5 @@
 #include "CurrencyWorld.h"
-#include "FakeTrain.h"
+#include "FakeTrainLink.h"
 
 #include "game/brenk/Key.h"
 #include "game/brenk/LevelInfo_Brenk.h"
@@ -56,7 +56,7 @@ protected:
 		return Sdks::Testing::SdkTestEnvironment::Recorded(record, call).size();
 	}
 
-	BrenkTests::FakeTrain Train;
+	BrenkTests::FakeTrainLink Train;
 	Mirrowick::Brenk::LevelManager* Levels = nullptr;
 	Key* TheKey = nullptr;
 };
