@@ -3,6 +3,7 @@
 #include "game/brenk/CameraAndRailTypes.h"
 #include "game/brenk/CurrencyAndRunOutTypes.h"
 #include "game/brenk/LevelTypes.h"
+#include "game/brenk/ProceduralTypes.h"
 #include "game/brenk/SkinShopAndChestTypes.h"
 #include "game/brenk/TrackTypes.h"
 
@@ -18,5 +19,6 @@ void RegisterAuthoredTypes() {
 	RegisterCurrencyAndRunOutTypes();
 	RegisterSkinShopAndChestTypes();
 	RegisterTrackTypes();
+	RegisterProceduralTypes();
 }
 } // namespace Mirrowick::Brenk
