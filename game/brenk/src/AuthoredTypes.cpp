@@ -1,6 +1,7 @@
 #include "game/brenk/AuthoredTypes.h"
 
 #include "game/brenk/CameraAndRailTypes.h"
+#include "game/brenk/ContentTypes.h"
 #include "game/brenk/CurrencyAndRunOutTypes.h"
 #include "game/brenk/LevelTypes.h"
 #include "game/brenk/ProceduralTypes.h"
@@ -18,7 +19,8 @@ void RegisterAuthoredTypes() {
 	RegisterCameraAndRailTypes();
 	RegisterCurrencyAndRunOutTypes();
 	RegisterSkinShopAndChestTypes();
-	RegisterTrackTypes();
 	RegisterProceduralTypes();
+	RegisterTrackTypes();
+	RegisterContentTypes();
 }
 } // namespace Mirrowick::Brenk
