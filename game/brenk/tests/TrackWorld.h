@@ -19,14 +19,14 @@
 namespace BrenkTests {
 /// A train the track pieces act on: it queues removals up to its length, hands out its lead's follower and keeps
 /// the paths given to its wagons.
-class FakeTrackTrain final : public Mirrowick::Brenk::TrackTrain::Train {
+class TrackTrainFake final : public Mirrowick::Brenk::TrackTrain::Train {
 public:
 	using PathList = Mirrowick::Brenk::TrackTrain::PathList;
 
-	FakeTrackTrain() { Mirrowick::Brenk::TrackTrain::SetCurrent(this); }
-	~FakeTrackTrain() override { Mirrowick::Brenk::TrackTrain::SetCurrent(nullptr); }
-	FakeTrackTrain(const FakeTrackTrain&) = delete;
-	FakeTrackTrain& operator=(const FakeTrackTrain&) = delete;
+	TrackTrainFake() { Mirrowick::Brenk::TrackTrain::SetCurrent(this); }
+	~TrackTrainFake() override { Mirrowick::Brenk::TrackTrain::SetCurrent(nullptr); }
+	TrackTrainFake(const TrackTrainFake&) = delete;
+	TrackTrainFake& operator=(const TrackTrainFake&) = delete;
 
 	[[nodiscard]] int WagonCount() const override { return Wagons; }
 	void RemoveWagon(const Mirrowick::Brenk::ObstacleType type) override {
@@ -86,7 +86,7 @@ protected:
 		return presets;
 	}
 
-	FakeTrackTrain Train;
+	TrackTrainFake Train;
 	std::vector<Engine::Handle<Engine::SceneObject>> Effects;
 };
 } // namespace BrenkTests
