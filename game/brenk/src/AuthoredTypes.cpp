@@ -15,12 +15,13 @@ void RegisterAuthoredTypes() {
 		return;
 	}
 	registered = true;
+	// First, so a group's own template of the same name (a track piece built in code) takes precedence.
+	RegisterContentTypes();
 	RegisterLevelTypes();
 	RegisterCameraAndRailTypes();
 	RegisterCurrencyAndRunOutTypes();
 	RegisterSkinShopAndChestTypes();
 	RegisterProceduralTypes();
 	RegisterTrackTypes();
-	RegisterContentTypes();
 }
 } // namespace Mirrowick::Brenk
