@@ -60,7 +60,9 @@ void ReadMeshFilter(SceneObject& object, const Json& json) {
 	}
 }
 
-void ReadMeshRenderer(SceneObject& object, const Json& json) {
+} // namespace
+
+void AuthoredRenderTypes::ReadMeshRenderer(SceneObject& object, const Json& json) {
 	MeshRenderer& renderer = Ensure<MeshRenderer>(object);
 	if (const auto color = AuthoredObjects::ReadColor(json.Find("color"))) {
 		auto material = std::make_shared<Material>(Shader::Find("Standard"));
@@ -68,7 +70,6 @@ void ReadMeshRenderer(SceneObject& object, const Json& json) {
 		renderer.SetSharedMaterial(std::move(material));
 	}
 }
-} // namespace
 
 std::shared_ptr<Mesh> AuthoredRenderTypes::ReadPrimitive(const Json& json) {
 	const std::string primitive = json.GetString("primitive");
@@ -84,6 +85,9 @@ std::shared_ptr<Mesh> AuthoredRenderTypes::ReadPrimitive(const Json& json) {
 	}
 	if (primitive == "Sphere") {
 		return PrimitiveMesh::Sphere(size.x * 0.5f);
+	}
+	if (primitive == "Plane") {
+		return PrimitiveMesh::Plane(Vector2{size.x, size.z});
 	}
 	Log::Write(LogType::Warning, "[AuthoredRenderTypes] Unknown mesh primitive \"" + primitive + "\"; no mesh");
 	return nullptr;

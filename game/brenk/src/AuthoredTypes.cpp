@@ -8,6 +8,8 @@
 #include "game/brenk/SkinShopAndChestTypes.h"
 #include "game/brenk/TrackTypes.h"
 
+#include "engine/authoring/AuthoredUiTypes.h"
+
 namespace Mirrowick::Brenk {
 void RegisterAuthoredTypes() {
 	static bool registered = false;
@@ -15,7 +17,8 @@ void RegisterAuthoredTypes() {
 		return;
 	}
 	registered = true;
-	// First, so a group's own template of the same name (a track piece built in code) takes precedence.
+	Engine::AuthoredUiTypes::Register();
+	// First of the game's, so a group's own template of the same name (a track piece built in code) takes precedence.
 	RegisterContentTypes();
 	RegisterLevelTypes();
 	RegisterCameraAndRailTypes();

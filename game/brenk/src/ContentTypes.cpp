@@ -4,6 +4,7 @@
 
 #include "game_template/track_bricks/TrackBrickTypes.h"
 
+#include "engine/authoring/AuthoredRenderTypes.h"
 #include "engine/resources/AuthoredObjects.h"
 #include "engine/resources/Resources.h"
 #include "foundations/core/Debug.h"
@@ -13,6 +14,8 @@
 namespace Mirrowick::Brenk {
 void RegisterContentTypes() {
 	Quennel::Programming::ProceduralGeneration::TrackBrickTypes::Register();
+	// The engine's readers first: the game's extend some of them.
+	Engine::AuthoredRenderTypes::Register();
 	RegisterEngineComponentReaders();
 	const std::optional<Engine::Json> list = Engine::Resources::LoadJson(CONTENT_TEMPLATES_RESOURCE);
 	const Engine::Json* const templates = list.has_value() ? list->Find("templates") : nullptr;

@@ -1,11 +1,11 @@
 #include "EngineComponentReaders.h"
 
 #include "AuthoredFields.h"
-#include "AuthoredMesh.h"
 
 #include "game/brenk/MaterialAsset.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/authoring/AuthoredRenderTypes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/physics/BoxCollider.h"
@@ -105,10 +105,9 @@ void ReadAnimatorParameters(const Json& json, Engine::Animator& animator) {
 
 void RegisterEngineComponentReaders() {
 	using Engine::AuthoredObjects;
-	AuthoredObjects::RegisterReader("MeshFilter", [](SceneObject& object, const Json& json) {
-		Ensure<Engine::MeshFilter>(object).SetSharedMesh(AuthoredMesh::Read(json, "MeshFilter"));
-	});
+	// The engine's renderer reader plus the game's named materials.
 	AuthoredObjects::RegisterReader("MeshRenderer", [](SceneObject& object, const Json& json) {
+		Engine::AuthoredRenderTypes::ReadMeshRenderer(object, json);
 		ReadMaterials(json, Ensure<Engine::MeshRenderer>(object));
 	});
 	AuthoredObjects::RegisterReader("BoxCollider", [](SceneObject& object, const Json& json) {

@@ -24,8 +24,6 @@
 
 #include "toolkit/widgets/RewardedAdButton.h"
 
-#include "engine/authoring/AuthoredRenderTypes.h"
-#include "engine/authoring/AuthoredUiTypes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/resources/AuthoredObjects.h"
 
@@ -40,9 +38,6 @@ void ReadRewardedAdButton(Engine::SceneObject& object, const Engine::Json& json)
 
 void RegisterSkinShopAndChestTypes() {
 	using Engine::AuthoredObjects;
-	// The screens below are authored with the engine's UI elements.
-	Engine::AuthoredUiTypes::Register();
-	Engine::AuthoredRenderTypes::Register();
 	AuthoredObjects::RegisterReader("RewardedAdButton", ReadRewardedAdButton);
 	AuthoredObjects::RegisterComponent<MaterialSkinPart>("MaterialSkinPart");
 	AuthoredObjects::RegisterComponent<PassengerSkin>("PassengerSkin");

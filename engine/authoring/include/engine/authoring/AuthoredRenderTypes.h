@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SceneObject.h"
 #include "engine/json/Json.h"
 #include "engine/render/Mesh.h"
 
@@ -13,8 +14,10 @@ namespace Engine {
 class AuthoredRenderTypes {
 public:
 	static void Register();
-	/// {"primitive": "Box" | "Sphere" | "Capsule" | "Cylinder", "size": [x, y, z]}: a box of the size, or a round
-	/// shape x wide and y high; null, with a warning, for another primitive.
+	/// {"primitive": "Box" | "Sphere" | "Capsule" | "Cylinder" | "Plane", "size": [x, y, z]}: a box of the size, a
+	/// round shape x wide and y high, or a plane x by z; null, with a warning, for another primitive.
 	[[nodiscard]] static std::shared_ptr<Mesh> ReadPrimitive(const Json& json);
+	/// The "MeshRenderer" reader: a renderer, with a Standard material of its own when "color" is authored.
+	static void ReadMeshRenderer(SceneObject& object, const Json& json);
 };
 } // namespace Engine
