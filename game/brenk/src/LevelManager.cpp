@@ -1,7 +1,9 @@
 #include "game/brenk/LevelManager.h"
 
+#include "game/brenk/CameraManager.h"
 #include "game/brenk/Data.h"
 #include "game/brenk/GameManager.h"
+#include "game/brenk/Key.h"
 #include "game/brenk/KeyLevelBrick.h"
 #include "game/brenk/Library.h"
 
@@ -51,7 +53,7 @@ void LevelManager::Awake() {
 	} else {
 		Debug::LogWarning("[LEVEL MANAGER] No state manager in the scene; levels are built only when asked");
 	}
-	// TODO(#23): subscribe OnRecoverKey to the static Key::OnRecoverKey once the key pickup exists.
+	m_KeyRecovered = Key::OnRecoverKey.Subscribe([this](const Engine::Vector3& position) { OnRecoverKey(position); });
 }
 
 void LevelManager::LoadLevel(const State state) {
@@ -164,7 +166,9 @@ void LevelManager::TriggerWin() {
 }
 
 void LevelManager::TriggerWin(const float delay) {
-	// TODO(#23): CameraManager::Instance()->SetWinCameraRoot() once the camera manager exists.
+	if (CameraManager* const camera = CameraManager::Instance()) {
+		camera->SetWinCameraRoot();
+	}
 	m_DelayedWin = StartRoutine(DelayedWin(delay));
 }
 

@@ -1,6 +1,7 @@
 #include "BrenkWorld.h"
 
 #include "game/brenk/AuthoredTypes.h"
+#include "game/brenk/CameraManager.h"
 #include "game/brenk/Data.h"
 #include "game/brenk/KeyLevelBrick.h"
 #include "game/brenk/LevelInfo_Brenk.h"
@@ -194,9 +195,18 @@ TEST_F(BrenkLevels, ARetriedHandMadeKeyLevelIsBuiltWithoutTheKeyAlreadyPickedUp)
 }
 
 TEST_F(BrenkLevels, TheDelayedWinComesOneSecondLaterUnlessTheLevelIsCleanedAPlainOneAtOnce) {
+	auto& camera = Engine::SceneObject::Create("Camera Rig").AddComponent<Mirrowick::Brenk::CameraManager>();
+	Engine::Transform& cameraRoot = Engine::SceneObject::Create("Camera Root").transform();
+	Engine::Transform& winRoot = Engine::SceneObject::Create("Win Root").transform();
+	winRoot.SetLocalPosition({0.0f, 10.0f, 0.0f});
+	camera.m_CameraRoot = Engine::Handle<Engine::Transform>(&cameraRoot);
+	camera.m_CameraRootWin = Engine::Handle<Engine::Transform>(&winRoot);
+	camera.m_CameraRootDuration = 0.5f;
 	Game->InGame();
 	Levels->TriggerWin(1.0f);
 	Loop->Step(45);
+	// The camera turned to its win pose at once.
+	EXPECT_NEAR(cameraRoot.localPosition().y, 10.0f, 1e-3f);
 	EXPECT_EQ(States->GetState(), State::INGAME);
 	Loop->Step(10);
 	EXPECT_EQ(States->GetState(), State::WIN);
