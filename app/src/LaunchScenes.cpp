@@ -6,7 +6,13 @@
 
 #include "game/brenk/GameScene.h"
 
+#include "devtools/audio_demo/AudioDemoScene.h"
 #include "devtools/cheat_menu/CheatsInstall.h"
+#include "devtools/controls_demo/ControlsDemoScenes.h"
+#include "devtools/graffiti_demo/GraffitiDemoScene.h"
+#include "devtools/package_demos/PackageDemoScenes.h"
+#include "devtools/wheel_demo/FortuneWheelSampleScene.h"
+#include "devtools/widgets_demo/WidgetsDemoScene.h"
 
 #include "engine/core/SceneManager.h"
 
@@ -26,5 +32,11 @@ void LaunchScenes::Register() {
 	Tarvo::MobileToolkit::ConsentTemplates::Register();
 	Engine::SceneManager::RegisterScene(std::string(SPLASH), [] { Tarvo::MobileToolkit::SplashScene::Build(1); });
 	Engine::SceneManager::RegisterScene(std::string(GAME), BuildGame);
+	Tarvo::Widgets::Demo::WidgetsDemoScene::Register();
+	Tarvo::Controls::Demo::ControlsDemoScenes::Register();
+	Tarvo::FortuneWheel::Demo::FortuneWheelSampleScene::Register();
+	Tarvo::Graffiti::Demo::GraffitiDemoScene::Register();
+	Tarvo::Audio::Demo::AudioDemoScene::Register();
+	Tarvo::Samples::PackageDemoScenes::Register();
 }
 } // namespace Brenk::App

@@ -3,6 +3,7 @@
 #include "game/brenk/CameraAndRailTypes.h"
 #include "game/brenk/CurrencyAndRunOutTypes.h"
 #include "game/brenk/LevelTypes.h"
+#include "game/brenk/ProceduralTypes.h"
 #include "game/brenk/SkinShopAndChestTypes.h"
 
 namespace Mirrowick::Brenk {
@@ -16,5 +17,6 @@ void RegisterAuthoredTypes() {
 	RegisterCameraAndRailTypes();
 	RegisterCurrencyAndRunOutTypes();
 	RegisterSkinShopAndChestTypes();
+	RegisterProceduralTypes();
 }
 } // namespace Mirrowick::Brenk

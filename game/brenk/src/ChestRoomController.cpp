@@ -216,8 +216,12 @@ SpawnCoinType ChestRoomController::GetSpawnCoinType(const int32_t currency) cons
 void ChestRoomController::ActiveCurrency(ChestButton& chestButton, const int32_t currencyValue, const int32_t tier) {
 	const SpawnCoinType type = GetSpawnCoinType(currencyValue);
 	chestButton.Unlock(currencyValue, tier, type == SpawnCoinType::Huge);
-	// TODO(#26): CurrenciesManager's CoinManager.EarnCoins(currencyValue, type, the chest's world position) takes
-	// over here with its burst, crediting per arriving sprite; until then the wallet is credited at once.
+	if (CoinManager* const coins = ScreenHelpers::CoinCounter()) {
+		coins->EarnCoins(currencyValue, static_cast<CoinManager::SpawnCoinType>(type),
+		                 chestButton.transform().position());
+		return;
+	}
+	// No coin counter in the scene: the wallet is credited at once rather than the reward lost.
 	Quennel::GameTemplate::Coins::Gain(currencyValue);
 }
 

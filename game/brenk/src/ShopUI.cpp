@@ -34,7 +34,10 @@ void ShopUI::OnEnable() {
 		m_RewardListener = button->OnRewardedAdCompleted.AddListener(
 		    [this](const bool rewarded) { BaseRewardedAd_OnAfterClose(rewarded); });
 	}
-	// TODO(#26): subscribe Instance_OnAllSpritesReachedDestination to the coin manager's counter once it exists.
+	if (CoinManager* const coins = ScreenHelpers::CoinCounter()) {
+		m_CoinsLanded =
+		    coins->OnAllSpritesReachedDestination.Subscribe([this] { Instance_OnAllSpritesReachedDestination(); });
+	}
 	Initialization();
 	Data* const record = Record();
 	if (record != nullptr && record->IsShopFirstAccess) {
@@ -51,6 +54,7 @@ void ShopUI::OnDisable() {
 		button->OnRewardedAdCompleted.RemoveListener(m_RewardListener);
 	}
 	m_RewardListener = 0;
+	m_CoinsLanded.Reset();
 	m_TabSubscriptions.clear();
 }
 
