@@ -6,6 +6,7 @@
 #include "game/brenk/KeyLevelBrick.h"
 #include "game/brenk/LevelInfo_Brenk.h"
 #include "game/brenk/LevelManager.h"
+#include "game/brenk/ProceduralLevelCreator.h"
 
 #include "game_template/track_bricks/LevelBrick.h"
 
@@ -219,4 +220,23 @@ TEST_F(BrenkLevels, TheDelayedWinComesOneSecondLaterUnlessTheLevelIsCleanedAPlai
 	EXPECT_EQ(States->GetState(), State::INGAME);
 	Levels->TriggerWin();
 	EXPECT_EQ(States->GetState(), State::WIN);
+}
+
+TEST_F(BrenkLevels, TheLevelsAfterTheHandMadeOnesComeFromTheProceduralCreatorAndWithoutOneFromTheModelsAgain) {
+	{
+		Engine::Testing::LogCapture log;
+		ReenterMenu(State::LOSE, 4);
+		EXPECT_EQ(log.Count(Engine::LogType::Warning,
+		                    "[LEVEL MANAGER] No procedural creator; level 5 replays a hand-made model"),
+		          1);
+		EXPECT_EQ(Levels->LevelRoot()->name(), "Level B");
+		EXPECT_FALSE(Levels->IsCurrentLevelIsHandMade());
+	}
+	auto& creator = Engine::SceneObject::Create("Creator").AddComponent<Mirrowick::Brenk::ProceduralLevelCreator>();
+	creator.SetLevels({"Levels/A"});
+	Levels->m_ProceduralLevelCreator = Engine::Handle<Mirrowick::Brenk::ProceduralLevelCreator>(&creator);
+	ReenterMenu(State::LOSE, 4);
+	ASSERT_NE(Levels->LevelInfo(), nullptr);
+	EXPECT_EQ(Levels->LevelRoot()->name(), "Level A_5");
+	EXPECT_EQ(Levels->LevelRoot()->parent(), Parent);
 }
