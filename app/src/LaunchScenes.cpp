@@ -10,6 +10,7 @@
 #include "devtools/cheat_menu/CheatsInstall.h"
 #include "devtools/controls_demo/ControlsDemoScenes.h"
 #include "devtools/graffiti_demo/GraffitiDemoScene.h"
+#include "devtools/level_builder_demo/LevelBuilderDemoScene.h"
 #include "devtools/package_demos/PackageDemoScenes.h"
 #include "devtools/wheel_demo/FortuneWheelSampleScene.h"
 #include "devtools/widgets_demo/WidgetsDemoScene.h"
@@ -38,5 +39,6 @@ void LaunchScenes::Register() {
 	Tarvo::Graffiti::Demo::GraffitiDemoScene::Register();
 	Tarvo::Audio::Demo::AudioDemoScene::Register();
 	Tarvo::Samples::PackageDemoScenes::Register();
+	Tarvo::LevelBuilder::Demo::LevelBuilderDemoScene::Register();
 }
 } // namespace Brenk::App

@@ -1,10 +1,12 @@
 #include "game/brenk/AuthoredTypes.h"
 
 #include "game/brenk/CameraAndRailTypes.h"
+#include "game/brenk/ContentTypes.h"
 #include "game/brenk/CurrencyAndRunOutTypes.h"
 #include "game/brenk/LevelTypes.h"
 #include "game/brenk/ProceduralTypes.h"
 #include "game/brenk/SkinShopAndChestTypes.h"
+#include "game/brenk/TrackTypes.h"
 
 namespace Mirrowick::Brenk {
 void RegisterAuthoredTypes() {
@@ -18,5 +20,7 @@ void RegisterAuthoredTypes() {
 	RegisterCurrencyAndRunOutTypes();
 	RegisterSkinShopAndChestTypes();
 	RegisterProceduralTypes();
+	RegisterTrackTypes();
+	RegisterContentTypes();
 }
 } // namespace Mirrowick::Brenk
