@@ -1,5 +1,3 @@
-#include "AuthoredMesh.h"
-
 #include "game/brenk/MaterialAsset.h"
 #include "game/brenk/PassengerSkinDataAsset.h"
 #include "game/brenk/SkinDataAsset.h"

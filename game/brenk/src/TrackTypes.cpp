@@ -1,7 +1,5 @@
 #include "game/brenk/TrackTypes.h"
 
-#include "TrackTemplates.h"
-
 #include "game/brenk/CurrencyCollectible.h"
 #include "game/brenk/DoublePathSwitcher.h"
 #include "game/brenk/GiftCollectible.h"
@@ -33,6 +31,5 @@ void RegisterTrackTypes() {
 	AuthoredObjects::RegisterComponent<TriplePathSwitcher>("TriplePathSwitcher");
 	AuthoredObjects::RegisterComponent<PathsFollowerController>("PathsFollowerController");
 	AuthoredObjects::RegisterComponent<InputManager>("InputManager");
-	Track::RegisterTrackTemplates();
 }
 } // namespace Mirrowick::Brenk

@@ -2,7 +2,7 @@
 
 namespace Mirrowick::Brenk::TrackWagons {
 // TODO(#24): WagonModel::Jumping and Landing, and the wagon trigger's lookup (ResolveWhenUnset, GetComponent),
-// OnWagonTriggerEnter.Subscribe, CloneMap::Remap and AddComponent, once the train chain is in the build.
+// OnWagonTriggerEnter.Subscribe and CloneMap::Remap, once the train chain is in the build.
 void Jumping(WagonModel& /*wagon*/) {}
 
 void Landing(WagonModel& /*wagon*/) {}
@@ -13,9 +13,4 @@ Engine::Subscription ListenToWagons(Engine::Handle<WagonTrigger>& /*trigger*/, c
 }
 
 void Remap(const Engine::CloneMap& /*map*/, Engine::Handle<WagonTrigger>& /*trigger*/) {}
-
-Engine::Handle<WagonTrigger> AddWagonTrigger(Engine::SceneObject& /*object*/, Engine::Collider& /*collider*/,
-                                             bool /*triggerOnce*/) {
-	return nullptr;
-}
 } // namespace Mirrowick::Brenk::TrackWagons

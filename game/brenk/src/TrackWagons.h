@@ -5,9 +5,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Subscription.h"
-#include "engine/physics/Collider.h"
 
 #include <functional>
 #include <string>
@@ -26,7 +24,4 @@ void Landing(WagonModel& wagon);
                                                   const std::string& path, std::function<void(WagonModel&)> handler);
 /// Points trigger at its copy when the trigger was copied with the tree.
 void Remap(const Engine::CloneMap& map, Engine::Handle<WagonTrigger>& trigger);
-/// A trigger on object reporting the first wagons entering collider, once in all when triggerOnce; null while
-/// wagon triggers are not in the build.
-Engine::Handle<WagonTrigger> AddWagonTrigger(Engine::SceneObject& object, Engine::Collider& collider, bool triggerOnce);
 } // namespace Mirrowick::Brenk::TrackWagons

@@ -1,9 +1,12 @@
 #include "TrainView.h"
 
+#include "game/brenk/TrainLink.h"
+
 namespace Mirrowick::Brenk::TrainView {
-// The train's manager is not part of this build yet: until it is, there is no train.
+// The train's manager is not part of this build yet: the count is the train link's, the wagons themselves are not
+// reachable until then.
 int WagonCount() {
-	return 0;
+	return TrainLink::Current().WagonCount();
 }
 
 Engine::Transform* WagonTransform(int) {

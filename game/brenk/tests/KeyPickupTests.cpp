@@ -1,5 +1,5 @@
 #include "CurrencyWorld.h"
-#include "FakeTrain.h"
+#include "FakeTrainLink.h"
 
 #include "game/brenk/Key.h"
 #include "game/brenk/LevelInfo_Brenk.h"
@@ -56,7 +56,7 @@ protected:
 		return Sdks::Testing::SdkTestEnvironment::Recorded(record, call).size();
 	}
 
-	BrenkTests::FakeTrain Train;
+	BrenkTests::FakeTrainLink Train;
 	Mirrowick::Brenk::LevelManager* Levels = nullptr;
 	Key* TheKey = nullptr;
 };
@@ -74,7 +74,10 @@ TEST_F(KeyPickup, TheFirstWagonShowsTheEffectVibratesReportsThenRaisesTheKeyReco
 		EXPECT_EQ(effect->transform().parent(), Levels->LevelRoot());
 		EXPECT_EQ(effect->transform().position(), (Engine::Vector3{3.0f, 1.0f, 7.0f}));
 		EXPECT_NEAR(effect->transform().eulerAngles().y, 90.0f, 1e-3f);
-		EXPECT_EQ(Recorded(Sdks::Haptics::HapticsSdk::RECORD, "PlayPreset"), 1u);
+		const std::vector<Engine::Json> haptics =
+		    Sdks::Testing::SdkTestEnvironment::Recorded(Sdks::Haptics::HapticsSdk::RECORD, "PlayPreset");
+		ASSERT_EQ(haptics.size(), 1u);
+		EXPECT_EQ(haptics[0].GetString("type"), "MediumImpact");
 		EXPECT_EQ(Recorded(Sdks::GameAnalytics::GameAnalyticsSdk::RECORD, "NewProgressionEvent"), 1u);
 		EXPECT_TRUE(Game->data()->KeyRecovered);
 		EXPECT_TRUE(keyObject);

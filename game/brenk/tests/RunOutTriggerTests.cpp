@@ -1,4 +1,4 @@
-#include "FakeTrain.h"
+#include "FakeTrainLink.h"
 #include "RunOutWorld.h"
 
 #include "game/brenk/CameraManager.h"
@@ -52,7 +52,7 @@ protected:
 		return *Patterns[1]->m_NextPatternController.Get();
 	}
 
-	BrenkTests::FakeTrain Train;
+	BrenkTests::FakeTrainLink Train;
 	Mirrowick::Brenk::LevelManager* Levels = nullptr;
 };
 } // namespace

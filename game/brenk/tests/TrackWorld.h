@@ -19,14 +19,14 @@
 namespace BrenkTests {
 /// A train the track pieces act on: it queues removals up to its length, hands out its lead's follower and keeps
 /// the paths given to its wagons.
-class FakeTrain final : public Mirrowick::Brenk::TrackTrain::Train {
+class TrackTrainFake final : public Mirrowick::Brenk::TrackTrain::Train {
 public:
 	using PathList = Mirrowick::Brenk::TrackTrain::PathList;
 
-	FakeTrain() { Mirrowick::Brenk::TrackTrain::SetCurrent(this); }
-	~FakeTrain() override { Mirrowick::Brenk::TrackTrain::SetCurrent(nullptr); }
-	FakeTrain(const FakeTrain&) = delete;
-	FakeTrain& operator=(const FakeTrain&) = delete;
+	TrackTrainFake() { Mirrowick::Brenk::TrackTrain::SetCurrent(this); }
+	~TrackTrainFake() override { Mirrowick::Brenk::TrackTrain::SetCurrent(nullptr); }
+	TrackTrainFake(const TrackTrainFake&) = delete;
+	TrackTrainFake& operator=(const TrackTrainFake&) = delete;
 
 	[[nodiscard]] int WagonCount() const override { return Wagons; }
 	void RemoveWagon(const Mirrowick::Brenk::ObstacleType type) override {
@@ -86,7 +86,7 @@ protected:
 		return presets;
 	}
 
-	FakeTrain Train;
+	TrackTrainFake Train;
 	std::vector<Engine::Handle<Engine::SceneObject>> Effects;
 };
 } // namespace BrenkTests

@@ -1,5 +1,8 @@
 #include "LeaderboardWorld.h"
 
+#include "meta_packages/leaderboard/LeaderboardManager.h"
+#include "meta_packages/leaderboard/LeaderboardPopup.h"
+
 #include "engine/core/Subscription.h"
 
 #include <string>
@@ -123,5 +126,37 @@ TEST_F(LeaderboardClimb, AOneSecondFrameReInsertsThePlayerOnce) {
 	EXPECT_FALSE(m_Controller->OnRankUpdate());
 	EXPECT_EQ(Player().m_Rank, 94);
 	EXPECT_EQ(m_Controller->PlayerTile()->RankPosition(), 94);
+}
+TEST_F(LeaderboardClimb, PopupShownWithTransitionLaunchesTheClimbAfterItsTwoDelays) {
+	m_PlayerTemplate->m_Rank = 100;
+	m_PlayerTemplate->m_Score = 50;
+	Engine::SceneObject& managerObject = Engine::SceneObject::Create("LeaderboardManager");
+	managerObject.SetActive(false);
+	Tarvo::Leaderboard::LeaderboardManager& manager =
+	    managerObject.AddComponent<Tarvo::Leaderboard::LeaderboardManager>();
+	manager.m_LeaderboardController = *m_Controller;
+	managerObject.SetActive(true);
+	Engine::SceneObject& container = Engine::SceneObject::Create("Container");
+	container.SetActive(false);
+	Tarvo::Leaderboard::LeaderboardPopup& popup =
+	    Engine::SceneObject::Create("Popup").AddComponent<Tarvo::Leaderboard::LeaderboardPopup>();
+	popup.m_Container = container;
+	popup.m_Delay = 0.5f;
+	// The manager builds the list at its first frame.
+	m_Loop.Step();
+	ASSERT_EQ(m_Controller->TilePool().size(), 19u);
+	Player().m_AddScore = 1000;
+	manager.ComputeScore();
+
+	popup.Show(false, true);
+	EXPECT_TRUE(container.activeSelf());
+	// 0.5 s, then 1 s before the climb.
+	m_Loop.Step(70);
+	EXPECT_EQ(m_Controller->PlayerTile()->transform().parent(), m_Controller->m_TilesParent.Get());
+	m_Loop.Step(10);
+	EXPECT_EQ(m_Controller->PlayerTile()->transform().parent(), m_Controller->m_PlayerTileTempParent.Get());
+
+	popup.Hide();
+	EXPECT_FALSE(container.activeSelf());
 }
 } // namespace

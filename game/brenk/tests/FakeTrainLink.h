@@ -14,7 +14,7 @@ namespace BrenkTests {
 /// Stands for the level's train and its track triggers while installed. A trigger is told apart by the field
 /// that holds it, so Report(component.m_WagonTrigger) is that component's trigger report. Like the train, the
 /// level is won a second after its last wagon is consumed.
-class FakeTrain final : public Mirrowick::Brenk::TrainLink {
+class FakeTrainLink final : public Mirrowick::Brenk::TrainLink {
 public:
 	using WagonModel = Mirrowick::Brenk::WagonModel;
 	using WagonTrigger = Mirrowick::Brenk::WagonTrigger;
@@ -26,10 +26,10 @@ public:
 		MultiplierPart* Left;
 	};
 
-	FakeTrain() : m_Previous(Install(this)) {}
-	FakeTrain(const FakeTrain&) = delete;
-	FakeTrain& operator=(const FakeTrain&) = delete;
-	~FakeTrain() override { Install(m_Previous); }
+	FakeTrainLink() : m_Previous(Install(this)) {}
+	FakeTrainLink(const FakeTrainLink&) = delete;
+	FakeTrainLink& operator=(const FakeTrainLink&) = delete;
+	~FakeTrainLink() override { Install(m_Previous); }
 
 	/// The trigger held in that field reports wagon to its listeners.
 	void Report(const Engine::Handle<WagonTrigger>& trigger, WagonModel* wagon = nullptr) {
@@ -71,7 +71,7 @@ public:
 	std::vector<std::pair<bool, int>> EndCameras;
 
 private:
-	using Reports = Engine::Event<FakeTrain, WagonModel*>;
+	using Reports = Engine::Event<FakeTrainLink, WagonModel*>;
 
 	TrainLink* m_Previous;
 	std::map<const Engine::Handle<WagonTrigger>*, std::unique_ptr<Reports>> m_Triggers;
