@@ -4,6 +4,8 @@
 #include "mobile_services/splash/SplashScene.h"
 #include "mobile_services/startup_features/StartupFeatureSet.h"
 
+#include "game/brenk/GameScene.h"
+
 #include "devtools/audio_demo/AudioDemoScene.h"
 #include "devtools/cheat_menu/CheatsInstall.h"
 #include "devtools/controls_demo/ControlsDemoScenes.h"
@@ -14,18 +16,13 @@
 #include "devtools/widgets_demo/WidgetsDemoScene.h"
 
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
 
 #include <string>
 
 namespace Brenk::App {
 namespace {
-// Only its camera's sky and the cheat menu until the game exists.
 void BuildGame() {
-	Engine::Camera& camera = Engine::SceneObject::Create("Main Camera").AddComponent<Engine::Camera>();
-	camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
-	camera.SetBackgroundColor({0.33f, 0.62f, 0.86f, 1.0f});
+	Mirrowick::Brenk::GameScene::Build();
 	// The menu's gate removes it where no menu may be.
 	static_cast<void>(Tarvo::Cheats::CreateCheatMenu());
 }

@@ -6,6 +6,7 @@
 #include "game/brenk/Library.h"
 
 #include "game_template/core/StateManager.h"
+#include "game_template/daily_reward/DailyRewardController.h"
 #include "game_template/save_system/Save.h"
 #include "game_template/vibration/VibrationManager.h"
 
@@ -77,7 +78,8 @@ void GameManager::Awake() {
 	m_GameControls = std::make_unique<Tarvo::Controls::SimpleGameControls>();
 	Tarvo::Controls::ControlManager::Instance().SetExclusiveControllable(*m_GameControls);
 	Tarvo::Audio::AudioManager::SetAudioEnabled(record.sounds);
-	// TODO(#23): subscribe SaveData to DailyRewardController::OnRewardClaimed once the daily reward calendar exists.
+	m_RewardClaimed =
+	    Quennel::DailyRewardSystem::DailyRewardController::OnRewardClaimed.Subscribe([this] { SaveData(); });
 }
 
 void GameManager::Start() {

@@ -9,6 +9,8 @@
 #include "game_template/core/StateManager.h"
 #include "game_template/save_system/BaseData.h"
 #include "game_template/save_system/LevelBasedData.h"
+#include "game_template/ui_components/TweenColor.h"
+#include "game_template/ui_components/TweenDisappear.h"
 #include "game_template/vibration/VibrationManager.h"
 
 #include "mobile_services/ads/AdManager.h"
@@ -77,6 +79,11 @@ void InterfaceManager::OnStartGesture() {
 		return;
 	}
 	if (game->GetState() != State::MENU) {
+		return;
+	}
+	const LevelManager* const levels = LevelManager::Instance();
+	if (levels == nullptr || levels->LevelInfo() == nullptr) {
+		Debug::LogWarning("[InterfaceManager] There is no level to play; the start gesture is ignored");
 		return;
 	}
 	game->InGame();
@@ -152,8 +159,8 @@ Engine::Routine InterfaceManager::InteractableRoutine(const bool interactable, c
 void InterfaceManager::CheckDailyReward() {
 	if (m_BeginSessionLevel < RecordLevel() && !m_DailyRewardShowed) {
 		m_DailyRewardShowed = true;
-		if (m_ShowDailyReward) {
-			m_ShowDailyReward();
+		if (Quennel::DailyRewardSystem::DailyRewardController* const panel = m_DailyRewardController.Get()) {
+			panel->Show();
 		}
 	}
 }
@@ -188,7 +195,21 @@ void InterfaceManager::CloseSettings() {
 		game->InMenu();
 	}
 	OnPressCloseButton();
-	// TODO(#23): play the settings canvas's disappear and colour tweens once the template's tweens exist.
+	PlaySettingsClosing();
+}
+
+void InterfaceManager::PlaySettingsClosing() const {
+	using namespace Quennel::Animation::TweenWidgets;
+	const Engine::SceneObject* const settings = m_CNV_SETTINGS.Get();
+	if (settings == nullptr) {
+		return;
+	}
+	if (TweenDisappear* const disappear = settings->GetComponentInChildren<TweenDisappear>()) {
+		disappear->Play();
+	}
+	if (TweenColor* const color = settings->GetComponentInChildren<TweenColor>()) {
+		color->Play(color->FinalColor(), color->InitialColor());
+	}
 }
 
 void InterfaceManager::OpenShop() {

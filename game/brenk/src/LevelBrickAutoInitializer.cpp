@@ -1,5 +1,8 @@
 #include "game/brenk/LevelBrickAutoInitializer.h"
 
+#include "game/brenk/LevelManager.h"
+#include "game/brenk/ProceduralLevelCreator.h"
+
 #include "game_template/track_bricks/LevelBrick.h"
 
 #include "engine/core/SceneObject.h"
@@ -17,7 +20,15 @@ void LevelBrickAutoInitializer::Awake() {
 }
 
 void LevelBrickAutoInitializer::Start() {
-	// TODO(#23): when m_InitializeInHandMadeLevels or the level is not hand-made, LevelBrick::Flip with
-	// ProceduralLevelCreator::GlobalLehmerRandom once the procedural creator exists.
+	const LevelManager* const levels = LevelManager::Instance();
+	if (!m_InitializeInHandMadeLevels && levels != nullptr && levels->IsCurrentLevelIsHandMade()) {
+		return;
+	}
+	auto* const brick = GetComponent<Quennel::Programming::ProceduralGeneration::LevelBrick>();
+	ProceduralLevelCreator* const creator = levels != nullptr ? levels->m_ProceduralLevelCreator.Get() : nullptr;
+	// Only from the level's seeded generator, so a rebuilt level looks the same again.
+	if (brick != nullptr && creator != nullptr) {
+		brick->Flip(&creator->GlobalLehmerRandom());
+	}
 }
 } // namespace Mirrowick::Brenk

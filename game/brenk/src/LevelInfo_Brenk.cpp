@@ -19,6 +19,7 @@ void LevelInfo_Brenk::ResolveReferences() {
 	Detail::ResolveWhenUnset(StartPoint, root, m_StartPointPath);
 	Detail::ResolveWhenUnset(EndPoint, root, m_EndPointPath);
 	Detail::ResolveWhenUnset(PathMesh, root, m_PathMeshPath);
+	Detail::ResolveWhenUnset(BuildingPlacer, root, m_BuildingPlacerPath);
 }
 
 void LevelInfo_Brenk::RemapReferences(const Engine::CloneMap& map) {
@@ -26,5 +27,6 @@ void LevelInfo_Brenk::RemapReferences(const Engine::CloneMap& map) {
 	map.Remap(StartPoint);
 	map.Remap(EndPoint);
 	map.Remap(PathMesh);
+	map.Remap(BuildingPlacer);
 }
 } // namespace Mirrowick::Brenk

@@ -1,5 +1,6 @@
 #include "game/brenk/LevelManager.h"
 
+#include "game/brenk/CameraManager.h"
 #include "game/brenk/Data.h"
 #include "game/brenk/GameManager.h"
 #include "game/brenk/Key.h"
@@ -97,20 +98,30 @@ void LevelManager::CreateLevel() {
 		return;
 	}
 	const auto handMade = static_cast<int32_t>(library->m_Levels.size());
-	// TODO(#23): m_ProceduralLevelCreator.Get()->SetSeed(index) once the procedural creator exists; hand-made
-	// levels seed it too.
+	// Hand-made levels seed it too: their auto-initialised bricks draw from it.
+	ProceduralLevelCreator* const creator = m_ProceduralLevelCreator.Get();
+	if (creator != nullptr) {
+		creator->SetSeed(static_cast<uint32_t>(index));
+	}
 	if (index < handMade) {
 		BuildHandMadeLevel(library->m_Levels[static_cast<std::size_t>(index % handMade)]);
 		CheckKeyInLevel();
+	} else if (creator != nullptr) {
+		m_LevelInfo = Engine::Handle<LevelInfo_Brenk>(creator->CreateNewLevel(m_Parent.Get()));
+		if (LevelInfo_Brenk* const info = m_LevelInfo.Get()) {
+			info->ResolveReferences();
+			if (BuildingPlacer* const placer = info->BuildingPlacer.Get()) {
+				placer->ComputeData();
+			}
+		}
 	} else {
-		// TODO(#23): m_LevelInfo = m_ProceduralLevelCreator.Get()->CreateNewLevel(m_Parent.Get()) once the
-		// procedural creator exists. Until then the hand-made models come round again, so there is still a level.
+		// Without a creator there is still a level to play.
 		Debug::LogWarningCat("[LEVEL MANAGER] No procedural creator; level ", m_Level, " replays a hand-made model");
 		BuildHandMadeLevel(library->m_Levels[static_cast<std::size_t>(index % handMade)]);
 	}
 	// TODO(#23): each active BezierPath under m_LevelInfo's LevelBuilder: CalculateEvenlySpacedPoints with
-	// CharacterManager::FirstWagon's follower m_PointSpace and m_BezierPathResolution; then
-	// CharacterManager::Initialization(); then, for a procedural level, LevelInfo->BuildingPlacer->ComputeData().
+	// CharacterManager::FirstWagon's follower m_PointSpace and m_BezierPathResolution, then
+	// CharacterManager::Initialization(), once the train's character manager exists.
 }
 
 void LevelManager::BuildHandMadeLevel(const std::string& model) {
@@ -165,7 +176,9 @@ void LevelManager::TriggerWin() {
 }
 
 void LevelManager::TriggerWin(const float delay) {
-	// TODO(#23): CameraManager::Instance()->SetWinCameraRoot() once the camera manager exists.
+	if (CameraManager* const camera = CameraManager::Instance()) {
+		camera->SetWinCameraRoot();
+	}
 	m_DelayedWin = StartRoutine(DelayedWin(delay));
 }
 

@@ -1,13 +1,18 @@
 #include "BrenkWorld.h"
 
+#include "game/brenk/AuthoredTypes.h"
 #include "game/brenk/BonusMultiplier.h"
 #include "game/brenk/InterfaceManager.h"
 #include "game/brenk/LevelManager.h"
 
+#include "game_template/daily_reward/DailyRewardController.h"
+
 #include "mobile_services/analytics/TvAnalytics.h"
+#include "mobile_services/testing/FakeAds.h"
 #include "sdks/engine_analytics/EngineAnalyticsService.h"
 #include "toolkit/controls/ControlManager.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/UIGroup.h"
 
@@ -22,10 +27,23 @@ using Mirrowick::Brenk::LevelManager;
 using Quennel::GameTemplate::State;
 
 namespace {
-// The game scene with its canvases, the screen manager created before the game manager; 50 frames a second.
+// Counts the openings of the object it sits on.
+class Openings : public Engine::Behaviour {
+public:
+	int Count = 0;
+
+protected:
+	void OnEnable() override { ++Count; }
+};
+
+// The game scene with its canvases, the screen manager created before the game manager, the level manager after it
+// with one hand-made model; 50 frames a second.
 class BrenkFlow : public BrenkWorld {
 protected:
 	BrenkFlow() {
+		Mirrowick::Brenk::RegisterAuthoredTypes();
+		WriteResource("Levels/Plain", R"({"name": "Plain", "components": [{"type": "LevelInfo_Brenk"}]})");
+		WriteResource("Library", R"({"m_Levels": ["Levels/Plain"]})");
 		Tarvo::Analytics::TvAnalytics::Initialize();
 		Engine::SceneObject& interfaceObject = Engine::SceneObject::Create("Interface");
 		Screens = &interfaceObject.AddComponent<InterfaceManager>();
@@ -41,10 +59,13 @@ protected:
 		Screens->m_ShopButton = Canvas("ShopButton");
 		Multiplier = &Engine::SceneObject::Create("Multiplier").AddComponent<BonusMultiplier>();
 		Screens->m_BonusMultiplier = Engine::Handle<BonusMultiplier>(Multiplier);
-		Screens->m_ShowDailyReward = [this] { ++DailyOffers; };
-		Levels = &Engine::SceneObject::Create("Levels").AddComponent<LevelManager>();
-		Levels->m_CurrencyToEarn = 40;
+		Engine::SceneObject& dailyReward = Engine::SceneObject::Create("DailyReward");
+		dailyReward.SetActive(false);
+		DailyOffers = &dailyReward.AddComponent<Openings>();
+		Screens->m_DailyRewardController = Engine::Handle<Quennel::DailyRewardSystem::DailyRewardController>(
+		    &dailyReward.AddComponent<Quennel::DailyRewardSystem::DailyRewardController>());
 		Game = &CreateGame();
+		Levels = &Engine::SceneObject::Create("Levels").AddComponent<LevelManager>();
 		Loop->Step();
 	}
 
@@ -63,6 +84,7 @@ protected:
 	void StartLevel(const int32_t level) {
 		Game->data()->level = level;
 		Levels->m_Level = level + 1;
+		Levels->m_CurrencyToEarn = 40;
 		Loop->Step(15);
 		Tap();
 		ASSERT_EQ(States->GetState(), State::INGAME);
@@ -79,12 +101,26 @@ protected:
 		return names;
 	}
 
+	// The ad flow on the fake platform, its interstitial loaded.
+	void StartAds() {
+		using namespace Tarvo::MobileToolkit;
+		Ads::AdPlatformRegistry::Register<Ads::EditorFakeAds::EditorFakeAdsPlatform>();
+		WriteResource("MTAdSettings", Testing::FakeAdSettings());
+		Engine::SceneObject& ads = Engine::SceneObject::Create("Ads");
+		Engine::Object::KeepAcrossSceneLoads(&ads);
+		ads.AddComponent<Ads::AdManager>();
+		Loop->Start(Ads::AdManager::Preinitialize());
+		Ads::AdManager::Initialize();
+		Sdk.StepSeconds(3.0);
+		ASSERT_TRUE(Ads::AdManager::IsAdReady(Ads::AdType::Interstitial));
+	}
+
 	InterfaceManager* Screens = nullptr;
 	Engine::UIGroup* Group = nullptr;
 	BonusMultiplier* Multiplier = nullptr;
 	LevelManager* Levels = nullptr;
 	GameManager* Game = nullptr;
-	int DailyOffers = 0;
+	Openings* DailyOffers = nullptr;
 
 private:
 	float m_Stamp = 10.0f;
@@ -173,7 +209,7 @@ TEST_F(BrenkFlow, CompletedRewardedAdsMultiplyThePurseOrSkipTheLevelWithoutAnInt
 }
 
 TEST_F(BrenkFlow, TheDailyRewardIsOfferedOnceAtTheFirstMenuAfterTheLevelGrewAndTheShopButtonFromLevelTwoOn) {
-	EXPECT_EQ(DailyOffers, 0);
+	EXPECT_EQ(DailyOffers->Count, 0);
 	EXPECT_FALSE(Screens->m_ShopButton.Get()->activeSelf());
 	for (int level = 0; level < 2; ++level) {
 		StartLevel(level);
@@ -181,7 +217,7 @@ TEST_F(BrenkFlow, TheDailyRewardIsOfferedOnceAtTheFirstMenuAfterTheLevelGrewAndT
 		Screens->OnPressNextButton();
 		Loop->Step(55);
 		EXPECT_EQ(States->GetState(), State::MENU);
-		EXPECT_EQ(DailyOffers, 1);
+		EXPECT_EQ(DailyOffers->Count, 1);
 	}
 	EXPECT_TRUE(Screens->m_ShopButton.Get()->activeSelf());
 }
@@ -195,5 +231,36 @@ TEST_F(BrenkFlow, AStartGestureWithoutAGameTypeIsIgnoredWithALogLine) {
 	EXPECT_TRUE(LevelEventNames().empty());
 	EXPECT_EQ(log.Count(Engine::LogType::Warning,
 	                    "[InterfaceManager] The game manager has no game type; the start gesture is ignored"),
+	          1);
+}
+
+TEST_F(BrenkFlow, AnInterstitialDueAfterAWinHoldsTheStartGestureUntilItClosesThenTheMenuComes) {
+	StartAds();
+	StartLevel(2);
+	Game->Win();
+	Screens->OnPressNextButton();
+	Loop->Step(55);
+	ASSERT_NE(Tarvo::MobileToolkit::Testing::FindOverlay("EditorFakeAds_Interstitial"), nullptr);
+	EXPECT_EQ(States->GetState(), State::WIN);
+	Tap();
+	EXPECT_EQ(States->GetState(), State::WIN);
+	Tarvo::MobileToolkit::Testing::Press("EditorFakeAds_Interstitial", "CloseButton");
+	EXPECT_EQ(States->GetState(), State::MENU);
+	EXPECT_EQ(Game->data()->level, 3);
+	Loop->Step(15);
+	Tap();
+	EXPECT_EQ(States->GetState(), State::INGAME);
+}
+
+TEST_F(BrenkFlow, AStartGestureWithoutALevelIsIgnoredWithALogLine) {
+	TheLibrary->m_Levels.clear();
+	Game->InMenu();
+	Loop->Step(15);
+	Engine::Testing::LogCapture log;
+	Tap();
+	EXPECT_EQ(States->GetState(), State::MENU);
+	EXPECT_TRUE(LevelEventNames().empty());
+	EXPECT_EQ(log.Count(Engine::LogType::Warning,
+	                    "[InterfaceManager] There is no level to play; the start gesture is ignored"),
 	          1);
 }

@@ -2,6 +2,7 @@
 
 #include "game/brenk/LevelManager.h"
 
+#include "game_template/daily_reward/DailyRewardController.h"
 #include "game_template/save_system/Save.h"
 #include "game_template/save_system/Serializer.h"
 
@@ -115,6 +116,16 @@ TEST_F(BrenkWorld, AMissingGameTypeIsLoggedAndStartUpGoesOn) {
 	EXPECT_EQ(log.Count(LogType::Error, "No gameType is defined in GameManager ! "), 1);
 	EXPECT_NE(Quennel::SaveSystem::BaseData::GetInstance<Data>(), nullptr);
 	Loop->Step();
+}
+
+TEST_F(BrenkWorld, ClaimingTheDailyRewardStoresTheRecord) {
+	GameManager& manager = CreateGame();
+	auto& panel =
+	    Engine::SceneObject::Create("Daily").AddComponent<Quennel::DailyRewardSystem::DailyRewardController>();
+	manager.data()->coins = 77;
+	panel.Collect();
+	EXPECT_NE(Stored().find("<coins>77</coins>"), std::string::npos);
+	EXPECT_NE(Stored().find("<dayRewardClaimedCount>1</dayRewardClaimedCount>"), std::string::npos);
 }
 
 TEST_F(BrenkLevel, WinningTheFifthLevelLogsItEntersWinBeforeTheIndexRisesOpensTheRateDialogAndSaves) {

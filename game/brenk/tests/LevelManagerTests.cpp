@@ -1,10 +1,12 @@
 #include "BrenkWorld.h"
 
 #include "game/brenk/AuthoredTypes.h"
+#include "game/brenk/CameraManager.h"
 #include "game/brenk/Data.h"
 #include "game/brenk/KeyLevelBrick.h"
 #include "game/brenk/LevelInfo_Brenk.h"
 #include "game/brenk/LevelManager.h"
+#include "game/brenk/ProceduralLevelCreator.h"
 
 #include "game_template/track_bricks/LevelBrick.h"
 
@@ -194,9 +196,18 @@ TEST_F(BrenkLevels, ARetriedHandMadeKeyLevelIsBuiltWithoutTheKeyAlreadyPickedUp)
 }
 
 TEST_F(BrenkLevels, TheDelayedWinComesOneSecondLaterUnlessTheLevelIsCleanedAPlainOneAtOnce) {
+	auto& camera = Engine::SceneObject::Create("Camera Rig").AddComponent<Mirrowick::Brenk::CameraManager>();
+	Engine::Transform& cameraRoot = Engine::SceneObject::Create("Camera Root").transform();
+	Engine::Transform& winRoot = Engine::SceneObject::Create("Win Root").transform();
+	winRoot.SetLocalPosition({0.0f, 10.0f, 0.0f});
+	camera.m_CameraRoot = Engine::Handle<Engine::Transform>(&cameraRoot);
+	camera.m_CameraRootWin = Engine::Handle<Engine::Transform>(&winRoot);
+	camera.m_CameraRootDuration = 0.5f;
 	Game->InGame();
 	Levels->TriggerWin(1.0f);
 	Loop->Step(45);
+	// The camera turned to its win pose at once.
+	EXPECT_NEAR(cameraRoot.localPosition().y, 10.0f, 1e-3f);
 	EXPECT_EQ(States->GetState(), State::INGAME);
 	Loop->Step(10);
 	EXPECT_EQ(States->GetState(), State::WIN);
@@ -209,4 +220,23 @@ TEST_F(BrenkLevels, TheDelayedWinComesOneSecondLaterUnlessTheLevelIsCleanedAPlai
 	EXPECT_EQ(States->GetState(), State::INGAME);
 	Levels->TriggerWin();
 	EXPECT_EQ(States->GetState(), State::WIN);
+}
+
+TEST_F(BrenkLevels, TheLevelsAfterTheHandMadeOnesComeFromTheProceduralCreatorAndWithoutOneFromTheModelsAgain) {
+	{
+		Engine::Testing::LogCapture log;
+		ReenterMenu(State::LOSE, 4);
+		EXPECT_EQ(log.Count(Engine::LogType::Warning,
+		                    "[LEVEL MANAGER] No procedural creator; level 5 replays a hand-made model"),
+		          1);
+		EXPECT_EQ(Levels->LevelRoot()->name(), "Level B");
+		EXPECT_FALSE(Levels->IsCurrentLevelIsHandMade());
+	}
+	auto& creator = Engine::SceneObject::Create("Creator").AddComponent<Mirrowick::Brenk::ProceduralLevelCreator>();
+	creator.SetLevels({"Levels/A"});
+	Levels->m_ProceduralLevelCreator = Engine::Handle<Mirrowick::Brenk::ProceduralLevelCreator>(&creator);
+	ReenterMenu(State::LOSE, 4);
+	ASSERT_NE(Levels->LevelInfo(), nullptr);
+	EXPECT_EQ(Levels->LevelRoot()->name(), "Level A_5");
+	EXPECT_EQ(Levels->LevelRoot()->parent(), Parent);
 }

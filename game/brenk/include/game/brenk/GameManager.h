@@ -11,6 +11,7 @@
 #include "toolkit/controls/SimpleGameControls.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 
 #include <cstdint>
 #include <memory>
@@ -79,5 +80,6 @@ private:
 
 	std::unique_ptr<Tarvo::Controls::SimpleGameControls> m_GameControls;
 	bool m_LevelEnded = false;
+	Engine::Subscription m_RewardClaimed;
 };
 } // namespace Mirrowick::Brenk

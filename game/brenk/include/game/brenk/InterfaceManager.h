@@ -6,6 +6,7 @@
 #include "game_template/core/BaseInterfaceManager.h"
 #include "game_template/core/IUILoader.h"
 #include "game_template/core/State.h"
+#include "game_template/daily_reward/DailyRewardController.h"
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/UIGroup.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,8 +62,8 @@ public:
 	Engine::Handle<Engine::SceneObject> m_CNV_Shop;
 	Engine::Handle<Engine::SceneObject> m_CNV_ChestRoom;
 	Engine::Handle<Engine::SceneObject> m_CNV_Key;
-	/// The daily-reward panel's Show (which itself does nothing when today's reward is claimed); none: no offer.
-	std::function<void()> m_ShowDailyReward;
+	/// The daily-reward panel, offered once a run; none: no offer.
+	Engine::Handle<Quennel::DailyRewardSystem::DailyRewardController> m_DailyRewardController;
 	GestureToStart m_GestureToStart = GestureToStart::TAP;
 	float m_DelayToNextLevel = 1.0f;
 	Engine::Handle<Engine::UIGroup> m_MainCanvasGroup;
@@ -88,6 +88,8 @@ private:
 	void OnStartGesture();
 	void Switch(const std::vector<Engine::Handle<Engine::SceneObject>>& canvases, bool active, float delay = 0.0f);
 	void CheckDailyReward();
+	/// The settings panel's first disappear tween, and its first colour tween backwards.
+	void PlaySettingsClosing() const;
 	void ButtonFeedback(int32_t soundEvent);
 	/// Whether this level end may still act; a second press or close after the first is ignored.
 	[[nodiscard]] bool BeginLevelEndAction(const char* action);

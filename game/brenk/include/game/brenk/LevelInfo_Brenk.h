@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/brenk/BuildingPlacer.h"
+
 #include "game_template/track_bricks/LevelBuilder.h"
 
 #include "engine/core/Behaviour.h"
@@ -24,8 +26,8 @@ public:
 	Engine::Handle<Engine::Transform> EndPoint;
 	/// Where the rail meshes built while playing are placed.
 	Engine::Handle<Engine::Transform> PathMesh;
-	// TODO(#23): the Handle<BuildingPlacer> BuildingPlacer field once the scenery's placer exists; its authored
-	// path is kept meanwhile.
+	/// The level's scenery placer.
+	Engine::Handle<Mirrowick::Brenk::BuildingPlacer> BuildingPlacer;
 
 	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
 	void RemapReferences(const Engine::CloneMap& map) override;

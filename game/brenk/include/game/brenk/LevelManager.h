@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/brenk/LevelInfo_Brenk.h"
+#include "game/brenk/ProceduralLevelCreator.h"
 
 #include "game_template/core/State.h"
 
@@ -59,7 +60,8 @@ public:
 
 	/// Parent of every built level.
 	Engine::Handle<Engine::Transform> m_Parent;
-	// TODO(#23): Handle<ProceduralLevelCreator> m_ProceduralLevelCreator once the procedural creator exists.
+	/// Makes the levels after the hand-made ones; none: the hand-made models come round again.
+	Engine::Handle<Mirrowick::Brenk::ProceduralLevelCreator> m_ProceduralLevelCreator;
 	/// Shown level numbers that are key levels; the last one anchors the repetition.
 	std::vector<int32_t> m_KeyLevels{3, 4, 6};
 	/// After the last listed key level, every this-many levels is a key level; 0 adds none.
