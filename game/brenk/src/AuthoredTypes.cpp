@@ -4,6 +4,7 @@
 #include "game/brenk/CurrencyAndRunOutTypes.h"
 #include "game/brenk/LevelTypes.h"
 #include "game/brenk/SkinShopAndChestTypes.h"
+#include "game/brenk/TrainTypes.h"
 
 namespace Mirrowick::Brenk {
 void RegisterAuthoredTypes() {
@@ -16,5 +17,6 @@ void RegisterAuthoredTypes() {
 	RegisterCameraAndRailTypes();
 	RegisterCurrencyAndRunOutTypes();
 	RegisterSkinShopAndChestTypes();
+	RegisterTrainTypes();
 }
 } // namespace Mirrowick::Brenk
