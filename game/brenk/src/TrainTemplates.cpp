@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/LayerMask.h"
@@ -61,7 +62,17 @@ Engine::Collider& Box(Engine::SceneObject& object, const Vector3& size, const Ve
 Engine::ParticleSystem& Sparks(Engine::Transform& parent, const std::string& name, const float side) {
 	Engine::ParticleSystem& sparks =
 	    Node(parent, name, {side, 0.0f, -WAGON_SIZE.z / 2.0f}).AddComponent<Engine::ParticleSystem>();
-	sparks.main().maxParticles = 0;
+	// Short-lived orange sparks thrown back and up from the wheel line, in the world so they trail behind.
+	Engine::ParticleSystemMain& main = sparks.main();
+	main.maxParticles = 0;
+	main.startLifetime = 0.25f;
+	main.startSpeed = 3.0f;
+	main.startSize = 0.06f;
+	main.startColor = {1.0f, 0.7f, 0.2f, 1.0f};
+	main.gravityModifier = 1.0f;
+	main.rateOverTime = 60.0f;
+	main.simulationSpace = Engine::ParticleSystemSimulationSpace::World;
+	sparks.transform().SetLocalRotation(Engine::Quaternion::Euler(-30.0f, 180.0f, 0.0f));
 	return sparks;
 }
 

@@ -25,7 +25,7 @@ TEST_F(TrainWorld, SixWagonsWithPassengersTiltInACurve) {
 		GTEST_SKIP() << "No OpenGL context can be made on this machine";
 	}
 	Engine::SceneObject& eye = Engine::SceneObject::Create("Eye");
-	eye.transform().SetPositionAndRotation({14, 11, 4}, Engine::Quaternion::Euler(45, -60, 0));
+	eye.transform().SetPositionAndRotation({9, 7, 8}, Engine::Quaternion::Euler(40, -70, 0));
 	Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
 	camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
 	camera.SetBackgroundColor({0.55f, 0.75f, 0.95f, 1.0f});
