@@ -4,7 +4,14 @@
 #include "mobile_services/splash/SplashScene.h"
 #include "mobile_services/startup_features/StartupFeatureSet.h"
 
+#include "devtools/audio_demo/AudioDemoScene.h"
 #include "devtools/cheat_menu/CheatsInstall.h"
+#include "devtools/controls_demo/ControlsDemoScenes.h"
+#include "devtools/graffiti_demo/GraffitiDemoScene.h"
+#include "devtools/level_builder_demo/LevelBuilderDemoScene.h"
+#include "devtools/package_demos/PackageDemoScenes.h"
+#include "devtools/wheel_demo/FortuneWheelSampleScene.h"
+#include "devtools/widgets_demo/WidgetsDemoScene.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -29,5 +36,12 @@ void LaunchScenes::Register() {
 	Tarvo::MobileToolkit::ConsentTemplates::Register();
 	Engine::SceneManager::RegisterScene(std::string(SPLASH), [] { Tarvo::MobileToolkit::SplashScene::Build(1); });
 	Engine::SceneManager::RegisterScene(std::string(GAME), BuildGame);
+	Tarvo::Widgets::Demo::WidgetsDemoScene::Register();
+	Tarvo::Controls::Demo::ControlsDemoScenes::Register();
+	Tarvo::FortuneWheel::Demo::FortuneWheelSampleScene::Register();
+	Tarvo::Graffiti::Demo::GraffitiDemoScene::Register();
+	Tarvo::Audio::Demo::AudioDemoScene::Register();
+	Tarvo::Samples::PackageDemoScenes::Register();
+	Tarvo::LevelBuilder::Demo::LevelBuilderDemoScene::Register();
 }
 } // namespace Brenk::App

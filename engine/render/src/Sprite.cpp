@@ -8,7 +8,15 @@
 #include <string>
 
 namespace Engine {
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const Rect& rect, const Vector2& pivot,
+namespace {
+// Loaded sprites by name; failures are kept too, so a missing sprite drawn every frame warns once.
+std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Named() {
+	static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> s_Named;
+	return s_Named;
+}
+} // namespace
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const Rect& rect, const Vector2& pivot,
                                        const float pixelsPerUnit) {
 	if (texture == nullptr || !(pixelsPerUnit > 0.0f)) {
 		Log::Write(LogType::Warning, "[Sprite] A sprite needs a texture and pixels per unit above 0");
@@ -24,8 +32,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string_view name) {
-	// Failures are kept too, so a missing sprite drawn every frame warns once.
-	static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> s_Loaded;
+	std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& s_Loaded = Named();
 	if (const auto found = s_Loaded.find(name); found != s_Loaded.end()) {
 		return found->second;
 	}
@@ -44,7 +51,15 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string_view name) {
 	return sprite;
 }
 
-Sprite::Sprite(std::shared_ptr<Texture2D> texture, const Rect& rect, const Vector2& pivot, const float pixelsPerUnit)
+void Sprite::Register(const std::string_view name, std::shared_ptr<Sprite> sprite) {
+	if (sprite == nullptr) {
+		Named().erase(std::string(name));
+		return;
+	}
+	Named()[std::string(name)] = std::move(sprite);
+}
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, const Rect& rect, const Vector2& pivot, const float pixelsPerUnit)
     : m_Texture(std::move(texture)), m_Rect(rect), m_Pivot(pivot), m_PixelsPerUnit(pixelsPerUnit) {}
 
 Rect Sprite::uvRect() const {

@@ -31,12 +31,12 @@ struct CanvasGeometry {
 	std::vector<Vector3> Positions;
 	std::vector<Vector2> Uv;
 	std::vector<Color> Colors;
-	std::vector<std::shared_ptr<Texture2D>> Textures;
+	std::vector<std::shared_ptr<Texture>> Textures;
 	std::vector<std::vector<int>> Triangles;
 	// The open rectangle of the masks above the graphic being added, in world x/y.
 	std::optional<Rect> Clip;
 
-	void Use(const std::shared_ptr<Texture2D>& texture) {
+	void Use(const std::shared_ptr<Texture>& texture) {
 		if (Textures.empty() || Textures.back() != texture) {
 			Textures.push_back(texture);
 			Triangles.emplace_back();
@@ -280,7 +280,7 @@ struct KeptCanvas {
 	Handle<Canvas> Owner;
 	std::uint64_t Signature = 0;
 	std::shared_ptr<Mesh> DrawnMesh = std::make_shared<Mesh>();
-	std::vector<std::shared_ptr<Texture2D>> Textures;
+	std::vector<std::shared_ptr<Texture>> Textures;
 	bool Seen = false;
 };
 
@@ -409,8 +409,8 @@ void PlaceInFrontOfCamera(Canvas& canvas) {
 	}
 }
 
-std::shared_ptr<Material> MaterialFor(const std::shared_ptr<Texture2D>& texture) {
-	static std::vector<std::pair<std::weak_ptr<Texture2D>, std::shared_ptr<Material>>> s_Materials;
+std::shared_ptr<Material> MaterialFor(const std::shared_ptr<Texture>& texture) {
+	static std::vector<std::pair<std::weak_ptr<Texture>, std::shared_ptr<Material>>> s_Materials;
 	for (const auto& [kept, material] : s_Materials) {
 		if (kept.lock() == texture) {
 			return material;

@@ -10,9 +10,35 @@
 
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
+// The Build calls under way, outermost included, and what waits for the outermost to finish its tree.
+int s_BuildDepth = 0;
+std::vector<std::function<void()>>& AfterTreeActions() {
+	static std::vector<std::function<void()>> actions;
+	return actions;
+}
+
+// Runs what waited for the tree, also those it adds in turn; an exception leaves the rest to the next tree.
+void RunAfterTreeActions() {
+	while (!AfterTreeActions().empty()) {
+		std::vector<std::function<void()>> actions = std::exchange(AfterTreeActions(), {});
+		for (const std::function<void()>& action : actions) {
+			action();
+		}
+	}
+}
+
+struct BuildDepth {
+	BuildDepth() { ++s_BuildDepth; }
+	~BuildDepth() { --s_BuildDepth; }
+	BuildDepth(const BuildDepth&) = delete;
+	BuildDepth& operator=(const BuildDepth&) = delete;
+};
+
 std::map<std::string, AuthoredObjects::Reader, std::less<>>& Readers() {
 	static std::map<std::string, AuthoredObjects::Reader, std::less<>> readers;
 	return readers;
@@ -57,6 +83,20 @@ std::optional<Vector3> AuthoredObjects::ReadVector3(const Json* const value) {
 	return Vector3{(*value)[0].AsFloat(), (*value)[1].AsFloat(), (*value)[2].AsFloat()};
 }
 
+std::optional<Vector2> AuthoredObjects::ReadVector2(const Json* const value) {
+	if (value == nullptr || !value->IsArray() || value->Size() != 2) {
+		return std::nullopt;
+	}
+	return Vector2{(*value)[0].AsFloat(), (*value)[1].AsFloat()};
+}
+
+std::optional<Color> AuthoredObjects::ReadColor(const Json* const value) {
+	if (value == nullptr || !value->IsArray() || value->Size() != 4) {
+		return std::nullopt;
+	}
+	return Color{(*value)[0].AsFloat(), (*value)[1].AsFloat(), (*value)[2].AsFloat(), (*value)[3].AsFloat()};
+}
+
 void AuthoredObjects::RegisterReader(std::string typeName, Reader reader) {
 	Readers()[std::move(typeName)] = std::move(reader);
 }
@@ -70,6 +110,7 @@ SceneObject* AuthoredObjects::Build(const Json& node, Transform* parent) {
 		Log::Write(LogType::Warning, "[AuthoredObjects] A node that is no object was skipped");
 		return nullptr;
 	}
+	const BuildDepth depth;
 	SceneObject& object = PlaceRoot(node, parent);
 	if (const Json* const name = node.Find("name")) {
 		object.SetName(name->AsString());
@@ -84,16 +125,33 @@ SceneObject* AuthoredObjects::Build(const Json& node, Transform* parent) {
 	if (const std::optional<Vector3> scale = ReadVector3(node.Find("scale"))) {
 		transform.SetLocalScale(*scale);
 	}
+	// An object authored inactive is built inactive, so nothing in it wakes before its tree is complete.
+	const Json* const active = node.Find("active");
+	if (active != nullptr && !active->AsBool(true)) {
+		object.SetActive(false);
+	}
 	ReadComponents(node, object);
 	if (const Json* const children = node.Find("children"); children != nullptr && children->IsArray()) {
+		// A component may have swapped the transform for another kind (a UI rectangle): children go under the new one.
 		for (const Json& child : children->Elements()) {
-			static_cast<void>(Build(child, &transform));
+			static_cast<void>(Build(child, &object.transform()));
 		}
 	}
-	if (const Json* const active = node.Find("active")) {
+	if (s_BuildDepth == 1) {
+		RunAfterTreeActions();
+	}
+	if (active != nullptr) {
 		object.SetActive(active->AsBool(true));
 	}
 	return &object;
+}
+
+void AuthoredObjects::AfterTree(std::function<void()> action) {
+	if (s_BuildDepth == 0) {
+		action();
+		return;
+	}
+	AfterTreeActions().push_back(std::move(action));
 }
 
 void AuthoredObjects::RegisterTemplate(std::string templateName, std::string resourceName) {

@@ -2,6 +2,7 @@
 
 #include "engine/resources/AuthoredObjects.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -11,6 +12,8 @@
 #include "engine/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace Engine {
 namespace {
@@ -24,6 +27,27 @@ public:
 	int Reads = 0;
 };
 
+// Remembers whether its object's child "Part" was there when it woke, and a reference resolved after the tree.
+class Watcher : public Behaviour {
+public:
+	static void FromJson(const Json& json, Watcher& watcher) {
+		AuthoredObjects::AfterTree([&watcher, path = json.GetString("Target")] {
+			watcher.Target = watcher.transform().Find(path);
+			watcher.TargetBeforeWaking = watcher.Awakened == 0;
+		});
+	}
+	int Awakened = 0;
+	bool PartAtWaking = false;
+	bool TargetBeforeWaking = false;
+	Transform* Target = nullptr;
+
+protected:
+	void Awake() override {
+		++Awakened;
+		PartAtWaking = transform().Find("Part") != nullptr;
+	}
+};
+
 Json Parse(const char* text) {
 	return *Json::Parse(text);
 }
@@ -33,6 +57,7 @@ protected:
 	void SetUp() override {
 		ResourcesFolder::SetUp();
 		AuthoredObjects::RegisterComponent<Speed>("Speed");
+		AuthoredObjects::RegisterComponent<Watcher>("Watcher");
 	}
 	Testing::TestLoop m_Loop;
 };
@@ -54,6 +79,33 @@ TEST_F(AuthoredObjectsTest, BuildsPosesComponentsAndChildrenAndSkipsUnknownTypes
 	ASSERT_NE(speed, nullptr);
 	EXPECT_FLOAT_EQ(speed->Value, 12.5f);
 	EXPECT_EQ(log.CountContaining(LogType::Warning, "\"Nope\" on Train"), 1);
+}
+
+TEST_F(AuthoredObjectsTest, AnInactiveRootWakesOnlyWhenShownAndReferencesResolveOnceTheTreeIsBuilt) {
+	const struct Case {
+		const char* Active;
+		int AwakeAfterBuild;
+		bool PartAtWaking;
+	} cases[] = {{"false", 0, true}, {"true", 1, false}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.Active);
+		SceneObject* const root = AuthoredObjects::Build(
+		    Parse((std::string(R"({"name": "Screen", "active": )") + c.Active + R"(, "components": [{"type": "Watcher",
+			"Target": "Part/Deep"}], "children": [{"name": "Part", "children": [{"name": "Deep"}]}]})")
+		              .c_str()));
+		ASSERT_NE(root, nullptr);
+		Watcher* const watcher = root->GetComponent<Watcher>();
+		EXPECT_EQ(watcher->Awakened, c.AwakeAfterBuild);
+		ASSERT_NE(watcher->Target, nullptr);
+		EXPECT_EQ(watcher->Target->name(), "Deep");
+		root->SetActive(true);
+		EXPECT_EQ(watcher->Awakened, 1);
+		EXPECT_EQ(watcher->PartAtWaking, c.PartAtWaking);
+	}
+	// Outside a build the action runs at once.
+	bool ran = false;
+	AuthoredObjects::AfterTree([&ran] { ran = true; });
+	EXPECT_TRUE(ran);
 }
 
 TEST_F(AuthoredObjectsTest, TemplateNodesReadIntoTheTemplatesOwnComponent) {

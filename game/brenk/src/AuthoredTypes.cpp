@@ -1,9 +1,12 @@
 #include "game/brenk/AuthoredTypes.h"
 
 #include "game/brenk/CameraAndRailTypes.h"
+#include "game/brenk/ContentTypes.h"
 #include "game/brenk/CurrencyAndRunOutTypes.h"
 #include "game/brenk/LevelTypes.h"
+#include "game/brenk/ProceduralTypes.h"
 #include "game/brenk/SkinShopAndChestTypes.h"
+#include "game/brenk/TrackTypes.h"
 #include "game/brenk/TrainTypes.h"
 
 namespace Mirrowick::Brenk {
@@ -18,5 +21,8 @@ void RegisterAuthoredTypes() {
 	RegisterCurrencyAndRunOutTypes();
 	RegisterSkinShopAndChestTypes();
 	RegisterTrainTypes();
+	RegisterProceduralTypes();
+	RegisterTrackTypes();
+	RegisterContentTypes();
 }
 } // namespace Mirrowick::Brenk

@@ -43,13 +43,13 @@ Engine::SceneObject& CreatePathMeshHolder() {
 	return holder;
 }
 
-// A sleeper across the rails, laid along the path every fourth link sample.
+// A sleeper across the rails under the path, laid along it every fourth link sample.
 Engine::SceneObject& CreateRailsLinker() {
 	Engine::SceneObject& link = Engine::SceneObject::Create("RailsLinker");
 	Engine::SceneObject& sleeper = Engine::SceneObject::Create("Sleeper");
 	sleeper.transform().SetParent(&link.transform(), false);
-	sleeper.transform().SetLocalPosition({2.0f, -0.6f, 0.0f});
-	sleeper.AddComponent<Engine::MeshFilter>().SetSharedMesh(Engine::PrimitiveMesh::Box({6.0f, 0.3f, 0.6f}));
+	sleeper.transform().SetLocalPosition({0.0f, -0.45f, 0.0f});
+	sleeper.AddComponent<Engine::MeshFilter>().SetSharedMesh(Engine::PrimitiveMesh::Box({2.6f, 0.15f, 0.5f}));
 	sleeper.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(LitMaterial({0.45f, 0.32f, 0.22f, 1.0f}));
 	return link;
 }

@@ -1,5 +1,7 @@
 #include "game/brenk/ChangePrefixSize.h"
 
+#include "AuthoredLinks.h"
+
 #include <charconv>
 
 namespace Mirrowick::Brenk {
@@ -18,6 +20,7 @@ std::size_t SequenceLength(const unsigned char lead) {
 
 void ChangePrefixSize::FromJson(const Engine::Json& json, ChangePrefixSize& prefix) {
 	prefix.m_PrefixRatio = json.GetFloat("m_PrefixRatio", prefix.m_PrefixRatio);
+	AuthoredLinks::Link(json, "m_Text", prefix, prefix.m_Text);
 }
 
 std::string ChangePrefixSize::WithPrefixSize(const std::string& text, const float size) {

@@ -1,5 +1,7 @@
 #include "game/brenk/ChestButton.h"
 
+#include "AuthoredLinks.h"
+
 #include "game/brenk/AudioEvents.h"
 #include "game/brenk/GameManager.h"
 
@@ -22,7 +24,20 @@ void Play(const Engine::Handle<Tarvo::TweenAnimators::TweenAnimator>& animation)
 }
 } // namespace
 
-void ChestButton::FromJson(const Engine::Json& /*json*/, ChestButton& /*chest*/) {}
+void ChestButton::FromJson(const Engine::Json& json, ChestButton& chest) {
+	using namespace AuthoredLinks;
+	Link(json, "m_Unlocked", chest, chest.m_Unlocked);
+	Link(json, "m_Locked", chest, chest.m_Locked);
+	Link(json, "m_CurrencyRewardContainer", chest, chest.m_CurrencyRewardContainer);
+	Link(json, "m_SkinRewardContainer", chest, chest.m_SkinRewardContainer);
+	LinkList(json, "m_BestRewardContainers", chest, chest.m_BestRewardContainers);
+	Link(json, "m_BestRewardFX", chest, chest.m_BestRewardFX);
+	Link(json, "m_BestRewardUnlockAnimation", chest, chest.m_BestRewardUnlockAnimation);
+	Link(json, "m_CurrencyUnlockAnimation", chest, chest.m_CurrencyUnlockAnimation);
+	Link(json, "m_CurrencyRewardText", chest, chest.m_CurrencyRewardText);
+	Link(json, "m_BestRewardImage", chest, chest.m_BestRewardImage);
+	OnClick(json, "OpenChest", chest, &ChestButton::OpenChest);
+}
 
 void ChestButton::Awake() {
 	using Quennel::GameTemplate::State;

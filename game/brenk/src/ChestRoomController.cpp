@@ -1,5 +1,7 @@
 #include "game/brenk/ChestRoomController.h"
 
+#include "AuthoredLinks.h"
+
 #include "game/brenk/AudioEvents.h"
 #include "game/brenk/GameManager.h"
 #include "game/brenk/InterfaceManager.h"
@@ -53,6 +55,17 @@ void ChestRoomController::FromJson(const Engine::Json& json, ChestRoomController
 	ReadList(json, "m_SpawnCoinType", room.m_SpawnCoinType);
 	room.m_WaitGoToHomeDelay = json.GetFloat("m_WaitGoToHomeDelay", room.m_WaitGoToHomeDelay);
 	room.m_BestCurrencyReward = json.GetInt("m_BestCurrencyReward", room.m_BestCurrencyReward);
+	using namespace AuthoredLinks;
+	LinkList(json, "m_Keys", room, room.m_Keys);
+	Link(json, "m_KeysContainer", room, room.m_KeysContainer);
+	Link(json, "m_ButtonsContainer", room, room.m_ButtonsContainer);
+	Link(json, "m_BestRewardImage", room, room.m_BestRewardImage);
+	Link(json, "m_BestCurrencyRewardImage", room, room.m_BestCurrencyRewardImage);
+	Link(json, "m_BestCurrencyRewardText", room, room.m_BestCurrencyRewardText);
+	Link(json, "m_KeyRewardText", room, room.m_KeyRewardText);
+	Link(json, "m_KeyRewardedButton", room, room.m_KeyRewardedButton);
+	OnClick(json, "OnRewardedAdButtonClicked", room, &ChestRoomController::OnRewardedAdButtonClicked);
+	OnClick(json, "CloseChestRoom", room, &ChestRoomController::CloseChestRoom);
 }
 
 void ChestRoomController::Awake() {
@@ -204,7 +217,7 @@ void ChestRoomController::PayTierReward(ChestButton& chestButton) {
 	ActiveCurrency(chestButton, amount);
 }
 
-SpawnCoinType ChestRoomController::GetSpawnCoinType(const int32_t currency) const {
+ChestRoomController::SpawnCoinType ChestRoomController::GetSpawnCoinType(const int32_t currency) const {
 	const auto found = std::ranges::find(m_CurrencyRewards, currency);
 	const std::size_t index = static_cast<std::size_t>(found - m_CurrencyRewards.begin());
 	if (found == m_CurrencyRewards.end() || index >= m_SpawnCoinType.size()) {
@@ -216,8 +229,11 @@ SpawnCoinType ChestRoomController::GetSpawnCoinType(const int32_t currency) cons
 void ChestRoomController::ActiveCurrency(ChestButton& chestButton, const int32_t currencyValue, const int32_t tier) {
 	const SpawnCoinType type = GetSpawnCoinType(currencyValue);
 	chestButton.Unlock(currencyValue, tier, type == SpawnCoinType::Huge);
-	// TODO(#26): CurrenciesManager's CoinManager.EarnCoins(currencyValue, type, the chest's world position) takes
-	// over here with its burst, crediting per arriving sprite; until then the wallet is credited at once.
+	if (CoinManager* const coins = ScreenHelpers::CoinCounter()) {
+		coins->EarnCoins(currencyValue, type, chestButton.transform().position());
+		return;
+	}
+	// No coin counter in the scene: the wallet is credited at once rather than the reward lost.
 	Quennel::GameTemplate::Coins::Gain(currencyValue);
 }
 

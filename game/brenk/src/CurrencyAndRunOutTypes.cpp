@@ -5,6 +5,8 @@
 #include "game/brenk/BonusMultiplier.h"
 #include "game/brenk/CoinManager.h"
 #include "game/brenk/EndLevelPatternManager.h"
+#include "game/brenk/Key.h"
+#include "game/brenk/MultiplierEndSettings.h"
 #include "game/brenk/MultiplierPart.h"
 #include "game/brenk/MultiplierPlatform.h"
 
@@ -17,6 +19,8 @@ void RegisterCurrencyAndRunOutTypes() {
 	AuthoredObjects::RegisterComponent<MultiplierPlatform>("MultiplierPlatform");
 	AuthoredObjects::RegisterComponent<MultiplierPart>("MultiplierPart");
 	AuthoredObjects::RegisterComponent<BonusMultiplier>("BonusMultiplier");
+	AuthoredObjects::RegisterComponent<MultiplierEndSettings>("MultiplierEndSettings");
+	AuthoredObjects::RegisterComponent<Key>("Key");
 	RunOutTemplates::Register();
 	EndLevelPatternManager::InstallCheats();
 }

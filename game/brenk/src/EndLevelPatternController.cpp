@@ -1,6 +1,9 @@
 #include "game/brenk/EndLevelPatternController.h"
 
+#include "game/brenk/TrainLink.h"
+
 #include "game/brenk/EndLevelPatternManager.h"
+#include "game/brenk/LevelManager.h"
 #include "game/brenk/Library.h"
 #include "game/brenk/LockBehavior.h"
 #include "game/brenk/MultiplierPartController.h"
@@ -159,11 +162,37 @@ void EndLevelPatternController::RemapReferences(const Engine::CloneMap& map) {
 	map.Remap(m_LevelBuilder);
 	map.Remap(m_EndLevelPatternBrick);
 	map.Remap(m_NextPatternController);
+	TrainLink::RemapTrigger(map, m_TriggerInstantiateNextPattern);
 	map.Remap(m_MultiplierPlatform);
+	TrainLink::RemapTrigger(map, m_FxTrigger);
 	for (Engine::Handle<Engine::ParticleSystem>& effect : m_FXToPlay) {
 		map.Remap(effect);
 	}
 	map.Remap(m_TempTransform);
+}
+
+void EndLevelPatternController::Awake() {
+	TrainLink& train = TrainLink::Current();
+	m_NextPatternTriggerEnter = train.SubscribeWagonEnter(m_TriggerInstantiateNextPattern,
+	                                                      [this](WagonModel*) { OnNextPatternTriggerReached(); });
+	m_FxTriggerEnter = train.SubscribeWagonEnter(m_FxTrigger, [this](WagonModel*) { PlayEffects(); });
+}
+
+void EndLevelPatternController::OnNextPatternTriggerReached() {
+	if (m_LevelPatternIndex == 0) {
+		if (LevelManager* const levels = LevelManager::Instance()) {
+			levels->EndStackingCount(TrainLink::Current().GetPassengerCount());
+		}
+	}
+	InstantiateNextPattern();
+}
+
+void EndLevelPatternController::PlayEffects() {
+	for (const Engine::Handle<Engine::ParticleSystem>& effect : m_FXToPlay) {
+		if (Engine::ParticleSystem* const played = effect.Get()) {
+			played->Play();
+		}
+	}
 }
 
 std::string EndLevelPatternController::ModelOfNumber(const std::vector<std::string>& models,

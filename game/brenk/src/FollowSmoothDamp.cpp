@@ -34,6 +34,7 @@ void FollowSmoothDamp::RecordInitialPose() {
 	// Until the first step the last pose is where the object stands, not the world origin.
 	m_LastPosition = transform().position();
 	m_LastRotation = transform().rotation();
+	m_LastTargetPosition = m_LastPosition;
 }
 
 void FollowSmoothDamp::Start() {
@@ -51,7 +52,10 @@ void FollowSmoothDamp::FollowTarget() {
 		FollowFirstWagon();
 	}
 	const Engine::Transform* const marker = m_FollowerTarget.Get();
-	const Engine::Vector3 target = marker != nullptr ? marker->position() : m_LastPosition;
+	// Aiming at its own last position would move it by its whole offset every step, drifting away for ever: without
+	// marker it aims at where the marker last was.
+	const Engine::Vector3 target = marker != nullptr ? marker->position() : m_LastTargetPosition;
+	m_LastTargetPosition = target;
 	const Engine::Transform* const lead = TrainView::WagonTransform(0);
 	const Engine::Quaternion turn = lead != nullptr ? lead->rotation() : m_LastRotation;
 

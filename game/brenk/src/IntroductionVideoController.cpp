@@ -2,15 +2,26 @@
 
 #include "game/brenk/InterfaceManager.h"
 
+#include "game/brenk/CameraManager.h"
+
+#include "AuthoredLinks.h"
 #include "ScreenHelpers.h"
 
 #include "toolkit/controls/ControlManager.h"
 
 namespace Mirrowick::Brenk {
+void IntroductionVideoController::FromJson(const Engine::Json& json, IntroductionVideoController& intro) {
+	using namespace AuthoredLinks;
+	Link(json, "m_ClipObject", intro, intro.m_ClipObject);
+	Link(json, "m_SequenceDirector", intro, intro.m_SequenceDirector);
+}
+
 void IntroductionVideoController::Start() {
 	ScreenHelpers::SetActive(m_ClipObject, true);
 	Tarvo::Controls::ControlManager::Instance().AddLock(INTRO_LOCK);
-	// TODO(#25): CameraManager::Hide() here and CameraManager::Show() at the end, once the game camera exists.
+	if (CameraManager* const camera = CameraManager::Instance()) {
+		camera->Hide();
+	}
 	if (InterfaceManager* const screens = InterfaceManager::Instance()) {
 		screens->HideInterface();
 	}
@@ -22,6 +33,9 @@ void IntroductionVideoController::Start() {
 void IntroductionVideoController::EndIntroductionVideo() {
 	ScreenHelpers::SetActive(m_ClipObject, false);
 	Tarvo::Controls::ControlManager::Instance().ReleaseLock(INTRO_LOCK);
+	if (CameraManager* const camera = CameraManager::Instance()) {
+		camera->Show();
+	}
 	if (InterfaceManager* const screens = InterfaceManager::Instance()) {
 		screens->ShowInterface();
 	}

@@ -2,6 +2,7 @@
 
 #include "game/brenk/Data.h"
 #include "game/brenk/GameManager.h"
+#include "game/brenk/Key.h"
 #include "game/brenk/KeyLevelBrick.h"
 #include "game/brenk/Library.h"
 
@@ -51,7 +52,7 @@ void LevelManager::Awake() {
 	} else {
 		Debug::LogWarning("[LEVEL MANAGER] No state manager in the scene; levels are built only when asked");
 	}
-	// TODO(#23): subscribe OnRecoverKey to the static Key::OnRecoverKey once the key pickup exists.
+	m_RecoverKey = Key::OnRecoverKey.Subscribe([this](const Engine::Vector3& position) { OnRecoverKey(position); });
 }
 
 void LevelManager::LoadLevel(const State state) {

@@ -1,6 +1,6 @@
 #include "game/brenk/LockBehavior.h"
 
-#include "TrainView.h"
+#include "game/brenk/TrainLink.h"
 
 #include "game/brenk/Data.h"
 #include "game/brenk/MultiplierPlatform.h"
@@ -35,14 +35,19 @@ void LockBehavior::Initialize(const int32_t patternId) {
 
 bool LockBehavior::CanPass() const {
 	const MultiplierPlatform* const platform = m_Platform.Get();
-	return platform != nullptr && platform->m_MultiplierCount < TrainView::WagonCount();
+	return platform != nullptr && platform->m_MultiplierCount < TrainLink::Current().WagonCount();
 }
 
 void LockBehavior::RemapReferences(const Engine::CloneMap& map) {
+	TrainLink::RemapTrigger(map, m_WagonTrigger);
 	map.Remap(m_CloseLock);
 	map.Remap(m_OpenLock);
 	map.Remap(m_Platform);
 	map.Remap(m_PadLockAnimator);
+}
+
+void LockBehavior::ListenToTrigger() {
+	m_TriggerEnter = TrainLink::Current().SubscribeWagonEnter(m_WagonTrigger, [this](WagonModel*) { TryUnlock(); });
 }
 
 void LockBehavior::TryUnlock() {

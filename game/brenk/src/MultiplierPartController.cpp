@@ -1,5 +1,7 @@
 #include "game/brenk/MultiplierPartController.h"
 
+#include "game/brenk/TrainLink.h"
+
 #include "game/brenk/MultiplierPart.h"
 #include "game/brenk/MultiplierPlatform.h"
 
@@ -27,7 +29,19 @@ void MultiplierPartController::UpdateMultipliersXPositions(const float x) {
 }
 
 void MultiplierPartController::RemapReferences(const Engine::CloneMap& map) {
+	TrainLink::RemapTrigger(map, m_WagonTrigger);
 	map.Remap(m_MultiplierPartRight);
 	map.Remap(m_MultiplierPartLeft);
+}
+
+void MultiplierPartController::Awake() {
+	m_TriggerEnter = TrainLink::Current().SubscribeWagonEnter(
+	    m_WagonTrigger, [this](WagonModel* const wagon) { OnWagonCrossed(wagon); });
+}
+
+void MultiplierPartController::OnWagonCrossed(WagonModel* const wagon) {
+	TrainLink& train = TrainLink::Current();
+	train.DisappearFirstWagon();
+	train.EjectOnMultiplierPart(wagon, m_MultiplierPartRight.Get(), m_MultiplierPartLeft.Get());
 }
 } // namespace Mirrowick::Brenk

@@ -1,5 +1,7 @@
 #include "game/brenk/NotifyDot.h"
 
+#include "AuthoredLinks.h"
+
 #include "game/brenk/GameManager.h"
 #include "game/brenk/Library.h"
 
@@ -9,7 +11,9 @@
 #include <algorithm>
 
 namespace Mirrowick::Brenk {
-void NotifyDot::FromJson(const Engine::Json& /*json*/, NotifyDot& /*dot*/) {}
+void NotifyDot::FromJson(const Engine::Json& json, NotifyDot& dot) {
+	AuthoredLinks::Link(json, "m_Image", dot, dot.m_Image);
+}
 
 void NotifyDot::Awake() {
 	using Quennel::GameTemplate::State;

@@ -1,5 +1,7 @@
 #include "game/brenk/RandomObjectsEnabler.h"
 
+#include "AuthoredPath.h"
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -48,12 +50,13 @@ void RandomObjectsEnabler::RemapReferences(const Engine::CloneMap& map) {
 
 void RandomObjectsEnabler::ResolveObjectPaths() {
 	for (const std::string& path : m_ObjectPaths) {
-		Engine::Transform* const found = transform().Find(path);
-		if (found == nullptr) {
+		const Engine::Handle<Engine::SceneObject> object =
+		    Detail::ResolveAuthoredPath<Engine::SceneObject>(transform(), path);
+		if (!object) {
 			Debug::LogWarningCat("[RandomObjectsEnabler] No object \"", path, "\" below ", name());
 			continue;
 		}
-		m_Objects.emplace_back(&found->sceneObject());
+		m_Objects.push_back(object);
 	}
 	m_ObjectPaths.clear();
 }

@@ -1,10 +1,15 @@
 #include "game/brenk/RemoteConfigSetActive.h"
 
+#include "AuthoredLinks.h"
 #include "ScreenHelpers.h"
 
 #include "mobile_services/remote_settings/RemoteSettings.h"
 
 namespace Mirrowick::Brenk {
+void RemoteConfigSetActive::FromJson(const Engine::Json& json, RemoteConfigSetActive& remote) {
+	AuthoredLinks::Link(json, "m_Object", remote, remote.m_Object);
+}
+
 void RemoteConfigSetActive::Start() {
 	using Tarvo::Analytics::RemoteSettings;
 	if (!RemoteSettings::Initialized()) {

@@ -1,8 +1,17 @@
 #include "game/brenk/RewardedButtonLooks.h"
 
+#include "AuthoredLinks.h"
 #include "ScreenHelpers.h"
 
 namespace Mirrowick::Brenk {
+void RewardedButtonLooks::ReadLooks(const Engine::Json& json, RewardedButtonLooks& looks) {
+	using namespace AuthoredLinks;
+	Link(json, "m_ClaimAds", looks, looks.m_ClaimAds);
+	Link(json, "m_NoClaimAds", looks, looks.m_NoClaimAds);
+	Link(json, "m_RewardedAdButton", looks, looks.m_RewardedAdButton);
+	Link(json, "m_Loading", looks, looks.m_Loading);
+}
+
 RewardedButtonLooks::RewardedButtonLooks(const RewardedButtonLooks& other)
     : Engine::Behaviour(other), m_ClaimAds(other.m_ClaimAds), m_NoClaimAds(other.m_NoClaimAds),
       m_RewardedAdButton(other.m_RewardedAdButton), m_Loading(other.m_Loading) {}

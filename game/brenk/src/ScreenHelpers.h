@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/brenk/CoinManager.h"
+#include "game/brenk/CurrenciesManager.h"
 #include "game/brenk/GameManager.h"
 #include "game/brenk/InterfaceManager.h"
 
@@ -32,6 +34,12 @@ inline void Vibrate(const Quennel::Vibration::HapticType type) {
 inline Data* Record() {
 	GameManager* const game = GameManager::Instance();
 	return game != nullptr ? game->data() : nullptr;
+}
+
+/// The scene's coin counter, or null without the currencies manager or its counter.
+inline CoinManager* CoinCounter() {
+	const CurrenciesManager* const currencies = CurrenciesManager::Instance();
+	return currencies != nullptr ? currencies->CoinManager() : nullptr;
 }
 
 /// The screen manager's open feedback; nothing without a screen manager.

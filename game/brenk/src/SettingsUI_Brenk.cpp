@@ -1,11 +1,21 @@
 #include "game/brenk/SettingsUI_Brenk.h"
 
+#include "AuthoredLinks.h"
+
 #include "ScreenHelpers.h"
 
 #include "toolkit/audio/AudioManager.h"
 
 namespace Mirrowick::Brenk {
-void SettingsUI_Brenk::FromJson(const Engine::Json& /*json*/, SettingsUI_Brenk& /*settings*/) {}
+void SettingsUI_Brenk::FromJson(const Engine::Json& json, SettingsUI_Brenk& settings) {
+	using namespace AuthoredLinks;
+	Link(json, "sound_slider_on", settings, settings.sound_slider_on);
+	Link(json, "sound_slider_off", settings, settings.sound_slider_off);
+	Link(json, "vibration_slider_on", settings, settings.vibration_slider_on);
+	Link(json, "vibration_slider_off", settings, settings.vibration_slider_off);
+	OnClick(json, "OnSoundClick", settings, &SettingsUI_Brenk::OnSoundClick);
+	OnClick(json, "OnVibrationClick", settings, &SettingsUI_Brenk::OnVibrationClick);
+}
 
 void SettingsUI_Brenk::ShowSwitches() const {
 	const Data* const record = ScreenHelpers::Record();

@@ -1,5 +1,7 @@
 #include "game/brenk/ShopUI.h"
 
+#include "AuthoredLinks.h"
+
 #include "game/brenk/AudioEvents.h"
 #include "game/brenk/GameManager.h"
 #include "game/brenk/Library.h"
@@ -27,6 +29,15 @@ using ScreenHelpers::Record;
 void ShopUI::FromJson(const Engine::Json& json, ShopUI& shop) {
 	shop.m_UnlockRandomDuration = json.GetFloat("m_UnlockRandomDuration", shop.m_UnlockRandomDuration);
 	shop.m_UnlockRandomDefaultOffset = json.GetFloat("m_UnlockRandomDefaultOffset", shop.m_UnlockRandomDefaultOffset);
+	using namespace AuthoredLinks;
+	Link(json, "m_CoinsRewardedAdButton", shop, shop.m_CoinsRewardedAdButton);
+	Link(json, "m_SkinUnlockButton", shop, shop.m_SkinUnlockButton);
+	LinkList(json, "m_CoinsRewardedTexts", shop, shop.m_CoinsRewardedTexts);
+	LinkList(json, "m_Tabs", shop, shop.m_Tabs);
+	LinkList(json, "m_SkinSelectors", shop, shop.m_SkinSelectors);
+	Link(json, "m_NotifyDot", shop, shop.m_NotifyDot);
+	OnClick(json, "UnlockRandomSkin", shop, &ShopUI::UnlockRandomSkin);
+	OnClick(json, "OnClickRewardedButton", shop, &ShopUI::OnClickRewardedButton);
 }
 
 void ShopUI::OnEnable() {
@@ -34,7 +45,10 @@ void ShopUI::OnEnable() {
 		m_RewardListener = button->OnRewardedAdCompleted.AddListener(
 		    [this](const bool rewarded) { BaseRewardedAd_OnAfterClose(rewarded); });
 	}
-	// TODO(#26): subscribe Instance_OnAllSpritesReachedDestination to the coin manager's counter once it exists.
+	if (CoinManager* const coins = ScreenHelpers::CoinCounter()) {
+		m_CoinsLanded =
+		    coins->OnAllSpritesReachedDestination.Subscribe([this] { Instance_OnAllSpritesReachedDestination(); });
+	}
 	Initialization();
 	Data* const record = Record();
 	if (record != nullptr && record->IsShopFirstAccess) {
@@ -51,6 +65,7 @@ void ShopUI::OnDisable() {
 		button->OnRewardedAdCompleted.RemoveListener(m_RewardListener);
 	}
 	m_RewardListener = 0;
+	m_CoinsLanded.Reset();
 	m_TabSubscriptions.clear();
 }
 

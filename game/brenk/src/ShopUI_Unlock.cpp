@@ -140,8 +140,12 @@ void ShopUI::BaseRewardedAd_OnAfterClose(const bool rewarded) {
 	if (!rewarded || game == nullptr || library == nullptr || game->GetState() != Quennel::GameTemplate::State::SKIN) {
 		return;
 	}
-	// TODO(#26): CoinManager.InstantiateCurrency(ShopCoinsRewarded, Huge, true, m_CurrencySpawnPosition) takes over
-	// with its burst; its last sprite then refreshes the button. Until then the coins arrive at once.
+	if (CoinManager* const coins = ScreenHelpers::CoinCounter()) {
+		coins->InstantiateCurrency(library->ShopCoinsRewarded, CoinManager::SpawnCoinType::Huge, true,
+		                           m_CurrencySpawnPosition);
+		return;
+	}
+	// No coin counter in the scene: the coins arrive at once and the button is refreshed now.
 	Quennel::GameTemplate::Coins::Gain(library->ShopCoinsRewarded);
 	Instance_OnAllSpritesReachedDestination();
 }

@@ -1,5 +1,7 @@
 #include "game/brenk/SkinRecorderManager.h"
 
+#include "AuthoredLinks.h"
+
 #include "engine/scene_tweens/Tweens.h"
 #include "engine/tween/TweenManager.h"
 #include "foundations/core/Debug.h"
@@ -31,6 +33,10 @@ void ResolvePose(SkinRecorderManager::CameraTransition& transition, const std::s
 void SkinRecorderManager::FromJson(const Engine::Json& json, SkinRecorderManager& recorder) {
 	ReadTransition(json.Find("m_BodyTransition"), recorder.m_BodyTransition, recorder.m_BodyPath);
 	ReadTransition(json.Find("m_NeckTransition"), recorder.m_NeckTransition, recorder.m_NeckPath);
+	using namespace AuthoredLinks;
+	Link(json, "m_ShopPassengerSkin", recorder, recorder.m_ShopPassengerSkin);
+	Link(json, "m_ShopWagonSkin", recorder, recorder.m_ShopWagonSkin);
+	Link(json, "m_Camera", recorder, recorder.m_Camera);
 }
 
 void SkinRecorderManager::Start() {

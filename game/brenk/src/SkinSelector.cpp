@@ -1,5 +1,7 @@
 #include "game/brenk/SkinSelector.h"
 
+#include "AuthoredLinks.h"
+
 #include "game/brenk/AudioEvents.h"
 #include "game/brenk/GameManager.h"
 #include "game/brenk/PassengerSkinDataAsset.h"
@@ -15,7 +17,15 @@ namespace {
 constexpr float BUTTON_PITCH = 0.5f;
 }
 
-void SkinSelector::FromJson(const Engine::Json& /*json*/, SkinSelector& /*selector*/) {}
+void SkinSelector::FromJson(const Engine::Json& json, SkinSelector& selector) {
+	using namespace AuthoredLinks;
+	Link(json, "m_LockedObject", selector, selector.m_LockedObject);
+	Link(json, "m_UnlockedObject", selector, selector.m_UnlockedObject);
+	Link(json, "m_SelectedObject", selector, selector.m_SelectedObject);
+	Link(json, "m_LockText", selector, selector.m_LockText);
+	Link(json, "m_VisualSkin", selector, selector.m_VisualSkin);
+	OnClick(json, "RealSelected", selector, &SkinSelector::RealSelected);
+}
 
 void SkinSelector::OnEnable() {
 	m_SelectionSubscription = OnButtonSelected.Subscribe([this](const SkinSelector* selected) {

@@ -22,11 +22,28 @@
 #include "game/brenk/Tab.h"
 #include "game/brenk/UI_TutoHand.h"
 
+#include "toolkit/widgets/RewardedAdButton.h"
+
+#include "engine/authoring/AuthoredRenderTypes.h"
+#include "engine/authoring/AuthoredUiTypes.h"
+#include "engine/core/SceneObject.h"
 #include "engine/resources/AuthoredObjects.h"
 
 namespace Mirrowick::Brenk {
+namespace {
+void ReadRewardedAdButton(Engine::SceneObject& object, const Engine::Json& json) {
+	auto* found = object.GetComponent<Tarvo::Widgets::RewardedAdButton>();
+	auto& button = found != nullptr ? *found : object.AddComponent<Tarvo::Widgets::RewardedAdButton>();
+	button.SetPlacementName(json.GetString("m_PlacementName", button.m_PlacementName));
+}
+} // namespace
+
 void RegisterSkinShopAndChestTypes() {
 	using Engine::AuthoredObjects;
+	// The screens below are authored with the engine's UI elements.
+	Engine::AuthoredUiTypes::Register();
+	Engine::AuthoredRenderTypes::Register();
+	AuthoredObjects::RegisterReader("RewardedAdButton", ReadRewardedAdButton);
 	AuthoredObjects::RegisterComponent<MaterialSkinPart>("MaterialSkinPart");
 	AuthoredObjects::RegisterComponent<PassengerSkin>("PassengerSkin");
 	AuthoredObjects::RegisterComponent<InGamePassengerSkin>("InGamePassengerSkin");
@@ -48,5 +65,10 @@ void RegisterSkinShopAndChestTypes() {
 	AuthoredObjects::RegisterComponent<ChangePrefixSize>("ChangePrefixSize");
 	AuthoredObjects::RegisterComponent<IntroductionVideoController>("IntroductionVideoController");
 	AuthoredObjects::RegisterComponent<RemoteConfigSetActive>("RemoteConfigSetActive");
+	AuthoredObjects::RegisterTemplate(std::string(CHEST_ROOM_TEMPLATE), "Screens/CNV_ChestRoom");
+	AuthoredObjects::RegisterTemplate(std::string(SHOP_TEMPLATE), "Screens/CNV_Shop");
+	AuthoredObjects::RegisterTemplate(std::string(SKIN_PREVIEW_TEMPLATE), "Screens/SkinPreviewStage");
+	AuthoredObjects::RegisterTemplate(std::string(SETTINGS_TEMPLATE), "Screens/CNV_SETTINGS");
+	AuthoredObjects::RegisterTemplate(std::string(TUTORIAL_HAND_TEMPLATE), "Screens/CNV_TutoHand");
 }
 } // namespace Mirrowick::Brenk

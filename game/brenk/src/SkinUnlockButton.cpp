@@ -1,5 +1,7 @@
 #include "game/brenk/SkinUnlockButton.h"
 
+#include "AuthoredLinks.h"
+
 #include "game/brenk/GameManager.h"
 #include "game/brenk/Library.h"
 
@@ -8,7 +10,15 @@
 #include <string>
 
 namespace Mirrowick::Brenk {
-void SkinUnlockButton::FromJson(const Engine::Json& /*json*/, SkinUnlockButton& /*button*/) {}
+void SkinUnlockButton::FromJson(const Engine::Json& json, SkinUnlockButton& button) {
+	using namespace AuthoredLinks;
+	using Engine::AuthoredObjects;
+	button.m_defaultColor = AuthoredObjects::ReadColor(json.Find("m_defaultColor")).value_or(button.m_defaultColor);
+	button.m_NoCoinsColor = AuthoredObjects::ReadColor(json.Find("m_NoCoinsColor")).value_or(button.m_NoCoinsColor);
+	Link(json, "m_VisualOn", button, button.m_VisualOn);
+	Link(json, "m_VisualOff", button, button.m_VisualOff);
+	Link(json, "m_PriceText", button, button.m_PriceText);
+}
 
 void SkinUnlockButton::ActiveClaimAdsButton(const bool active) {
 	ScreenHelpers::SetActive(m_VisualOn, active);

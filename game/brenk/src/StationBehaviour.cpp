@@ -27,7 +27,7 @@ void StationBehaviour::RemapReferences(const Engine::CloneMap& map) {
 	}
 }
 
-void StationBehaviour::Start() {
+void StationBehaviour::Awake() {
 	if (m_ObjectInstantiators.empty()) {
 		for (ObjectInstantiator* spawner : GetComponentsInChildren<ObjectInstantiator>(true)) {
 			m_ObjectInstantiators.emplace_back(spawner);
@@ -36,6 +36,9 @@ void StationBehaviour::Start() {
 	if (!m_WagonTrigger) {
 		m_WagonTrigger = GetComponentInChildren<WagonTrigger>(true);
 	}
+}
+
+void StationBehaviour::Start() {
 	// A size set before the first frame has made the passengers already.
 	if (!m_Initialized) {
 		Initialize();

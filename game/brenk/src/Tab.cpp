@@ -1,5 +1,7 @@
 #include "game/brenk/Tab.h"
 
+#include "AuthoredLinks.h"
+
 #include "game/brenk/GameManager.h"
 #include "game/brenk/Library.h"
 
@@ -10,6 +12,11 @@
 namespace Mirrowick::Brenk {
 void Tab::FromJson(const Engine::Json& json, Tab& tab) {
 	tab.m_SkinType = json.GetInt("m_SkinType", 0) == 1 ? SkinType::Wagon : SkinType::Passenger;
+	using namespace AuthoredLinks;
+	Link(json, "m_VisualOn", tab, tab.m_VisualOn);
+	Link(json, "m_VisualOff", tab, tab.m_VisualOff);
+	Link(json, "m_Group", tab, tab.m_Group);
+	OnClick(json, "ButtonSelected", tab, &Tab::ButtonSelected);
 }
 
 void Tab::Initialization() {

@@ -2,8 +2,6 @@
 
 #include "engine/json/Json.h"
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace Mirrowick::Brenk::Track {
@@ -15,13 +13,4 @@ template <typename Enum> [[nodiscard]] Enum ReadEnum(const Engine::Json& json, s
 	}
 	return static_cast<Enum>(value->AsInt(static_cast<int>(current)));
 }
-/// The member as an authored path, or none when it is missing or no string.
-[[nodiscard]] inline std::optional<std::string> ReadPath(const Engine::Json& json, const std::string_view key) {
-	const Engine::Json* const value = json.Find(key);
-	if (value == nullptr || !value->IsString()) {
-		return std::nullopt;
-	}
-	return value->AsString();
-}
-
 } // namespace Mirrowick::Brenk::Track

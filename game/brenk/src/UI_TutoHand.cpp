@@ -1,5 +1,7 @@
 #include "game/brenk/UI_TutoHand.h"
 
+#include "AuthoredLinks.h"
+
 #include "toolkit/controls/SimpleGameControls.h"
 
 #include "engine/scene_tweens/Tweens.h"
@@ -7,12 +9,7 @@
 namespace Mirrowick::Brenk {
 namespace {
 Engine::Color ReadColor(const Engine::Json& json, const std::string_view key, const Engine::Color current) {
-	const Engine::Json* const value = json.Find(key);
-	if (value == nullptr || !value->IsArray() || value->Size() != 4) {
-		return current;
-	}
-	return {(*value)[0].AsFloat(current.r), (*value)[1].AsFloat(current.g), (*value)[2].AsFloat(current.b),
-	        (*value)[3].AsFloat(current.a)};
+	return Engine::AuthoredObjects::ReadColor(json.Find(key)).value_or(current);
 }
 } // namespace
 
@@ -24,6 +21,7 @@ void UI_TutoHand::FromJson(const Engine::Json& json, UI_TutoHand& hand) {
 	hand.m_FollowYPos = json.GetBool("m_FollowYPos", hand.m_FollowYPos);
 	hand.m_LockYPos = json.GetBool("m_LockYPos", hand.m_LockYPos);
 	hand.m_LockYPosValue = json.GetFloat("m_LockYPosValue", hand.m_LockYPosValue);
+	AuthoredLinks::Link(json, "m_HandImage", hand, hand.m_HandImage);
 }
 
 void UI_TutoHand::Start() {

@@ -1,14 +1,20 @@
 #include "game/brenk/CameraManager.h"
 #include "game/brenk/CameraPathFollower.h"
 #include "game/brenk/CameraTransition.h"
+#include "game/brenk/FollowSmoothDamp.h"
 
 #include "toolkit/bezier/BezierPath.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 using Engine::Vector3;
@@ -65,6 +71,82 @@ TEST(CameraDistance, ANewDepthReplacesTheRunningTween) {
 	loop.Step(100);
 
 	EXPECT_NEAR(pivot.transform().localPosition().z, -6.0f, 1e-4f);
+}
+
+// A smooth-follow authored under a rig turned a quarter right, its marker at the origin. No train: the frame it
+// keeps the offset in is its own last rotation, the rig's.
+class SmoothFollowTest : public testing::Test {
+protected:
+	SmoothFollowTest() {
+		Engine::SceneObject& rig = Engine::SceneObject::Create("Rig");
+		rig.transform().SetEulerAngles({0, 90, 0});
+		Engine::SceneObject& object = Engine::SceneObject::Create("SmoothFollow");
+		object.transform().SetParent(&rig.transform(), false);
+		object.transform().SetLocalPosition({0, 3, -8});
+		m_Follow = &object.AddComponent<Mirrowick::Brenk::FollowSmoothDamp>();
+		m_Follow->m_MoveXSmoothing = m_Follow->m_MoveYSmoothing = m_Follow->m_MoveZSmoothing = 0.2f;
+		m_Follow->m_FollowerTarget = m_Marker->transform();
+		m_Loop.Step();
+	}
+
+	// The marker runs along world x, the rig's forward, stepped with the follow once per physics step.
+	void Run(const float speed, const float seconds) {
+		const float step = Engine::Time::FixedDeltaTime();
+		for (int i = 0; i < static_cast<int>(std::lround(seconds / step)); ++i) {
+			if (m_Marker != nullptr) {
+				m_Marker->transform().Translate(Vector3(speed * step, 0, 0), Engine::Space::World);
+			}
+			m_Follow->FollowTarget();
+		}
+	}
+	// The follow's offset from where the marker is, or was, in world axes.
+	[[nodiscard]] Vector3 Offset() const { return m_Follow->transform().position() - MarkerPosition(); }
+
+	Engine::Testing::TestLoop m_Loop;
+	Engine::SceneObject* m_Marker = &Engine::SceneObject::Create("Marker");
+	Vector3 m_LastMarkerPosition;
+	Mirrowick::Brenk::FollowSmoothDamp* m_Follow = nullptr;
+
+private:
+	[[nodiscard]] Vector3 MarkerPosition() const {
+		return m_Marker != nullptr ? m_Marker->transform().position() : m_LastMarkerPosition;
+	}
+};
+
+TEST_F(SmoothFollowTest, SettlesAtItsOffsetBehindTheMarkerInItsFrame) {
+	// The authored offset: 3 up and 8 behind along the rig's forward, world x.
+	ExpectNear(Offset(), {-8, 3, 0});
+
+	Run(10.0f, 2.0f);
+	// A spring of 0.2 s lags a 10 m/s run by about 2 m along the run only.
+	ExpectNear(Offset(), {-10, 3, 0}, 0.25f);
+	EXPECT_NEAR(m_Follow->transform().eulerAngles().y, 90.0f, 1e-3f);
+
+	Run(0.0f, 3.0f);
+	ExpectNear(Offset(), {-8, 3, 0});
+}
+
+TEST_F(SmoothFollowTest, WithoutMarkerSettlesAtItsOffsetFromWhereTheMarkerWas) {
+	Run(10.0f, 1.0f);
+	m_LastMarkerPosition = m_Marker->transform().position();
+	Engine::Object::DestroyImmediate(m_Marker);
+	m_Marker = nullptr;
+
+	Run(0.0f, 3.0f);
+
+	ExpectNear(Offset(), {-8, 3, 0});
+	Run(0.0f, 10.0f);
+	ExpectNear(Offset(), {-8, 3, 0});
+}
+
+TEST_F(SmoothFollowTest, GlideOntoAWagonTheTrainDoesNotHaveKeepsTheTarget) {
+	Engine::Testing::LogCapture log;
+
+	m_Follow->SetFuturFirstWagonTransform(2);
+
+	EXPECT_EQ(log.CountContaining(Engine::LogType::Warning, "No wagon 2"), 1);
+	EXPECT_EQ(m_Follow->TransformTarget(), nullptr);
+	EXPECT_EQ(m_Marker->transform().parent(), nullptr);
 }
 
 class CameraMoverTest : public testing::Test {

@@ -194,7 +194,7 @@ TEST_F(ChestRoom, WithEveryWagonSkinUnlockedTheBestRewardIsTheCoinAmountDecorate
 	EXPECT_EQ(Amount(*Chests[0]), 1000);
 	EXPECT_EQ(Look(*Chests[1]), Shown::Coins);
 	EXPECT_EQ(Game->data()->coins - coinsBefore, 1000 + Amount(*Chests[1]));
-	EXPECT_EQ(Room->GetSpawnCoinType(1000), Mirrowick::Brenk::SpawnCoinType::Huge);
+	EXPECT_EQ(Room->GetSpawnCoinType(1000), ChestRoomController::SpawnCoinType::Huge);
 	EXPECT_TRUE(DesignEvents().empty());
 }
 

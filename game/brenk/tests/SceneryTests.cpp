@@ -1,13 +1,17 @@
 #include "game/brenk/BezierPathSpawner.h"
 #include "game/brenk/Building.h"
+#include "game/brenk/BuildingPathDetection.h"
 #include "game/brenk/BuildingPlacer.h"
 #include "game/brenk/Library.h"
 
 #include "toolkit/bezier/BezierPath.h"
 #include "toolkit/path_follower/PathFollower.h"
 
+#include "game_template/track_bricks/LevelBrick.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -92,5 +96,45 @@ TEST_F(SceneryTest, BuildingPositionsFollowTheGroundDistanceAlongTheRails) {
 	ASSERT_EQ(placer.BuildingPositions().size(), 3u);
 	EXPECT_EQ(placer.BuildingPositions()[1], Vector3(10, 0, 0));
 	EXPECT_EQ(placer.BuildingPositions()[2], Vector3(20, 0, 0));
+}
+TEST_F(SceneryTest, BrickHidesTheEnvironmentInItsBoxOnly) {
+	constexpr int ENVIRONMENT = 9;
+	// A brick turned to run along world x, ending 40 ahead of itself: the box spans x 0 to 40 and z -10 to 10.
+	Engine::SceneObject& brick = Engine::SceneObject::Create("Brick");
+	brick.SetActive(false);
+	brick.transform().SetEulerAngles({0, 90, 0});
+	Quennel::Programming::ProceduralGeneration::LevelBrick& levelBrick =
+	    brick.AddComponent<Quennel::Programming::ProceduralGeneration::LevelBrick>();
+	levelBrick.SetEndBrickPosition({0, 0, 40});
+	Mirrowick::Brenk::BuildingPathDetection& detection = brick.AddComponent<Mirrowick::Brenk::BuildingPathDetection>();
+	detection.m_LevelBrick = levelBrick;
+	detection.m_EnvironmentLayer = 1 << ENVIRONMENT;
+	const struct Case {
+		const char* Name;
+		Vector3 Position;
+		int Layer;
+		bool Kept;
+	} cases[] = {
+	    {"a tree over the brick", Vector3(30, 50, 5), ENVIRONMENT, false},
+	    {"a tree beside it", Vector3(20, 0, 14), ENVIRONMENT, true},
+	    {"a wagon over it", Vector3(20, 0, 0), 0, true},
+	};
+	std::vector<Engine::SceneObject*> objects;
+	for (const Case& c : cases) {
+		Engine::SceneObject& object = Engine::SceneObject::Create(c.Name);
+		object.SetLayer(c.Layer);
+		object.transform().SetPosition(c.Position);
+		object.AddComponent<Engine::BoxCollider>();
+		objects.push_back(&object);
+	}
+
+	brick.SetActive(true);
+	m_Loop.Step();
+
+	EXPECT_EQ(detection.HalfSize(), Vector3(10, 100, 20));
+	for (std::size_t i = 0; i < std::size(cases); ++i) {
+		SCOPED_TRACE(cases[i].Name);
+		EXPECT_EQ(objects[i]->activeSelf(), cases[i].Kept);
+	}
 }
 } // namespace

@@ -80,6 +80,9 @@ TEST_F(CoinBurstTest, SpreadCreditsAtOnceAndBumpsTheIconPerArrivingSprite) {
 		largest = std::max(largest, icon.transform().localScale().x);
 	}
 	EXPECT_EQ(spawner.RemainingSprites(), 0);
+	// The last arrival's bump grows over the frame after it.
+	m_Loop.Step();
+	largest = std::max(largest, icon.transform().localScale().x);
 	EXPECT_GT(largest, 1.1f) << "the icon bumped";
 	m_Loop.Step(4);
 	EXPECT_NEAR(icon.transform().localScale().x, 1.0f, 1e-4f) << "and came back";

@@ -1,6 +1,7 @@
 #include "game_template/track_bricks/TrackBrickTypes.h"
 
 #include "game_template/track_bricks/LevelBrick.h"
+#include "game_template/track_bricks/LevelBuilder.h"
 
 #include "toolkit/bezier/BezierPath.h"
 
@@ -17,6 +18,7 @@ constexpr const char* BRICKS_FOLDER = "Bricks/";
 
 void TrackBrickTypes::Register() {
 	Engine::AuthoredObjects::RegisterComponent<LevelBrick>("LevelBrick");
+	Engine::AuthoredObjects::RegisterComponent<LevelBuilder>("LevelBuilder");
 	Engine::AuthoredObjects::RegisterComponent<Tarvo::Bezier::BezierPath>("BezierPath");
 	for (const std::string& name : BrickModelNames()) {
 		Engine::AuthoredObjects::RegisterTemplate(name, BRICKS_FOLDER + name);

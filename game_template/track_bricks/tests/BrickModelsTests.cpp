@@ -90,15 +90,18 @@ TEST_F(BrickModelsTest, EveryModelBuildsWithPathsAndForksSpanningTheBrick) {
 	EXPECT_EQ(types, everyType) << "every brick type but None has a model";
 }
 
-TEST_F(BrickModelsTest, ABuilderChainsATurnAStraightAndATurnIntoOneJoinedTrack) {
-	LevelBuilder& builder = SceneObject::Create("Builder").AddComponent<LevelBuilder>();
-	const std::array<std::string, 3> models{"Brick_Turn90_Right", "Brick_Stacking_A", "Brick_Turn90_Right"};
-	LevelBuilder::BrickList bricks;
-	for (const std::string& model : models) {
-		bricks.emplace_back(&Place(model, &builder.transform()));
-	}
+TEST_F(BrickModelsTest, AnAuthoredBuilderChainsATurnAStraightAndATurnIntoOneJoinedTrack) {
+	SceneObject* const built = Engine::AuthoredObjects::Build(*Engine::Json::Parse(R"({"name": "Track",
+		"components": [{"type": "LevelBuilder"}],
+		"children": [{"template": "Brick_Turn90_Right"}, {"template": "Brick_Stacking_A"},
+		             {"template": "Brick_Turn90_Right"}]})"));
+	ASSERT_NE(built, nullptr);
+	LevelBuilder& builder = *built->GetComponent<LevelBuilder>();
+	builder.FindBricks();
+	const LevelBuilder::BrickList bricks = builder.LevelBricks();
+	ASSERT_EQ(bricks.size(), 3u);
 
-	builder.PlaceBricks(bricks);
+	builder.PlaceBricks();
 	builder.BuildPath();
 
 	// A right quarter turn of radius 15, 20 straight heading +x, another right turn back to -z.

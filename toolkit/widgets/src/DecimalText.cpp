@@ -1,4 +1,4 @@
-#include "DecimalText.h"
+#include "toolkit/widgets/DecimalText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "toolkit/widgets/SliderText.h"
 
-#include "DecimalText.h"
+#include "toolkit/widgets/DecimalText.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"

@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/json/Json.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 #include <functional>
@@ -33,11 +35,19 @@ public:
 	/// Builds the node's tree under parent (the scene's root when null). An unknown component type or template is
 	/// skipped with a warning naming it; the rest of the tree is still built. Null only for a node that is no object.
 	static SceneObject* Build(const Json& node, Transform* parent = nullptr);
+	/// Runs action once the outermost Build under way has built its whole tree, before that tree's root takes its
+	/// authored activity (at once when no Build is under way): readers resolve references to other objects of the
+	/// tree with it.
+	static void AfterTree(std::function<void()> action);
 	/// Registers a template that builds the tree of the JSON resource each time it is placed; a missing or malformed
 	/// resource places an empty object of that name, with the resource's warning.
 	static void RegisterTemplate(std::string templateName, std::string resourceName);
 
 	/// An authored [x, y, z]; none for a missing value or anything else.
 	[[nodiscard]] static std::optional<Vector3> ReadVector3(const Json* value);
+	/// An authored [x, y]; none for a missing value or anything else.
+	[[nodiscard]] static std::optional<Vector2> ReadVector2(const Json* value);
+	/// An authored [r, g, b, a]; none for a missing value or anything else.
+	[[nodiscard]] static std::optional<Color> ReadColor(const Json* value);
 };
 } // namespace Engine

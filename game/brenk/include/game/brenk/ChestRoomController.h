@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/brenk/ChestButton.h"
-#include "game/brenk/SpawnCoinType.h"
+#include "game/brenk/CoinManager.h"
 
 #include "toolkit/widgets/RewardedAdButton.h"
 
@@ -28,6 +28,7 @@ public:
 	static constexpr int32_t LIMIT_CHEST_UNLCOKED_COUNT = 9;
 	static constexpr int32_t CURRENCY_TIER_MAX = 3;
 	static constexpr std::string_view LOCALIZATION_MULTIPLIER_ID = "Generic/Get";
+	using SpawnCoinType = CoinManager::SpawnCoinType;
 
 	/// Authored "Parameters": "m_ChanceToGetBestReward", "m_CurrencyRewards", "m_CurrencyRewardsWeights",
 	/// "m_SpawnCoinType" (numbers of SpawnCoinType), "m_WaitGoToHomeDelay", "m_BestCurrencyReward".

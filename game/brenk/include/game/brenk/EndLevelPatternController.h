@@ -65,11 +65,22 @@ public:
 	void RemapReferences(const Engine::CloneMap& map) override;
 	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
 
+protected:
+	/// Subscribes to the next-pattern and the effects triggers.
+	void Awake() override;
+
 private:
+	/// Pattern 0 records the passengers on board as the run-out begins; then the pattern after next is made.
+	void OnNextPatternTriggerReached();
+	/// Every listed particle system plays, in list order.
+	void PlayEffects();
 	/// The model of this pattern's number in models, clamped to the list; empty (with an error) for no model.
 	[[nodiscard]] std::string ModelOfNumber(const std::vector<std::string>& models, const char* listName) const;
 	[[nodiscard]] LevelBrick* ReplaceBrickOfType(LevelBrickType type, const std::vector<std::string>& models,
 	                                             const char* listName);
 	void AuthoringError(const std::string& what) const;
+
+	Engine::ComponentSubscription m_NextPatternTriggerEnter;
+	Engine::ComponentSubscription m_FxTriggerEnter;
 };
 } // namespace Mirrowick::Brenk

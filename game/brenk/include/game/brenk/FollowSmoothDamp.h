@@ -20,7 +20,7 @@ public:
 	static void FromJson(const Engine::Json& json, FollowSmoothDamp& follow);
 
 	/// One physics step: places the marker, then springs this object towards its offset from the marker. Without
-	/// marker it aims at its last position, on an empty train it keeps its last rotation.
+	/// marker it aims at the marker's last position, on an empty train it keeps its last rotation.
 	void FollowTarget();
 	/// The marker goes to the lead wagon's position; nothing on an empty train.
 	void FollowFirstWagon();
@@ -60,6 +60,7 @@ private:
 	float m_CurrentZMoveVelocity = 0.0f;
 	Engine::Vector3 m_LastPosition;
 	Engine::Quaternion m_LastRotation = Engine::Quaternion::identity;
+	Engine::Vector3 m_LastTargetPosition;
 	Engine::Handle<Engine::Transform> m_TransformTarget;
 	Engine::Vector3 m_StartPosition;
 	bool m_IsEnd = false;

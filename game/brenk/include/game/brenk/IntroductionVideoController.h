@@ -15,7 +15,8 @@ class IntroductionVideoController : public Engine::Behaviour {
 public:
 	static constexpr std::string_view INTRO_LOCK = "Intro";
 
-	static void FromJson(const Engine::Json& /*json*/, IntroductionVideoController& /*intro*/) {}
+	/// Authored: "m_ClipObject" and "m_SequenceDirector", paths below this object.
+	static void FromJson(const Engine::Json& json, IntroductionVideoController& intro);
 
 	/// The end of the sequence: clip hidden, lock released, camera and interface shown; a second call is harmless.
 	void EndIntroductionVideo();

@@ -33,5 +33,16 @@ public:
 	static void FromJson(const Engine::Json& json, Key& key);
 	void RemapReferences(const Engine::CloneMap& map) override;
 	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
+
+protected:
+	/// Subscribes to the trigger.
+	void Awake() override;
+
+private:
+	/// The effect under the level's root, a medium haptic, the "key_recovered" progression with the saved level
+	/// index, OnRecoverKey with the key's position; then the key is destroyed.
+	void PickUp();
+
+	Engine::ComponentSubscription m_TriggerEnter;
 };
 } // namespace Mirrowick::Brenk

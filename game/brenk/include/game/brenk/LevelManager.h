@@ -84,6 +84,7 @@ private:
 	void BuildHandMadeLevel(const std::string& model);
 
 	Engine::Subscription m_StateChange;
+	Engine::Subscription m_RecoverKey;
 	Engine::RoutineHandle m_DelayedWin;
 };
 } // namespace Mirrowick::Brenk

@@ -41,5 +41,7 @@ private:
 	void ListenToTrigger();
 	/// When CanPass: the animator's "Unlock" and the record's m_lastOpenPadLock = m_PatternId.
 	void TryUnlock();
+
+	Engine::ComponentSubscription m_TriggerEnter;
 };
 } // namespace Mirrowick::Brenk

@@ -27,5 +27,15 @@ public:
 
 	void RemapReferences(const Engine::CloneMap& map) override;
 	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
+
+protected:
+	/// Subscribes to the trigger.
+	void Awake() override;
+
+private:
+	/// The train's front wagon is consumed, then the reported wagon's passengers go onto the two pads.
+	void OnWagonCrossed(WagonModel* wagon);
+
+	Engine::ComponentSubscription m_TriggerEnter;
 };
 } // namespace Mirrowick::Brenk

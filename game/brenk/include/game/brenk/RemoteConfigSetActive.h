@@ -10,7 +10,8 @@ namespace Mirrowick::Brenk {
 /// A switch meant for remote configuration: the object keeps its authored activity unless ActiveObject is called.
 class RemoteConfigSetActive : public Engine::Behaviour {
 public:
-	static void FromJson(const Engine::Json& /*json*/, RemoteConfigSetActive& /*remote*/) {}
+	/// Authored: "m_Object", a path below this object.
+	static void FromJson(const Engine::Json& json, RemoteConfigSetActive& remote);
 
 	void ActiveObject(bool active);
 

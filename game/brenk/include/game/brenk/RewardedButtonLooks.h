@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/json/Json.h"
 
 namespace Mirrowick::Brenk {
 /// The two looks of a rewarded-ad button (ad ready or not) and its waiting animation, switched by the button's
@@ -27,6 +28,9 @@ protected:
 	RewardedButtonLooks() = default;
 	RewardedButtonLooks(const RewardedButtonLooks& other);
 	RewardedButtonLooks& operator=(const RewardedButtonLooks&) = delete;
+
+	/// Authored: "m_ClaimAds", "m_NoClaimAds", "m_RewardedAdButton" and "m_Loading", paths below this object.
+	static void ReadLooks(const Engine::Json& json, RewardedButtonLooks& looks);
 
 	/// Listens to the button's status; nothing without a button.
 	void Awake() override;

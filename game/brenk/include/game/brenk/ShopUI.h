@@ -93,5 +93,6 @@ private:
 	Engine::Handle<SkinSelector> m_HighlightedCell;
 	std::vector<Engine::ComponentSubscription> m_TabSubscriptions;
 	Engine::UIEvent<bool>::ListenerId m_RewardListener = 0;
+	Engine::ComponentSubscription m_CoinsLanded;
 };
 } // namespace Mirrowick::Brenk

@@ -8,7 +8,7 @@ namespace Mirrowick::Brenk {
 /// The looks of the lose screen's skip-level ad button.
 class SkipButton final : public RewardedButtonLooks {
 public:
-	static void FromJson(const Engine::Json& /*json*/, SkipButton& /*button*/) {}
+	static void FromJson(const Engine::Json& json, SkipButton& button) { ReadLooks(json, button); }
 
 	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
 };

@@ -40,6 +40,8 @@ public:
 	std::vector<Engine::Handle<StickmanBehaviour>> m_Stickmans;
 
 protected:
+	/// The spawners and the trigger among its children when none is set.
+	void Awake() override;
 	void Start() override;
 
 private:

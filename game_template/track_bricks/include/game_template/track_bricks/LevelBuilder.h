@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/json/Json.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -18,6 +19,10 @@ class LevelBuilder : public Engine::Behaviour {
 public:
 	using BrickList = std::vector<Engine::Handle<LevelBrick>>;
 	using PathList = LevelBrick::PathList;
+
+	/// Authored builders read no field: their bricks are their children, gathered by FindBricks and their paths by
+	/// BuildPath once the tree is built.
+	static void FromJson(const Engine::Json& /*json*/, LevelBuilder& /*builder*/) {}
 
 	/// The bricks become those on the direct children, in child order, skipping inactive children and children
 	/// without a brick.

@@ -1,0 +1,94 @@
+#include "devtools/controls_demo/ControlLibDemo.h"
+
+#include "toolkit/controls/ControlManager.h"
+#include "toolkit/widgets/DecimalText.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/CloneMap.h"
+
+namespace Tarvo::Controls::Demo {
+std::string TwoDecimals(const float value) {
+	const Engine::Culture culture = Engine::Application::CurrentCulture();
+	std::string text = Widgets::FormatDecimals(value, 2, culture);
+	std::size_t separator = text.find(culture.DecimalSeparator);
+	if (separator == std::string::npos) {
+		separator = text.size();
+		text += culture.DecimalSeparator;
+	}
+	const std::size_t decimals = text.size() - separator - culture.DecimalSeparator.size();
+	text.append(2 - decimals, '0');
+	return text;
+}
+
+ControlLibDemo::ControlLibDemo(const ControlLibDemo& other)
+    : Behaviour(other), m_SwipeMinCmDistanceSqr(other.m_SwipeMinCmDistanceSqr),
+      m_SwipeTimeThreshold(other.m_SwipeTimeThreshold), m_SwipeOnMove(other.m_SwipeOnMove),
+      m_DistanceText(other.m_DistanceText), m_TimeText(other.m_TimeText), m_DebugText(other.m_DebugText) {}
+
+void ControlLibDemo::Awake() {
+	m_Controls = std::make_unique<SimpleGameControls>();
+}
+
+void ControlLibDemo::Update() {
+	ControlManager& hub = ControlManager::Instance();
+	hub.ManualUpdate();
+	if (Engine::Text* const debug = m_DebugText.Get()) {
+		debug->SetText(hub.Locked() ? "LOCKED" : m_Controls->GetDebugString());
+	}
+}
+
+void ControlLibDemo::OnControlStartedToggleChanged(const bool value) {
+	if (value) {
+		m_Controls->StartControls();
+	} else {
+		m_Controls->StopControls();
+	}
+}
+
+void ControlLibDemo::HandThresholds() {
+	m_Controls->SetSwipeThresholds(m_SwipeMinCmDistanceSqr, m_SwipeTimeThreshold, m_SwipeOnMove);
+}
+
+void ControlLibDemo::OnSwipeOnMoveToggleChanged(const bool value) {
+	m_SwipeOnMove = value;
+	HandThresholds();
+}
+
+void ControlLibDemo::OnSwipeCmDistanceChanged(const float distance) {
+	m_SwipeMinCmDistanceSqr = distance * distance;
+	HandThresholds();
+	if (Engine::Text* const text = m_DistanceText.Get()) {
+		text->SetText("Swipe Min Dist: " + TwoDecimals(distance) + "cm");
+	}
+}
+
+void ControlLibDemo::OnSwipeTimeChanged(const float time) {
+	m_SwipeTimeThreshold = time;
+	HandThresholds();
+	if (Engine::Text* const text = m_TimeText.Get()) {
+		text->SetText("Swipe Max Time: " + TwoDecimals(time) + "s");
+	}
+}
+
+void ControlLibDemo::SetLockA(const bool doLock) {
+	if (doLock) {
+		ControlManager::Instance().AddLock("A");
+	} else {
+		ControlManager::Instance().ReleaseLock("A");
+	}
+}
+
+void ControlLibDemo::SetLockB(const bool doLock) {
+	if (doLock) {
+		ControlManager::Instance().AddLock("B");
+	} else {
+		ControlManager::Instance().ReleaseLock("B");
+	}
+}
+
+void ControlLibDemo::RemapReferences(const Engine::CloneMap& map) {
+	map.Remap(m_DistanceText);
+	map.Remap(m_TimeText);
+	map.Remap(m_DebugText);
+}
+} // namespace Tarvo::Controls::Demo

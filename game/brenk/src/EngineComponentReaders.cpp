@@ -1,0 +1,147 @@
+#include "EngineComponentReaders.h"
+
+#include "AuthoredFields.h"
+#include "AuthoredMesh.h"
+
+#include "game/brenk/MaterialAsset.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/resources/AuthoredObjects.h"
+#include "foundations/core/Debug.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Mirrowick::Brenk {
+namespace {
+using Engine::Json;
+using Engine::SceneObject;
+
+template <typename T> T& Ensure(SceneObject& object) {
+	T* const existing = object.GetComponent<T>();
+	return existing != nullptr ? *existing : object.AddComponent<T>();
+}
+
+void ReadColor(const Json& json, const std::string_view key, Engine::Color& color) {
+	const Json* const value = json.Find(key);
+	if (value == nullptr || !value->IsArray()) {
+		return;
+	}
+	float* const channels[] = {&color.r, &color.g, &color.b, &color.a};
+	for (std::size_t i = 0; i < 4 && i < value->Size(); ++i) {
+		*channels[i] = (*value)[i].AsFloat(*channels[i]);
+	}
+}
+
+void ReadMaterials(const Json& json, Engine::Renderer& renderer) {
+	const Json* const names = json.Find("materials");
+	if (names == nullptr || !names->IsArray()) {
+		return;
+	}
+	std::vector<std::shared_ptr<Engine::Material>> materials;
+	for (const Json& name : names->Elements()) {
+		if (std::shared_ptr<Engine::Material> material = MaterialAsset::Load(name.AsString())) {
+			materials.push_back(std::move(material));
+		}
+	}
+	renderer.SetSharedMaterials(std::move(materials));
+}
+
+void ReadCollider(const Json& json, Engine::Collider& collider) {
+	collider.SetIsTrigger(json.GetBool("isTrigger", collider.isTrigger()));
+}
+
+void ReadParticles(const Json& json, Engine::ParticleSystem& particles) {
+	using namespace AuthoredFields;
+	Engine::ParticleSystemMain& main = particles.main();
+	ReadFloat(json, "duration", main.duration);
+	ReadBool(json, "loop", main.loop);
+	ReadBool(json, "playOnAwake", main.playOnAwake);
+	ReadFloat(json, "startLifetime", main.startLifetime);
+	ReadFloat(json, "startSpeed", main.startSpeed);
+	ReadFloat(json, "startSize", main.startSize);
+	ReadColor(json, "startColor", main.startColor);
+	ReadFloat(json, "gravityModifier", main.gravityModifier);
+	ReadInt(json, "maxParticles", main.maxParticles);
+	ReadFloat(json, "rateOverTime", main.rateOverTime);
+	ReadFloat(json, "shapeAngle", main.shapeAngle);
+	ReadMaterials(json, particles);
+}
+
+void ReadAnimatorParameters(const Json& json, Engine::Animator& animator) {
+	const Json* const parameters = json.Find("parameters");
+	if (parameters == nullptr || !parameters->IsArray()) {
+		return;
+	}
+	using Type = Engine::AnimatorControllerParameterType;
+	for (const Json& entry : parameters->Elements()) {
+		const std::string type = entry.GetString("type", "Float");
+		Engine::AnimatorControllerParameter parameter{entry.GetString("name")};
+		if (type == "Trigger") {
+			parameter.type = Type::Trigger;
+		} else if (type == "Bool") {
+			parameter.type = Type::Bool;
+		} else if (type == "Int") {
+			parameter.type = Type::Int;
+		} else if (type != "Float") {
+			Debug::LogWarningCat("[Animator] Unknown parameter type \"", type, "\" of ", parameter.name, "; skipped");
+			continue;
+		}
+		animator.AddParameter(parameter);
+	}
+}
+} // namespace
+
+void RegisterEngineComponentReaders() {
+	using Engine::AuthoredObjects;
+	AuthoredObjects::RegisterReader("MeshFilter", [](SceneObject& object, const Json& json) {
+		Ensure<Engine::MeshFilter>(object).SetSharedMesh(AuthoredMesh::Read(json, "MeshFilter"));
+	});
+	AuthoredObjects::RegisterReader("MeshRenderer", [](SceneObject& object, const Json& json) {
+		ReadMaterials(json, Ensure<Engine::MeshRenderer>(object));
+	});
+	AuthoredObjects::RegisterReader("BoxCollider", [](SceneObject& object, const Json& json) {
+		Engine::BoxCollider& collider = Ensure<Engine::BoxCollider>(object);
+		Engine::Vector3 center = collider.center();
+		Engine::Vector3 size = collider.size();
+		AuthoredFields::ReadVector3(json, "center", center);
+		AuthoredFields::ReadVector3(json, "size", size);
+		collider.SetCenter(center);
+		collider.SetSize(size);
+		ReadCollider(json, collider);
+	});
+	AuthoredObjects::RegisterReader("SphereCollider", [](SceneObject& object, const Json& json) {
+		Engine::SphereCollider& collider = Ensure<Engine::SphereCollider>(object);
+		Engine::Vector3 center = collider.center();
+		AuthoredFields::ReadVector3(json, "center", center);
+		collider.SetCenter(center);
+		collider.SetRadius(json.GetFloat("radius", collider.radius()));
+		ReadCollider(json, collider);
+	});
+	AuthoredObjects::RegisterReader("Rigidbody", [](SceneObject& object, const Json& json) {
+		Engine::Rigidbody& body = Ensure<Engine::Rigidbody>(object);
+		body.SetIsKinematic(json.GetBool("isKinematic", body.isKinematic()));
+		body.SetUseGravity(json.GetBool("useGravity", body.useGravity()));
+		body.SetMass(json.GetFloat("mass", body.mass()));
+	});
+	AuthoredObjects::RegisterReader(
+	    "FixedJoint", [](SceneObject& object, const Json&) { static_cast<void>(Ensure<Engine::FixedJoint>(object)); });
+	AuthoredObjects::RegisterReader("ParticleSystem", [](SceneObject& object, const Json& json) {
+		ReadParticles(json, Ensure<Engine::ParticleSystem>(object));
+	});
+	AuthoredObjects::RegisterReader("Animator", [](SceneObject& object, const Json& json) {
+		ReadAnimatorParameters(json, Ensure<Engine::Animator>(object));
+	});
+}
+} // namespace Mirrowick::Brenk

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Mirrowick::Brenk {
+/// Registers the engine components the game's authored templates carry, each read from its own fields:
+/// "MeshFilter" {"primitive", "size"}, "MeshRenderer" {"materials": [material resources]}, "BoxCollider"
+/// {"center", "size", "isTrigger"}, "SphereCollider" {"center", "radius", "isTrigger"}, "Rigidbody" {"isKinematic",
+/// "useGravity", "mass"}, "FixedJoint" {}, "ParticleSystem" {the emitter's main settings} and "Animator"
+/// {"parameters": [{"name", "type": "Float" | "Int" | "Bool" | "Trigger"}]}.
+void RegisterEngineComponentReaders();
+} // namespace Mirrowick::Brenk

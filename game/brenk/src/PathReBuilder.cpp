@@ -1,0 +1,22 @@
+#include "game/brenk/PathReBuilder.h"
+
+#include "game/brenk/TrainLink.h"
+
+#include "engine/core/CloneMap.h"
+
+namespace Mirrowick::Brenk {
+void PathReBuilder::CopyPathFromLevelBuilder() {
+	if (LevelBuilder* const builder = m_LevelBuilder.Get()) {
+		TrainLink::Current().AddWagonPath(builder->Paths());
+	}
+}
+
+void PathReBuilder::RemapReferences(const Engine::CloneMap& map) {
+	EndLevel::RemapReferences(map);
+	map.Remap(m_LevelBuilder);
+}
+
+void PathReBuilder::EndLevelReached() {
+	CopyPathFromLevelBuilder();
+}
+} // namespace Mirrowick::Brenk
