@@ -106,14 +106,16 @@ void World::ActivateBehaviour(Behaviour& behaviour) {
 	const Handle<Behaviour> alive(behaviour);
 	if (!behaviour.m_Awoken) {
 		behaviour.m_Awoken = true;
-		RunGuarded("[Behaviour] Awake:", [&behaviour] { behaviour.Awake(); });
+		RunGuardedFor([&] { return GuardedOrigin("[Behaviour] Awake of", alive); },
+		              [&behaviour] { behaviour.Awake(); });
 		if (!alive) {
 			return;
 		}
 	}
 	if (behaviour.m_Enabled && !behaviour.m_EnabledInWorld && behaviour.sceneObject().activeInHierarchy()) {
 		behaviour.m_EnabledInWorld = true;
-		RunGuarded("[Behaviour] OnEnable:", [&behaviour] { behaviour.OnEnable(); });
+		RunGuardedFor([&] { return GuardedOrigin("[Behaviour] OnEnable of", alive); },
+		              [&behaviour] { behaviour.OnEnable(); });
 	}
 }
 
@@ -121,7 +123,8 @@ void World::DeactivateBehaviour(Behaviour& behaviour) {
 	const Handle<Behaviour> alive(behaviour);
 	if (behaviour.m_EnabledInWorld) {
 		behaviour.m_EnabledInWorld = false;
-		RunGuarded("[Behaviour] OnDisable:", [&behaviour] { behaviour.OnDisable(); });
+		RunGuardedFor([&] { return GuardedOrigin("[Behaviour] OnDisable of", alive); },
+		              [&behaviour] { behaviour.OnDisable(); });
 	}
 	if (alive) {
 		RoutineScheduler::Get().StopAll(behaviour);
@@ -207,12 +210,17 @@ std::vector<SceneObject*> World::RootsOf(const int sceneHandle) const {
 	return roots;
 }
 
-template <typename Call> void World::RunPhase(Call call) {
+template <typename Call> void World::RunPhase(const std::string_view phase, Call call) {
 	// By index: behaviours added meanwhile join at the end, destroyed ones leave a null until the end of the frame.
 	for (std::size_t i = 0; i < m_Behaviours.size(); ++i) {
 		Behaviour* behaviour = m_Behaviours[i];
 		if (behaviour != nullptr && behaviour->m_Started && behaviour->m_EnabledInWorld) {
-			RunGuarded("[Behaviour]", [&] { call(*behaviour); });
+			RunGuardedFor(
+			    [&] {
+				    return GuardedOrigin(std::string("[Behaviour] ") + std::string(phase) + " of",
+				                         Handle<Behaviour>(m_Behaviours[i]));
+			    },
+			    [&] { call(*behaviour); });
 		}
 	}
 }
@@ -222,19 +230,20 @@ void World::RunStart() {
 		Behaviour* behaviour = m_Behaviours[i];
 		if (behaviour != nullptr && !behaviour->m_Started && behaviour->m_EnabledInWorld) {
 			behaviour->m_Started = true;
-			RunGuarded("[Behaviour] Start:", [behaviour] { behaviour->Start(); });
+			RunGuardedFor([&] { return GuardedOrigin("[Behaviour] Start of", Handle<Behaviour>(m_Behaviours[i])); },
+			              [behaviour] { behaviour->Start(); });
 		}
 	}
 }
 
 void World::RunFixedUpdate() {
-	RunPhase([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
+	RunPhase("FixedUpdate", [](Behaviour& behaviour) { behaviour.FixedUpdate(); });
 }
 void World::RunUpdate() {
-	RunPhase([](Behaviour& behaviour) { behaviour.Update(); });
+	RunPhase("Update", [](Behaviour& behaviour) { behaviour.Update(); });
 }
 void World::RunLateUpdate() {
-	RunPhase([](Behaviour& behaviour) { behaviour.LateUpdate(); });
+	RunPhase("LateUpdate", [](Behaviour& behaviour) { behaviour.LateUpdate(); });
 }
 
 void World::ForEachAwakeBehaviour(const std::function<void(Behaviour&)>& message) {
@@ -246,7 +255,8 @@ void World::ForEachAwakeBehaviour(const std::function<void(Behaviour&)>& message
 	}
 	for (const Handle<Behaviour>& handle : awake) {
 		if (Behaviour* behaviour = handle.Get()) {
-			RunGuarded("[Behaviour]", [&] { message(*behaviour); });
+			RunGuardedFor([&] { return GuardedOrigin("[Behaviour] message to", handle); },
+			              [&] { message(*behaviour); });
 		}
 	}
 }

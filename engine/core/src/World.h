@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_set>
 #include <vector>
@@ -93,7 +94,7 @@ private:
 	void DisableAndDestroyBehaviours(const std::vector<Handle<Behaviour>>& behaviours);
 	void Unregister(Component& component);
 	SceneObject& Staging();
-	template <typename Call> void RunPhase(Call call);
+	template <typename Call> void RunPhase(std::string_view phase, Call call);
 
 	std::vector<Slot> m_Slots{Slot{}};
 	std::vector<std::uint32_t> m_FreeSlots;

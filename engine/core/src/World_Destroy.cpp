@@ -69,7 +69,8 @@ void World::DisableAndDestroyBehaviours(const std::vector<Handle<Behaviour>>& be
 	for (const Handle<Behaviour>& handle : behaviours) {
 		Behaviour* behaviour = handle.Get();
 		if (behaviour != nullptr && behaviour->m_Awoken) {
-			RunGuarded("[Behaviour] OnDestroy:", [behaviour] { behaviour->OnDestroy(); });
+			RunGuardedFor([&] { return GuardedOrigin("[Behaviour] OnDestroy of", handle); },
+			              [behaviour] { behaviour->OnDestroy(); });
 		}
 	}
 }

@@ -191,6 +191,42 @@ TEST_F(FrameFault, AThrowingTemplateFactoryLeavesLaterInstancesPlacedAndActive) 
 	EXPECT_EQ(Object::FindAllOfType<Tests::Recording>(true).size(), 1u);
 }
 
+/// Throws from the frame callback it is told to, as a component with a fault would.
+class Faulty : public Behaviour {
+public:
+	std::string FailIn;
+
+protected:
+	void FixedUpdate() override { Fail("FixedUpdate"); }
+	void Update() override { Fail("Update"); }
+	void LateUpdate() override { Fail("LateUpdate"); }
+
+private:
+	void Fail(const std::string& phase) const {
+		if (phase == FailIn) {
+			throw std::runtime_error(phase + " failed");
+		}
+	}
+};
+
+TEST_F(FrameFault, AFrameCallbackThatThrowsIsLoggedWithItsObjectAndTheFrameGoesOn) {
+	for (const std::string phase : {"FixedUpdate", "Update", "LateUpdate"}) {
+		SCOPED_TRACE(phase);
+		Faulty& faulty = SceneObject::Create("Wagon 3").AddComponent<Faulty>();
+		faulty.FailIn = phase;
+		Tests::Recording& after = Tests::MakeRecording("after it");
+		m_Loop.Step();
+		Tests::Calls().clear();
+		const LogCapture log;
+		m_Loop.Step(2);
+		EXPECT_EQ(log.Count(LogType::Exception, "[Behaviour] " + phase + " of Wagon 3: " + phase + " failed"), 2);
+		EXPECT_THAT(Tests::CallsOf("Update"), ElementsAre("after it:Update", "after it:Update"));
+		EXPECT_THAT(Tests::CallsOf("LateUpdate"), ElementsAre("after it:LateUpdate", "after it:LateUpdate"));
+		Object::DestroyImmediate(&faulty.sceneObject());
+		Object::DestroyImmediate(&after.sceneObject());
+	}
+}
+
 /// Its copy hook fails, as a component with a broken copy would.
 class Uncopyable : public Component {
 public:

@@ -180,23 +180,25 @@ void PhysicsWorld::Deliver(const ContactEvent& event, const bool firstSide) {
 		}
 		// One throwing callback must not cost the other receivers and pairs their events of this step.
 		if (event.pair.trigger) {
-			RunGuarded("[Physics] trigger callback:", [&] {
-				switch (event.phase) {
-				case ContactPhase::Enter: behaviour->OnTriggerEnter(*otherCollider); break;
-				case ContactPhase::Stay: behaviour->OnTriggerStay(*otherCollider); break;
-				case ContactPhase::Exit: behaviour->OnTriggerExit(*otherCollider); break;
-				}
-			});
+			RunGuardedFor([&] { return GuardedOrigin("[Physics] trigger callback of", receiver); },
+			              [&] {
+				              switch (event.phase) {
+				              case ContactPhase::Enter: behaviour->OnTriggerEnter(*otherCollider); break;
+				              case ContactPhase::Stay: behaviour->OnTriggerStay(*otherCollider); break;
+				              case ContactPhase::Exit: behaviour->OnTriggerExit(*otherCollider); break;
+				              }
+			              });
 			continue;
 		}
 		const Collision collision(*otherCollider, contacts, otherVelocity - selfVelocity);
-		RunGuarded("[Physics] collision callback:", [&] {
-			switch (event.phase) {
-			case ContactPhase::Enter: behaviour->OnCollisionEnter(collision); break;
-			case ContactPhase::Stay: behaviour->OnCollisionStay(collision); break;
-			case ContactPhase::Exit: behaviour->OnCollisionExit(collision); break;
-			}
-		});
+		RunGuardedFor([&] { return GuardedOrigin("[Physics] collision callback of", receiver); },
+		              [&] {
+			              switch (event.phase) {
+			              case ContactPhase::Enter: behaviour->OnCollisionEnter(collision); break;
+			              case ContactPhase::Stay: behaviour->OnCollisionStay(collision); break;
+			              case ContactPhase::Exit: behaviour->OnCollisionExit(collision); break;
+			              }
+		              });
 	}
 }
 } // namespace Engine::Detail

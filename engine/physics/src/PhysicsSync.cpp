@@ -149,6 +149,12 @@ void PhysicsWorld::RefreshBody(Rigidbody& body, const float deltaTime) {
 	}
 	bool readd = !state.inWorld || state.filterLayer != body.sceneObject().layer() ||
 	             state.filterKinematic != body.isKinematic();
+	if (state.inWorld && state.filterKinematic && !body.isKinematic()) {
+		// Let go by its mover, it starts at rest: the speed derived from its last placement jump is no motion of
+		// its own (a turn placed in one step reads as tens of turns a second).
+		backend.setLinearVelocity(btVector3(0, 0, 0));
+		backend.setAngularVelocity(btVector3(0, 0, 0));
+	}
 	if (state.children != state.builtChildren) {
 		RebuildCompound(body);
 		readd = true;
@@ -306,20 +312,49 @@ void PhysicsWorld::RefreshJoint(FixedJoint& joint, const float deltaTime) {
 		RemoveJointConstraint(state);
 		return;
 	}
-	if (state.constraint != nullptr && (state.bodyA != bodyA || state.bodyB != bodyB)) {
+	const bool kinematicB = bodyB != nullptr && bodyB->isKinematic();
+	// A body turned dynamic or kinematic is added to the world again, and a constraint built for its old mass
+	// would blow up: it is made again where the two stand.
+	if (state.constraint != nullptr && (state.bodyA != bodyA || state.bodyB != bodyB ||
+	                                    state.kinematicA != bodyA->isKinematic() || state.kinematicB != kinematicB)) {
 		RemoveJointConstraint(state);
 	}
 	if (state.constraint == nullptr) {
 		btRigidBody& a = *bodyA->m_State->body;
 		btRigidBody& b = bodyB != nullptr ? *bodyB->m_State->body : btTypedConstraint::getFixedBody();
-		const btTransform frameInB = b.getWorldTransform().inverse() * a.getWorldTransform();
+		// A kinematic holder already stands where this step puts it; the body was laid against where it stood.
+		const btTransform& holder =
+		    bodyB != nullptr && bodyB->isKinematic() ? b.getInterpolationWorldTransform() : b.getWorldTransform();
+		const btTransform frameInB = holder.inverse() * a.getWorldTransform();
 		state.constraint = std::make_unique<btFixedConstraint>(a, b, btTransform::getIdentity(), frameInB);
+		state.frameInB = frameInB;
 		m_World->addConstraint(state.constraint.get(), true);
 		state.bodyA = bodyA;
 		state.bodyB = bodyB;
+		state.kinematicA = bodyA->isKinematic();
+		state.kinematicB = kinematicB;
 	}
 	const float force = joint.breakForce();
 	state.constraint->setBreakingImpulseThreshold(std::isfinite(force) ? force * deltaTime : SIMD_INFINITY);
+}
+
+void PhysicsWorld::PinJointedBodies() {
+	// A kinematic body placed by transform writes jumps a whole step at a time, which the solver's spring only
+	// follows with a lag: the body it holds goes exactly where the joint says, moving as its holder does.
+	for (FixedJoint* joint : m_Joints) {
+		const JointState& state = *joint->m_State;
+		if (state.constraint == nullptr || !state.constraint->isEnabled() || state.bodyB == nullptr ||
+		    !state.bodyB->isKinematic() || state.bodyA->isKinematic()) {
+			continue;
+		}
+		const btRigidBody& holder = *state.bodyB->m_State->body;
+		btRigidBody& held = *state.bodyA->m_State->body;
+		const btTransform pose = holder.getWorldTransform() * state.frameInB;
+		held.setWorldTransform(pose);
+		held.setInterpolationWorldTransform(pose);
+		held.setLinearVelocity(ToBullet(state.bodyB->m_State->stepStartVelocity));
+		held.setAngularVelocity(btVector3(0, 0, 0));
+	}
 }
 
 void PhysicsWorld::WriteBack() {

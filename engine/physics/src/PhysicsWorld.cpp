@@ -284,6 +284,7 @@ void PhysicsWorld::Step() {
 		RefreshJoint(*joint, deltaTime);
 	}
 	m_World->stepSimulation(deltaTime, 0);
+	PinJointedBodies();
 	WriteBack();
 	CollectContacts();
 }

@@ -74,6 +74,11 @@ struct JointState {
 	std::unique_ptr<btFixedConstraint> constraint;
 	Rigidbody* bodyA = nullptr;
 	Rigidbody* bodyB = nullptr;
+	/// Body A's pose in body B's frame, as of the connection.
+	btTransform frameInB = btTransform::getIdentity();
+	/// Whether each body was kinematic when the constraint was made.
+	bool kinematicA = false;
+	bool kinematicB = false;
 };
 
 /// One touching pair of colliders after a step; contacts are seen from first (normals point towards first).
@@ -172,6 +177,7 @@ private:
 	void RemoveJointConstraint(JointState& state);
 	void DetachFromCompound(Collider& collider);
 	void ForgetPairs(const Collider& collider);
+	void PinJointedBodies();
 	void WriteBack();
 	void CollectContacts();
 	[[nodiscard]] Collider* ResolveCollider(const btCollisionObject& object, int childIndex) const;

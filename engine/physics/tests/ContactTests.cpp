@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -163,7 +165,7 @@ TEST(Triggers, AThrowingCallbackIsLoggedAndTheStepsOtherEnterEventsStillArrive) 
 		EXPECT_EQ(wagon->Count("TriggerEnter"), 1);
 		EXPECT_EQ(wagon->Count("TriggerStay"), 2);
 	}
-	EXPECT_EQ(log.Count(LogType::Exception, "[Physics] trigger callback: enter of Wagon"), 3);
+	EXPECT_EQ(log.Count(LogType::Exception, "[Physics] trigger callback of Zone: enter of Wagon"), 3);
 }
 
 TEST(Collisions, TheRigidBodysObjectHearsContactsOfItsChildColliders) {
@@ -270,5 +272,48 @@ TEST(FixedJoints, HoldTheBodyToItsConnectedBodyUntilPulledApart) {
 
 	Object::Destroy(passenger.GetComponent<Rigidbody>());
 	loop.Step();
+}
+
+TEST(FixedJoints, ABodyJointedToAKinematicBodyPlacedByItsTransformRidesInItsPoseWithoutLag) {
+	Testing::TestLoop loop;
+	Rigidbody& wagon = *MakeBox("Wagon", {10, 0, 0}, {1, 1, 1}, BodyKind::Kinematic).attachedRigidbody();
+	BoxCollider& passenger = MakeBox("Passenger", {10, 0.8f, 0.3f}, {0.2f, 0.4f, 0.2f}, BodyKind::Dynamic);
+	passenger.sceneObject().AddComponent<FixedJoint>().SetConnectedBody(&wagon);
+	const Vector3 seat{0, 0.8f, 0.3f};
+	loop.Step();
+	float worst = 0.0f;
+	// Round a circle of radius 10 at 20 units a second, turned along it, as a wagon on a curved rail.
+	for (int step = 1; step <= 100; ++step) {
+		const float angle = 0.04f * static_cast<float>(step);
+		wagon.transform().SetPositionAndRotation({10 * std::cos(angle), 0, 10 * std::sin(angle)},
+		                                         Quaternion::Euler(0, -angle * 57.29578f, 0));
+		loop.Step();
+		const Vector3 expected = wagon.transform().TransformPoint(seat);
+		worst = std::max(worst, (passenger.transform().position() - expected).magnitude());
+	}
+	EXPECT_LT(worst, 1e-3f);
+	EXPECT_LT(Quaternion::Angle(passenger.transform().rotation(), wagon.transform().rotation()), 0.1f);
+}
+} // namespace Engine
+namespace Engine {
+TEST(FixedJoints, AHolderLetGoByItsMoverStartsAtRestAndThrowsItsRiderWithIt) {
+	Testing::TestLoop loop;
+	Rigidbody& wagon = *MakeBox("Wagon", {0, 0, 0}, {1, 1, 1}, BodyKind::Kinematic).attachedRigidbody();
+	BoxCollider& passenger = MakeBox("Passenger", {0, 0.8f, 0.3f}, {0.2f, 0.4f, 0.2f}, BodyKind::Dynamic);
+	passenger.sceneObject().AddComponent<FixedJoint>().SetConnectedBody(&wagon);
+	loop.Step(3);
+	// A quarter turn placed in one step: as a speed, 78 radians a second that were never the wagon's own.
+	wagon.transform().SetRotation(Quaternion::Euler(0, 90, 0));
+	loop.Step();
+	wagon.SetIsKinematic(false);
+	wagon.AddForce({0, 10, 0}, ForceMode::Impulse);
+	loop.Step();
+	// Two bodies of 1 kg held together share the impulse, less a step of gravity each; no spin of the placement
+	// jump is left (the rider sits off the middle, so the pair turns a little).
+	const Rigidbody& rider = *passenger.attachedRigidbody();
+	EXPECT_NEAR(wagon.velocity().y + rider.velocity().y, 10.0f - 2 * 9.81f * 0.02f, 0.05f);
+	EXPECT_NEAR(wagon.velocity().x + rider.velocity().x, 0.0f, 0.05f);
+	EXPECT_LT(wagon.angularVelocity().magnitude(), 5.0f);
+	EXPECT_LT(rider.angularVelocity().magnitude(), 5.0f);
 }
 } // namespace Engine

@@ -344,23 +344,44 @@ Tween Tweens::Color(const std::shared_ptr<Material>& material, const Engine::Col
 	return tween;
 }
 
-Tween Tweens::Jump(Transform& transform, const Vector3& end, float power, int count, float seconds) {
+namespace {
+// A straight move from the start to end with count hops of height power above it (along the axis's Y).
+Vector3 JumpPoint(const Vector3& start, const Vector3& end, const float power, const float hops, const float amount) {
+	const float t = std::clamp(amount, 0.0f, 1.0f);
+	const float hop = t * hops - std::floor(t * hops);
+	const float lift = t >= 1.0f ? 0.0f : power * 4.0f * hop * (1.0f - hop);
+	return start + (end - start) * amount + Vector3{0.0f, lift, 0.0f};
+}
+
+// The jump of the world position, or of the local one in the parent's coordinates.
+Tween JumpIn(Transform& transform, const Vector3& end, const float power, const int count, const float seconds,
+             const bool local) {
 	const Handle<Transform> handle(transform);
 	const float hops = static_cast<float>(std::max(count, 1));
 	return Custom<Vector3>(
 	    transform, seconds,
-	    [handle] {
+	    [handle, local] {
 		    const Transform* live = handle.Get();
-		    return live != nullptr ? live->position() : Vector3{};
+		    if (live == nullptr) {
+			    return Vector3{};
+		    }
+		    return local ? live->localPosition() : live->position();
 	    },
-	    [handle, end, power, hops](const Vector3& start, const float amount) {
+	    [handle, end, power, hops, local](const Vector3& start, const float amount) {
 		    if (Transform* live = handle.Get()) {
-			    const float t = std::clamp(amount, 0.0f, 1.0f);
-			    const float hop = t * hops - std::floor(t * hops);
-			    const float lift = t >= 1.0f ? 0.0f : power * 4.0f * hop * (1.0f - hop);
-			    live->SetPosition(start + (end - start) * amount + Vector3{0.0f, lift, 0.0f});
+			    const Vector3 point = JumpPoint(start, end, power, hops, amount);
+			    local ? live->SetLocalPosition(point) : live->SetPosition(point);
 		    }
 	    });
+}
+} // namespace
+
+Tween Tweens::Jump(Transform& transform, const Vector3& end, float power, int count, float seconds) {
+	return JumpIn(transform, end, power, count, seconds, false);
+}
+
+Tween Tweens::LocalJump(Transform& transform, const Vector3& end, float power, int count, float seconds) {
+	return JumpIn(transform, end, power, count, seconds, true);
 }
 
 Tween Tweens::PunchPosition(Transform& transform, const Vector3& punch, float seconds, int vibrato, float elasticity) {

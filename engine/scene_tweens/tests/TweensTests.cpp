@@ -170,6 +170,22 @@ TEST_F(SceneTweens, JumpsHopAboveTheLineAndPunchesReturnToTheStart) {
 	ExpectNear(punched.localScale(), {1, 1, 1}, TOLERANCE);
 }
 
+TEST_F(SceneTweens, LocalJumpsHopAlongTheParentsUpAndLeaveTheWorldOutOfIt) {
+	// A parent turned on its side and moved: the hop runs along its up, which is the world's -X.
+	Transform& parent = SceneObject::Create("Parent").transform();
+	parent.SetPosition({100, 0, 0});
+	parent.SetRotation(Quaternion::Euler(0, 0, 90));
+	m_Cube.SetParent(&parent, false);
+	m_Cube.SetLocalPosition({0, 0, 8});
+	Tweens::LocalJump(m_Cube, {0, 0, 0}, 3.0f, 1, 0.4f).SetEase(Ease::Linear);
+	m_Loop.Step(1);
+	ExpectNear(m_Cube.localPosition(), {0, 2.25f, 6}, TOLERANCE);
+	ExpectNear(m_Cube.position(), {100 - 2.25f, 0, 6}, TOLERANCE);
+	m_Loop.Step(3);
+	ExpectNear(m_Cube.localPosition(), {0, 0, 0}, TOLERANCE);
+	ExpectNear(m_Cube.position(), {100, 0, 0}, TOLERANCE);
+}
+
 TEST_F(SceneTweens, PathsPassThroughTheirWaypoints) {
 	Tweens::Path(m_Cube, {{10, 0, 0}, {10, 10, 0}}, 0.4f).SetEase(Ease::Linear);
 	m_Loop.Step(1);

@@ -7,6 +7,7 @@
 #include "game/brenk/ProceduralTypes.h"
 #include "game/brenk/SkinShopAndChestTypes.h"
 #include "game/brenk/TrackTypes.h"
+#include "game/brenk/TrainTypes.h"
 
 #include "engine/authoring/AuthoredUiTypes.h"
 
@@ -24,6 +25,7 @@ void RegisterAuthoredTypes() {
 	RegisterCameraAndRailTypes();
 	RegisterCurrencyAndRunOutTypes();
 	RegisterSkinShopAndChestTypes();
+	RegisterTrainTypes();
 	RegisterProceduralTypes();
 	RegisterTrackTypes();
 }

@@ -1,4 +1,5 @@
 #include "game/brenk/DoubleStationStackingBrick.h"
+#include "game/brenk/ObjectInstantiator.h"
 #include "game/brenk/StackingBrick.h"
 #include "game/brenk/StationBehaviour.h"
 
@@ -32,6 +33,10 @@ TEST(DoubleStationStackingBrick, TheSecondStationTakesItsShareButNeverNone) {
 		for (const char* name : {"First", "Second"}) {
 			Engine::SceneObject& station = Engine::SceneObject::Create(name);
 			station.transform().SetParent(&brick.transform(), false);
+			// One passenger spawner, which takes the whole count.
+			Engine::SceneObject& spawner = Engine::SceneObject::Create("Spawner");
+			spawner.transform().SetParent(&station.transform(), false);
+			spawner.AddComponent<Mirrowick::Brenk::ObjectInstantiator>();
 			station.AddComponent<StationBehaviour>();
 		}
 		DoubleStationStackingBrick& stacking = brick.AddComponent<DoubleStationStackingBrick>();

@@ -14,8 +14,10 @@ class PhysicsWorld;
 } // namespace Detail
 
 /// Holds the Rigidbody on its object where it is relative to connectedBody (or to the world when none), as of the
-/// step the connection is made. The two bodies do not collide with each other. A joint pulled harder than
-/// breakForce breaks and is destroyed. Without a Rigidbody on its object the joint does nothing.
+/// step the connection is made (a kinematic connectedBody as it stood before that step). A body held by a kinematic
+/// connectedBody is put in its held pose after every step, so it rides without lag however fast the holder is moved.
+/// The two bodies do not collide with each other. A joint pulled harder than breakForce breaks and is destroyed.
+/// Without a Rigidbody on its object the joint does nothing.
 class FixedJoint final : public Behaviour {
 public:
 	FixedJoint();

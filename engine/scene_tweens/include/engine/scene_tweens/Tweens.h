@@ -75,6 +75,8 @@ public:
 
 	/// Moves to end in a straight line while hopping count times, each hop power units above the line.
 	static Tween Jump(Transform& transform, const Vector3& end, float power, int count, float seconds);
+	/// As Jump, in the parent's coordinates: the local position moves to end and hops along the parent's up.
+	static Tween LocalJump(Transform& transform, const Vector3& end, float power, int count, float seconds);
 	/// Shakes the local position by punch and back, vibrato swings, each elasticity times the one before
 	/// (0 to 1); ends where it started.
 	static Tween PunchPosition(Transform& transform, const Vector3& punch, float seconds, int vibrato = 10,
