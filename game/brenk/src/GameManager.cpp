@@ -1,5 +1,7 @@
 #include "game/brenk/GameManager.h"
 
+#include "game/brenk/CharacterManager.h"
+
 #include "game/brenk/AudioEvents.h"
 #include "game/brenk/InterfaceManager.h"
 #include "game/brenk/LevelManager.h"
@@ -310,6 +312,8 @@ void GameManager::ForceIdleMovement(const bool value) {
 	if (Library* const library = Library::Instance()) {
 		library->ForceIdleMovement = value;
 	}
-	// TODO(#23): CharacterManager::ForceIdleMovement(value) once the train's character manager exists.
+	if (CharacterManager* const train = CharacterManager::Instance()) {
+		train->ForceIdleMovement(value);
+	}
 }
 } // namespace Mirrowick::Brenk

@@ -1,5 +1,8 @@
 #include "game/brenk/LevelManager.h"
 
+#include "game/brenk/CharacterManager.h"
+#include "game/brenk/WagonModel.h"
+
 #include "game/brenk/CameraManager.h"
 #include "game/brenk/Data.h"
 #include "game/brenk/GameManager.h"
@@ -119,9 +122,24 @@ void LevelManager::CreateLevel() {
 		Debug::LogWarningCat("[LEVEL MANAGER] No procedural creator; level ", m_Level, " replays a hand-made model");
 		BuildHandMadeLevel(library->m_Levels[static_cast<std::size_t>(index % handMade)]);
 	}
-	// TODO(#23): each active BezierPath under m_LevelInfo's LevelBuilder: CalculateEvenlySpacedPoints with
-	// CharacterManager::FirstWagon's follower m_PointSpace and m_BezierPathResolution, then
-	// CharacterManager::Initialization(), once the train's character manager exists.
+	PrepareTrain();
+}
+
+void LevelManager::PrepareTrain() {
+	CharacterManager* const train = CharacterManager::Instance();
+	const LevelInfo_Brenk* const info = m_LevelInfo.Get();
+	if (train == nullptr || info == nullptr) {
+		return;
+	}
+	const WagonModel* const first = train->FirstWagon();
+	const Tarvo::Bezier::PathFollower* const follower = first != nullptr ? first->PathFollower() : nullptr;
+	if (const auto* const builder = info->LevelBuilder.Get(); builder != nullptr && follower != nullptr) {
+		for (Tarvo::Bezier::BezierPath* path : builder->GetComponentsInChildren<Tarvo::Bezier::BezierPath>()) {
+			static_cast<void>(path->CalculateEvenlySpacedPoints(follower->PointSpace(),
+			                                                    static_cast<float>(follower->BezierPathResolution())));
+		}
+	}
+	train->Initialization();
 }
 
 void LevelManager::BuildHandMadeLevel(const std::string& model) {

@@ -1,5 +1,7 @@
 #include "game/brenk/ProceduralLevelCreator.h"
 
+#include "game/brenk/CharacterManager.h"
+
 #include "game/brenk/LevelInfo_Brenk.h"
 #include "game/brenk/LevelManager.h"
 #include "game/brenk/Library.h"
@@ -140,8 +142,10 @@ LevelInfo_Brenk* ProceduralLevelCreator::CreateNewLevel(Engine::Transform* paren
 	CheckAddKeyInLevel();
 	builder->PlaceBricks();
 	builder->BuildPath();
-	// TODO(#24): CharacterManager::Instance()->SetWagonsPaths(builder->Paths(), false) once the train's character
-	// manager exists, so every wagon of the level's train takes the chain.
+	// Every wagon of the level's train takes the chain.
+	if (CharacterManager* const train = CharacterManager::Instance()) {
+		train->SetWagonsPaths(builder->Paths(), false);
+	}
 	return InstantiatedLevel();
 }
 

@@ -82,6 +82,8 @@ protected:
 
 private:
 	Engine::Routine DelayedWin(float delay);
+	/// The level's paths sampled at the train's spacing, then the train set on them; nothing without a train.
+	void PrepareTrain();
 	/// Places a copy of the hand-made model under m_Parent at this object's position, unrotated.
 	void BuildHandMadeLevel(const std::string& model);
 

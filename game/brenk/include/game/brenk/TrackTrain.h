@@ -8,8 +8,7 @@
 
 #include "engine/core/Handle.h"
 
-// What the track pieces ask of the level's train. The train chain is not part of this build yet: until it is, there is
-// no train unless one is set.
+// What the track pieces ask of the level's train: the scene's character manager, unless another train is set.
 namespace Mirrowick::Brenk::TrackTrain {
 using PathList = Quennel::Programming::ProceduralGeneration::LevelBrick::PathList;
 

@@ -14,9 +14,8 @@ class MultiplierPart;
 class WagonModel;
 class WagonTrigger;
 
-/// What the run-out and the key pickup ask of the level's train and of its track triggers. Until the train's
-/// character manager and wagon trigger take it over, the installed link stands for them; with none installed there
-/// is no train and no trigger reports.
+/// What the run-out and the key pickup ask of the level's train and of its track triggers: the scene's character
+/// manager and the wagon triggers themselves, unless another link is installed.
 class TrainLink {
 public:
 	using PathList = std::vector<Engine::Handle<Tarvo::Bezier::BezierPath>>;
@@ -25,7 +24,7 @@ public:
 
 	virtual ~TrainLink() = default;
 
-	/// The installed link, else one without train.
+	/// The installed link, else the level's own train.
 	[[nodiscard]] static TrainLink& Current();
 	/// link becomes the current one (null: none) and the previous one is returned.
 	static TrainLink* Install(TrainLink* link);
