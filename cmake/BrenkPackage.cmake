@@ -98,10 +98,12 @@ function(brenk_add_header_checks target)
 	brenk_set_layer(${target}_header_checks ${layer} test)
 endfunction()
 
-# brenk_add_tests(DEPS <extra targets> [NAME suffix] [SOURCES files] [DEFINITIONS defs] [PRIVATE_SOURCE_ACCESS])
+# brenk_add_tests(DEPS <extra targets> [NAME suffix] [SOURCES files] [DEFINITIONS defs] [PRIVATE_SOURCE_ACCESS]
+#                 [NO_LEAK_CHECK])
 # Called from a package's tests/CMakeLists.txt; builds <package>_tests from every *.cpp there unless SOURCES is given.
+# NO_LEAK_CHECK turns the sanitizer build's leak check off for these tests only.
 function(brenk_add_tests)
-	cmake_parse_arguments(T "PRIVATE_SOURCE_ACCESS;NO_DEBUG" "NAME" "DEPS;SOURCES;LIBS" ${ARGN})
+	cmake_parse_arguments(T "PRIVATE_SOURCE_ACCESS;NO_DEBUG;NO_LEAK_CHECK" "NAME" "DEPS;SOURCES;LIBS" ${ARGN})
 	set(target ${BRENK_PACKAGE_TARGET}_tests)
 	if(T_NAME)
 		set(target ${BRENK_PACKAGE_TARGET}_${T_NAME})
@@ -125,8 +127,13 @@ function(brenk_add_tests)
 	endif()
 	get_property(layer TARGET ${BRENK_PACKAGE_TARGET} PROPERTY BRENK_LAYER)
 	brenk_set_layer(${target} ${layer} test)
+	set(leak_check)
+	if(T_NO_LEAK_CHECK AND BRENK_SANITIZE)
+		set(leak_check ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+	endif()
 	gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-		PROPERTIES ENVIRONMENT "BRENK_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+		PROPERTIES ENVIRONMENT "BRENK_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
+		${leak_check})
 endfunction()
 
 # brenk_add_benchmark(NAME name SOURCES files DEPS targets) builds <name>_bench into build/<dir>/bench/.
