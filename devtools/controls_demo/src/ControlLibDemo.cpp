@@ -8,16 +8,7 @@
 
 namespace Tarvo::Controls::Demo {
 std::string TwoDecimals(const float value) {
-	const Engine::Culture culture = Engine::Application::CurrentCulture();
-	std::string text = Widgets::FormatDecimals(value, 2, culture);
-	std::size_t separator = text.find(culture.DecimalSeparator);
-	if (separator == std::string::npos) {
-		separator = text.size();
-		text += culture.DecimalSeparator;
-	}
-	const std::size_t decimals = text.size() - separator - culture.DecimalSeparator.size();
-	text.append(2 - decimals, '0');
-	return text;
+	return Widgets::FormatFixedDecimals(value, 2, Engine::Application::CurrentCulture());
 }
 
 ControlLibDemo::ControlLibDemo(const ControlLibDemo& other)

@@ -7,9 +7,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -64,10 +62,7 @@ ControlsDemoScenes::InputRecorderParts ControlsDemoScenes::BuildInputRecorder() 
 	InputRecorderParts parts;
 	Engine::SceneObject& feedback = Engine::SceneObject::Create("PressFeedback");
 	feedback.SetActive(false);
-	const std::shared_ptr<Engine::Texture2D>& white = Engine::Texture2D::whiteTexture();
-	feedback.AddComponent<Engine::SpriteRenderer>().SetSprite(Engine::Sprite::Create(
-	    white, {0.0f, 0.0f, static_cast<float>(white->width()), static_cast<float>(white->height())}, {0.5f, 0.5f},
-	    static_cast<float>(white->width())));
+	feedback.AddComponent<Engine::SpriteRenderer>().SetSprite(WhiteSquare());
 	feedback.transform().SetLocalScale({40.0f, 40.0f, 1.0f});
 	parts.Template = &feedback;
 

@@ -15,9 +15,7 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -38,12 +36,6 @@ constexpr std::array<Engine::Color, 5> PAINTS{{{0.95f, 0.25f, 0.25f, 1.0f},
 // The drawing lies behind the spray, beyond the painting camera's far plane, so the trail never paints itself.
 constexpr float DRAWING_DEPTH = 5.0f;
 constexpr float PAINTING_FAR_PLANE = 12.0f;
-
-std::shared_ptr<Engine::Sprite> WhiteSquare() {
-	const std::shared_ptr<Engine::Texture2D>& white = Engine::Texture2D::whiteTexture();
-	const float side = static_cast<float>(white->width());
-	return Engine::Sprite::Create(white, {0.0f, 0.0f, side, static_cast<float>(white->height())}, {0.5f, 0.5f}, side);
-}
 
 // A camera that draws only the spray into the texture and never clears it, and the quad that shows the texture.
 std::shared_ptr<Engine::RenderTexture> Drawing(const Engine::Camera& main) {

@@ -14,11 +14,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "engine/render/Shader.h"
 #include "engine/ui/Button.h"
 
 #include <memory>
@@ -66,9 +64,7 @@ LevelBrick& MakeBrick(const BrickShape& shape, Engine::SceneObject* parent) {
 	slab.transform().SetLocalPosition(shape.End * 0.5f);
 	slab.AddComponent<Engine::MeshFilter>().SetMesh(
 	    Engine::PrimitiveMesh::Box({2.0f, 0.3f, std::max(2.0f, shape.End.magnitude())}));
-	auto material = std::make_shared<Engine::Material>(Engine::Shader::Find("Standard"));
-	material->SetColor(shape.Colour);
-	slab.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(material);
+	slab.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(Coloured(shape.Colour));
 	LevelBrick& brick = root.AddComponent<LevelBrick>();
 	brick.SetLevelBrickTypeIndex(static_cast<int>(shape.Type));
 	brick.SetEndBrickTransform(&end.transform());

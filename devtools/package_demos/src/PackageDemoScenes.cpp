@@ -13,12 +13,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "engine/render/Shader.h"
 
 #include <memory>
 #include <string>
@@ -55,9 +53,7 @@ PackageDemoScenes::ObjectPoolParts PackageDemoScenes::BuildObjectPool() {
 	Engine::SceneObject& cube = Engine::SceneObject::Create("Cube");
 	cube.SetActive(false);
 	cube.AddComponent<Engine::MeshFilter>().SetMesh(Engine::PrimitiveMesh::Box());
-	auto material = std::make_shared<Engine::Material>(Engine::Shader::Find("Standard"));
-	material->SetColor(ACCENT);
-	cube.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(material);
+	cube.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(Coloured(ACCENT));
 	ObjectPoolParts parts;
 	parts.Pool = &MakePool(cube, 8);
 	parts.Demo = &parts.Pool->sceneObject().AddComponent<Pooling::Demo::DEMO_ObjectPool>();

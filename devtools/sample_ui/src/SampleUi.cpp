@@ -3,6 +3,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -30,6 +34,18 @@ Engine::Camera& MakePixelCamera() {
 	camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
 	camera.SetBackgroundColor(BACKGROUND);
 	return camera;
+}
+
+std::shared_ptr<Engine::Material> Coloured(const Engine::Color& colour) {
+	auto material = std::make_shared<Engine::Material>(Engine::Shader::Find("Standard"));
+	material->SetColor(colour);
+	return material;
+}
+
+std::shared_ptr<Engine::Sprite> WhiteSquare() {
+	const std::shared_ptr<Engine::Texture2D>& white = Engine::Texture2D::whiteTexture();
+	const float side = static_cast<float>(white->width());
+	return Engine::Sprite::Create(white, {0.0f, 0.0f, side, static_cast<float>(white->height())}, {0.5f, 0.5f}, side);
 }
 
 Engine::SceneObject& MakeCanvas() {

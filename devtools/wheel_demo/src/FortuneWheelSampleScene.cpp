@@ -127,11 +127,11 @@ FortuneWheelSampleScene::Parts FortuneWheelSampleScene::Build() {
 	rays.SetRaycastTarget(false);
 	rays.SetEnabled(false);
 	rays.sceneObject().SetActive(false);
-	rays.sceneObject().AddComponent<FortuneWheelGodRays>();
+	FortuneWheelGodRays& godRays = rays.sceneObject().AddComponent<FortuneWheelGodRays>();
 
 	FortuneWheel& wheel = MakeWheel(canvas);
 	Tick& tick = MakeTick(canvas, wheel);
-	rays.sceneObject().GetComponent<FortuneWheelGodRays>()->m_FortuneWheel = &wheel;
+	godRays.m_FortuneWheel = &wheel;
 	parts.Wheel = &wheel;
 
 	Engine::SceneObject& screen = Engine::SceneObject::Create("Screen");

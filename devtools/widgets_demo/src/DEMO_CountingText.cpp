@@ -13,10 +13,8 @@
 namespace Tarvo::Widgets {
 std::string FormatOneDecimal(const float value) {
 	const Engine::Culture culture = Engine::Application::CurrentCulture();
-	std::string text = FormatDecimals(value, 1, culture);
-	if (text.find(culture.DecimalSeparator) == std::string::npos) {
-		text += culture.DecimalSeparator + "0";
-	}
+	std::string text = FormatFixedDecimals(value, 1, culture);
+	// "#.0": no integer digit below 1.
 	const std::size_t integer = text.front() == '-' ? 1 : 0;
 	if (text.compare(integer, 1 + culture.DecimalSeparator.size(), "0" + culture.DecimalSeparator) == 0) {
 		text.erase(integer, 1);

@@ -17,11 +17,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "engine/render/Shader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -68,12 +66,6 @@ void BuildCounting(Engine::Transform& canvas, WidgetsDemoScene::Parts& parts) {
 	parts.Go->onClick.AddListener([&demo] { demo.Go(); });
 	parts.Duration->onValueChanged.AddListener([&demo](const float value) { demo.SetDurationText(value); });
 	parts.Duration->SetValue(1.0f);
-}
-
-std::shared_ptr<Engine::Material> Coloured(const Engine::Color& colour) {
-	auto material = std::make_shared<Engine::Material>(Engine::Shader::Find("Standard"));
-	material->SetColor(colour);
-	return material;
 }
 
 void BuildMaterials(Engine::Transform& canvas, WidgetsDemoScene::Parts& parts) {

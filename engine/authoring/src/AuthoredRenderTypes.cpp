@@ -18,11 +18,6 @@
 
 namespace Engine {
 namespace {
-template <typename T> T& Ensure(SceneObject& object) {
-	T* const found = object.GetComponent<T>();
-	return found != nullptr ? *found : object.AddComponent<T>();
-}
-
 void ReadTargetSprite(const Json& json, Camera& camera) {
 	const std::string name = json.GetString("name");
 	const int width = std::max(1, json.GetInt("width", 256));
@@ -38,7 +33,7 @@ void ReadTargetSprite(const Json& json, Camera& camera) {
 }
 
 void ReadCamera(SceneObject& object, const Json& json) {
-	Camera& camera = Ensure<Camera>(object);
+	Camera& camera = AuthoredObjects::Ensure<Camera>(object);
 	camera.SetOrthographic(json.GetBool("orthographic", camera.orthographic()));
 	camera.SetOrthographicSize(json.GetFloat("orthographicSize", camera.orthographicSize()));
 	camera.SetFieldOfView(json.GetFloat("fieldOfView", camera.fieldOfView()));
@@ -54,7 +49,7 @@ void ReadCamera(SceneObject& object, const Json& json) {
 }
 
 void ReadMeshFilter(SceneObject& object, const Json& json) {
-	MeshFilter& filter = Ensure<MeshFilter>(object);
+	MeshFilter& filter = AuthoredObjects::Ensure<MeshFilter>(object);
 	if (json.Contains("primitive")) {
 		filter.SetSharedMesh(AuthoredRenderTypes::ReadPrimitive(json));
 	}
@@ -63,7 +58,7 @@ void ReadMeshFilter(SceneObject& object, const Json& json) {
 } // namespace
 
 void AuthoredRenderTypes::ReadMeshRenderer(SceneObject& object, const Json& json) {
-	MeshRenderer& renderer = Ensure<MeshRenderer>(object);
+	MeshRenderer& renderer = AuthoredObjects::Ensure<MeshRenderer>(object);
 	if (const auto color = AuthoredObjects::ReadColor(json.Find("color"))) {
 		auto material = std::make_shared<Material>(Shader::Find("Standard"));
 		material->SetColor(*color);

@@ -14,11 +14,6 @@
 
 namespace Engine {
 namespace {
-template <typename T> T& Ensure(SceneObject& object) {
-	T* const found = object.GetComponent<T>();
-	return found != nullptr ? *found : object.AddComponent<T>();
-}
-
 void ReadRectTransform(SceneObject& object, const Json& json) {
 	// Swapped in for the plain transform; the later fields then place it against its parent.
 	RectTransform& rect = RectTransform::Of(object.transform());
@@ -47,7 +42,7 @@ void ReadGraphic(const Json& json, Graphic& graphic) {
 }
 
 void ReadImage(SceneObject& object, const Json& json) {
-	Image& image = Ensure<Image>(object);
+	Image& image = AuthoredObjects::Ensure<Image>(object);
 	ReadGraphic(json, image);
 	if (const Json* const sprite = json.Find("sprite")) {
 		image.SetSprite(sprite->AsString());
@@ -57,7 +52,7 @@ void ReadImage(SceneObject& object, const Json& json) {
 }
 
 void ReadText(SceneObject& object, const Json& json) {
-	Text& text = Ensure<Text>(object);
+	Text& text = AuthoredObjects::Ensure<Text>(object);
 	ReadGraphic(json, text);
 	if (const Json* const value = json.Find("text")) {
 		text.SetText(value->AsString());
@@ -69,20 +64,20 @@ void ReadText(SceneObject& object, const Json& json) {
 }
 
 void ReadCanvas(SceneObject& object, const Json& json) {
-	Canvas& canvas = Ensure<Canvas>(object);
+	Canvas& canvas = AuthoredObjects::Ensure<Canvas>(object);
 	canvas.SetSortingOrder(json.GetInt("sortingOrder", canvas.sortingOrder()));
 	canvas.SetScaleFactor(json.GetFloat("scaleFactor", canvas.scaleFactor()));
 }
 
 void ReadGroup(SceneObject& object, const Json& json) {
-	UIGroup& group = Ensure<UIGroup>(object);
+	UIGroup& group = AuthoredObjects::Ensure<UIGroup>(object);
 	group.SetAlpha(json.GetFloat("alpha", group.alpha()));
 	group.SetInteractable(json.GetBool("interactable", group.interactable()));
 	group.SetBlocksRaycasts(json.GetBool("blocksRaycasts", group.blocksRaycasts()));
 }
 
 void ReadButton(SceneObject& object, const Json& json) {
-	Button& button = Ensure<Button>(object);
+	Button& button = AuthoredObjects::Ensure<Button>(object);
 	button.SetInteractable(json.GetBool("interactable", button.interactable()));
 }
 } // namespace

@@ -18,7 +18,7 @@ void ScheduledCalls::Schedule(Behaviour& owner, const float delay, std::function
 	const Clock& clock = GetClock();
 	const double wait = std::isfinite(delay) ? std::max(0.0, static_cast<double>(delay)) : 0.0;
 	m_Pending.push_back(
-	    Pending{Handle<Behaviour>(&owner), clock.Time + wait, clock.FrameCount, m_NextOrder++, std::move(call), false});
+	    Pending{Handle<Behaviour>(&owner), clock.Time + wait, clock.FrameCount, std::move(call), false});
 }
 
 void ScheduledCalls::CancelAll(const Behaviour& owner) {
@@ -57,6 +57,5 @@ void ScheduledCalls::RunDue() {
 void ScheduledCalls::Reset() {
 	m_Pending.clear();
 	m_Running.clear();
-	m_NextOrder = 0;
 }
 } // namespace Engine::Detail

@@ -27,7 +27,6 @@ private:
 		Handle<Behaviour> Owner;
 		double DueAt = 0.0;
 		int ScheduledFrame = 0;
-		std::uint64_t Order = 0;
 		std::function<void()> Call;
 		bool Cancelled = false;
 	};
@@ -35,6 +34,5 @@ private:
 	std::vector<Pending> m_Pending;
 	// The calls being run: a call may cancel the rest of its owner's.
 	std::vector<Pending> m_Running;
-	std::uint64_t m_NextOrder = 0;
 };
 } // namespace Engine::Detail

@@ -25,13 +25,9 @@
 
 namespace Mirrowick::Brenk {
 namespace {
+using Engine::AuthoredObjects;
 using Engine::Json;
 using Engine::SceneObject;
-
-template <typename T> T& Ensure(SceneObject& object) {
-	T* const existing = object.GetComponent<T>();
-	return existing != nullptr ? *existing : object.AddComponent<T>();
-}
 
 void ReadColor(const Json& json, const std::string_view key, Engine::Color& color) {
 	const Json* const value = json.Find(key);
@@ -104,14 +100,13 @@ void ReadAnimatorParameters(const Json& json, Engine::Animator& animator) {
 } // namespace
 
 void RegisterEngineComponentReaders() {
-	using Engine::AuthoredObjects;
 	// The engine's renderer reader plus the game's named materials.
 	AuthoredObjects::RegisterReader("MeshRenderer", [](SceneObject& object, const Json& json) {
 		Engine::AuthoredRenderTypes::ReadMeshRenderer(object, json);
-		ReadMaterials(json, Ensure<Engine::MeshRenderer>(object));
+		ReadMaterials(json, AuthoredObjects::Ensure<Engine::MeshRenderer>(object));
 	});
 	AuthoredObjects::RegisterReader("BoxCollider", [](SceneObject& object, const Json& json) {
-		Engine::BoxCollider& collider = Ensure<Engine::BoxCollider>(object);
+		Engine::BoxCollider& collider = AuthoredObjects::Ensure<Engine::BoxCollider>(object);
 		Engine::Vector3 center = collider.center();
 		Engine::Vector3 size = collider.size();
 		AuthoredFields::ReadVector3(json, "center", center);
@@ -121,7 +116,7 @@ void RegisterEngineComponentReaders() {
 		ReadCollider(json, collider);
 	});
 	AuthoredObjects::RegisterReader("SphereCollider", [](SceneObject& object, const Json& json) {
-		Engine::SphereCollider& collider = Ensure<Engine::SphereCollider>(object);
+		Engine::SphereCollider& collider = AuthoredObjects::Ensure<Engine::SphereCollider>(object);
 		Engine::Vector3 center = collider.center();
 		AuthoredFields::ReadVector3(json, "center", center);
 		collider.SetCenter(center);
@@ -129,18 +124,19 @@ void RegisterEngineComponentReaders() {
 		ReadCollider(json, collider);
 	});
 	AuthoredObjects::RegisterReader("Rigidbody", [](SceneObject& object, const Json& json) {
-		Engine::Rigidbody& body = Ensure<Engine::Rigidbody>(object);
+		Engine::Rigidbody& body = AuthoredObjects::Ensure<Engine::Rigidbody>(object);
 		body.SetIsKinematic(json.GetBool("isKinematic", body.isKinematic()));
 		body.SetUseGravity(json.GetBool("useGravity", body.useGravity()));
 		body.SetMass(json.GetFloat("mass", body.mass()));
 	});
-	AuthoredObjects::RegisterReader(
-	    "FixedJoint", [](SceneObject& object, const Json&) { static_cast<void>(Ensure<Engine::FixedJoint>(object)); });
+	AuthoredObjects::RegisterReader("FixedJoint", [](SceneObject& object, const Json&) {
+		static_cast<void>(AuthoredObjects::Ensure<Engine::FixedJoint>(object));
+	});
 	AuthoredObjects::RegisterReader("ParticleSystem", [](SceneObject& object, const Json& json) {
-		ReadParticles(json, Ensure<Engine::ParticleSystem>(object));
+		ReadParticles(json, AuthoredObjects::Ensure<Engine::ParticleSystem>(object));
 	});
 	AuthoredObjects::RegisterReader("Animator", [](SceneObject& object, const Json& json) {
-		ReadAnimatorParameters(json, Ensure<Engine::Animator>(object));
+		ReadAnimatorParameters(json, AuthoredObjects::Ensure<Engine::Animator>(object));
 	});
 }
 } // namespace Mirrowick::Brenk

@@ -1,5 +1,7 @@
 #include "game/brenk/Library.h"
 
+#include "AuthoredFields.h"
+
 #include "game/brenk/Data.h"
 #include "game/brenk/MaterialAsset.h"
 
@@ -13,17 +15,9 @@
 
 namespace Mirrowick::Brenk {
 namespace {
-Engine::Vector2 ReadVector2(const Engine::Json& json, const std::string_view key, const Engine::Vector2 current) {
-	const Engine::Json* const value = json.Find(key);
-	if (value == nullptr || !value->IsArray() || value->Size() != 2) {
-		return current;
-	}
-	return {(*value)[0].AsFloat(current.x), (*value)[1].AsFloat(current.y)};
-}
-
-void ReadFloat(const Engine::Json& json, const std::string_view key, float& value) {
-	value = json.GetFloat(key, value);
-}
+using AuthoredFields::ReadFloat;
+using AuthoredFields::ReadInt;
+using AuthoredFields::ReadVector2;
 
 // A present list replaces the names; a missing one keeps them.
 void ReadNames(const Engine::Json& json, const std::string_view key, std::vector<std::string>& names) {
@@ -33,10 +27,6 @@ void ReadNames(const Engine::Json& json, const std::string_view key, std::vector
 			names.push_back(name.AsString());
 		}
 	}
-}
-
-void ReadInt(const Engine::Json& json, const std::string_view key, int32_t& value) {
-	value = json.GetInt(key, value);
 }
 
 // Each element names a skin resource; one that does not load is left out, so ids stay those of the authored order
@@ -79,8 +69,8 @@ const Skin* SkinAt(const std::vector<const Skin*>& skins, const int32_t id, cons
 void Library::FromJson(const Engine::Json& json, Library& library) {
 	ReadNames(json, "m_Levels", library.m_Levels);
 	ReadFloat(json, "m_AngleValueMax", library.m_AngleValueMax);
-	library.MinMaxForwardSpeed = ReadVector2(json, "MinMaxForwardSpeed", library.MinMaxForwardSpeed);
-	library.MinMaxEffectSpeed = ReadVector2(json, "MinMaxEffectSpeed", library.MinMaxEffectSpeed);
+	ReadVector2(json, "MinMaxForwardSpeed", library.MinMaxForwardSpeed);
+	ReadVector2(json, "MinMaxEffectSpeed", library.MinMaxEffectSpeed);
 	library.m_CameraWithFirstWagon = json.GetBool("m_CameraWithFirstWagon", library.m_CameraWithFirstWagon);
 	ReadInt(json, "WagonDetectionIndex", library.WagonDetectionIndex);
 	ReadFloat(json, "SpeedMultiplier", library.SpeedMultiplier);

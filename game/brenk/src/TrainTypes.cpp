@@ -18,21 +18,10 @@
 #include "engine/resources/AuthoredObjects.h"
 
 namespace Mirrowick::Brenk {
-namespace {
-// The controller has no authored field.
-struct CharacterControllerFields {
-	static void FromJson(const Engine::Json& /*json*/, CharacterController& /*component*/) {}
-};
-} // namespace
-
 void RegisterTrainTypes() {
 	using Engine::AuthoredObjects;
 	AuthoredObjects::RegisterComponent<CharacterManager>("CharacterManager");
-	AuthoredObjects::RegisterReader("CharacterController", [](Engine::SceneObject& object, const Engine::Json& json) {
-		CharacterController* controller = object.GetComponent<CharacterController>();
-		CharacterControllerFields::FromJson(json, controller != nullptr ? *controller
-		                                                                : object.AddComponent<CharacterController>());
-	});
+	AuthoredObjects::RegisterComponent<CharacterController>("CharacterController");
 	AuthoredObjects::RegisterComponent<WagonModel>("WagonModel");
 	AuthoredObjects::RegisterComponent<WagonView>("WagonView");
 	AuthoredObjects::RegisterComponent<WagonPhysicsTrigger>("WagonPhysicsTrigger");

@@ -23,9 +23,9 @@ bool CarryOne(std::string& digits) {
 	digits.insert(digits.begin(), '1');
 	return true;
 }
-} // namespace
 
-std::string FormatDecimals(const double value, const int decimalCount, const Engine::Culture& culture) {
+// keepZeros: the fraction keeps all its decimals ("0.00"), else trailing zeros and a bare separator go ("0.##").
+std::string Format(const double value, const int decimalCount, const Engine::Culture& culture, const bool keepZeros) {
 	if (!std::isfinite(value)) {
 		return std::isnan(value) ? "NaN" : (value > 0.0 ? "Infinity" : "-Infinity");
 	}
@@ -59,17 +59,27 @@ std::string FormatDecimals(const double value, const int decimalCount, const Eng
 	}
 	std::string integerPart = digits.substr(0, static_cast<std::size_t>(integerDigits));
 	std::string fraction = digits.substr(static_cast<std::size_t>(integerDigits));
-	while (!fraction.empty() && fraction.back() == '0') {
+	const bool fractionIsZero = fraction.find_first_not_of('0') == std::string::npos;
+	while (!keepZeros && !fraction.empty() && fraction.back() == '0') {
 		fraction.pop_back();
 	}
 	const std::size_t firstNonZero = integerPart.find_first_not_of('0');
 	integerPart = firstNonZero == std::string::npos ? "0" : integerPart.substr(firstNonZero);
-	const bool isZero = integerPart == "0" && fraction.empty();
+	const bool isZero = integerPart == "0" && fractionIsZero;
 	std::string text = (value < 0.0 && !isZero) ? "-" : "";
 	text += integerPart;
 	if (!fraction.empty()) {
 		text += culture.DecimalSeparator + fraction;
 	}
 	return text;
+}
+} // namespace
+
+std::string FormatDecimals(const double value, const int decimalCount, const Engine::Culture& culture) {
+	return Format(value, decimalCount, culture, false);
+}
+
+std::string FormatFixedDecimals(const double value, const int decimalCount, const Engine::Culture& culture) {
+	return Format(value, decimalCount, culture, true);
 }
 } // namespace Tarvo::Widgets

@@ -3,12 +3,15 @@
 #include "engine/math/Color.h"
 #include "engine/ui/RectPlacement.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace Engine {
 class Button;
 class Camera;
+class Material;
+class Sprite;
 class Image;
 class SceneObject;
 class Slider;
@@ -34,6 +37,10 @@ inline constexpr Engine::Color LIGHT_INK{0.95f, 0.95f, 0.97f, 1.0f};
 /// The main camera, orthographic over the screen's pixels: a screen point at depth 0 lands on the plane z = 0 at
 /// the same x and y.
 Engine::Camera& MakePixelCamera();
+/// A Standard material of that colour, new at each call.
+[[nodiscard]] std::shared_ptr<Engine::Material> Coloured(const Engine::Color& colour);
+/// The engine's white texture as a one-unit sprite, pivot at its centre.
+[[nodiscard]] std::shared_ptr<Engine::Sprite> WhiteSquare();
 /// A canvas the size of the screen, with an event system.
 Engine::SceneObject& MakeCanvas();
 Engine::Text& Label(Engine::Transform& parent, const std::string& name, const Engine::RectPlacement& placement,

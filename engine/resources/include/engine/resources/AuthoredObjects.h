@@ -21,12 +21,15 @@ public:
 	/// Reads one component entry into the object: adds the component, or reads into the one already there.
 	using Reader = std::function<void(SceneObject&, const Json&)>;
 
+	/// The object's T, added when it has none: what a reader reads into.
+	template <typename T> static T& Ensure(SceneObject& object) {
+		T* const component = object.GetComponent<T>();
+		return component != nullptr ? *component : object.AddComponent<T>();
+	}
 	/// Registers T under typeName; T reads its authored fields with `static void FromJson(const Json&, T&)`.
 	template <typename T> static void RegisterComponent(std::string typeName) {
-		RegisterReader(std::move(typeName), [](SceneObject& object, const Json& json) {
-			T* component = object.GetComponent<T>();
-			T::FromJson(json, component != nullptr ? *component : object.AddComponent<T>());
-		});
+		RegisterReader(std::move(typeName),
+		               [](SceneObject& object, const Json& json) { T::FromJson(json, Ensure<T>(object)); });
 	}
 	/// Registers reader under typeName, replacing an earlier one.
 	static void RegisterReader(std::string typeName, Reader reader);

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentSubscription.h"
 #include "engine/core/Event.h"
+#include "engine/json/Json.h"
 #include "engine/math/Vector2.h"
 
 #include <memory>
@@ -17,6 +18,9 @@ public:
 	Engine::Event<CharacterController, Engine::Vector2> OnMove;
 	/// The screen position where the finger was lifted, in pixels.
 	Engine::Event<CharacterController, Engine::Vector2> OnRelease;
+
+	/// The controller has no authored field.
+	static void FromJson(const Engine::Json& /*json*/, CharacterController& /*controller*/) {}
 
 	void StateManager_OnStateChange(Quennel::GameTemplate::State state);
 

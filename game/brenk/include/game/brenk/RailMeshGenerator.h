@@ -46,8 +46,6 @@ public:
 
 	[[nodiscard]] const std::string& MeshName() const { return m_MeshName; }
 	[[nodiscard]] Engine::MeshFilter* MeshFilter() const { return m_MeshFilter.Get(); }
-	[[nodiscard]] const std::shared_ptr<Engine::Mesh>& AssetMesh() const { return m_AssetMesh; }
-	void SetAssetMesh(std::shared_ptr<Engine::Mesh> mesh) { m_AssetMesh = std::move(mesh); }
 	[[nodiscard]] const std::vector<Engine::Vector3>& Positions() const { return m_Positions; }
 	[[nodiscard]] const std::vector<Engine::Vector3>& Normals() const { return m_Normals; }
 	[[nodiscard]] const std::vector<int32_t>& Triangles1() const { return m_Triangles1; }
@@ -80,7 +78,6 @@ private:
 	                       const Engine::Vector3& right, const Engine::Vector3& up, float radius);
 	void ResolveAuthoredReferences();
 
-	std::shared_ptr<Engine::Mesh> m_AssetMesh;
 	std::shared_ptr<Engine::Mesh> m_Mesh;
 	std::vector<Engine::Vector3> m_Positions;
 	std::vector<Engine::Vector3> m_Normals;

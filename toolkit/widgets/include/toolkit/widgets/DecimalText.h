@@ -9,4 +9,6 @@ namespace Tarvo::Widgets {
 /// away from zero on its shortest decimal form (15 significant digits), trailing zeros and a bare separator dropped:
 /// the "0.##" form of the culture.
 [[nodiscard]] std::string FormatDecimals(double value, int decimalCount, const Engine::Culture& culture);
+/// The same rounding with exactly decimalCount decimals, trailing zeros kept: the "0.00" form of the culture.
+[[nodiscard]] std::string FormatFixedDecimals(double value, int decimalCount, const Engine::Culture& culture);
 } // namespace Tarvo::Widgets
