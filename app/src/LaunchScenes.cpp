@@ -12,6 +12,7 @@
 #include "devtools/graffiti_demo/GraffitiDemoScene.h"
 #include "devtools/level_builder_demo/LevelBuilderDemoScene.h"
 #include "devtools/package_demos/PackageDemoScenes.h"
+#include "devtools/shop_demo/ShopSampleScene.h"
 #include "devtools/wheel_demo/FortuneWheelSampleScene.h"
 #include "devtools/widgets_demo/WidgetsDemoScene.h"
 
@@ -40,5 +41,6 @@ void LaunchScenes::Register() {
 	Tarvo::Audio::Demo::AudioDemoScene::Register();
 	Tarvo::Samples::PackageDemoScenes::Register();
 	Tarvo::LevelBuilder::Demo::LevelBuilderDemoScene::Register();
+	Tarvo::Shop::Demo::ShopSampleScene::Register();
 }
 } // namespace Brenk::App
