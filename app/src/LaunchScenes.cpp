@@ -12,6 +12,7 @@
 #include "devtools/graffiti_demo/GraffitiDemoScene.h"
 #include "devtools/level_builder_demo/LevelBuilderDemoScene.h"
 #include "devtools/package_demos/PackageDemoScenes.h"
+#include "devtools/sample_game_demo/SampleGameScenes.h"
 #include "devtools/shop_demo/ShopSampleScene.h"
 #include "devtools/wheel_demo/FortuneWheelSampleScene.h"
 #include "devtools/widgets_demo/WidgetsDemoScene.h"
@@ -41,6 +42,7 @@ void LaunchScenes::Register() {
 	Tarvo::Audio::Demo::AudioDemoScene::Register();
 	Tarvo::Samples::PackageDemoScenes::Register();
 	Tarvo::LevelBuilder::Demo::LevelBuilderDemoScene::Register();
+	Quennel::GameTemplate::Snippets::Demo::SampleGameScenes::Register();
 	Tarvo::Shop::Demo::ShopSampleScene::Register();
 }
 } // namespace Brenk::App
