@@ -13,6 +13,7 @@
 #include "devtools/level_builder_demo/LevelBuilderDemoScene.h"
 #include "devtools/package_demos/PackageDemoScenes.h"
 #include "devtools/sample_game_demo/SampleGameScenes.h"
+#include "devtools/shop_demo/ShopSampleScene.h"
 #include "devtools/wheel_demo/FortuneWheelSampleScene.h"
 #include "devtools/widgets_demo/WidgetsDemoScene.h"
 
@@ -42,5 +43,6 @@ void LaunchScenes::Register() {
 	Tarvo::Samples::PackageDemoScenes::Register();
 	Tarvo::LevelBuilder::Demo::LevelBuilderDemoScene::Register();
 	Quennel::GameTemplate::Snippets::Demo::SampleGameScenes::Register();
+	Tarvo::Shop::Demo::ShopSampleScene::Register();
 }
 } // namespace Brenk::App
