@@ -9,9 +9,11 @@
 #include "devtools/audio_demo/AudioDemoScene.h"
 #include "devtools/cheat_menu/CheatsInstall.h"
 #include "devtools/controls_demo/ControlsDemoScenes.h"
+#include "devtools/creator_demo/LevelCreatorDemoScene.h"
 #include "devtools/graffiti_demo/GraffitiDemoScene.h"
 #include "devtools/level_builder_demo/LevelBuilderDemoScene.h"
 #include "devtools/package_demos/PackageDemoScenes.h"
+#include "devtools/runner_demo/RunnerDemoScene.h"
 #include "devtools/wheel_demo/FortuneWheelSampleScene.h"
 #include "devtools/widgets_demo/WidgetsDemoScene.h"
 
@@ -40,5 +42,7 @@ void LaunchScenes::Register() {
 	Tarvo::Audio::Demo::AudioDemoScene::Register();
 	Tarvo::Samples::PackageDemoScenes::Register();
 	Tarvo::LevelBuilder::Demo::LevelBuilderDemoScene::Register();
+	Quennel::Demos::LevelCreatorDemoScene::Register();
+	Quennel::RunnerTemplate::RunnerDemoScene::Register();
 }
 } // namespace Brenk::App

@@ -2,6 +2,7 @@
 
 #include "game_template/core/BaseGameManager.h"
 #include "game_template/core/GameType.h"
+#include "game_template/core/ILevelGameManager.h"
 #include "game_template/core/State.h"
 
 #include "game_template/save_system/LevelBasedData.h"
@@ -25,7 +26,7 @@ void LogLevelEnd(const SaveSystem::LevelBasedData* data, bool success);
 /// overridable operations, the record (T2) is saved on pause, resume and quit.
 template <typename T1, typename T2>
 requires std::derived_from<T2, SaveSystem::LevelBasedData>
-class LevelBasedGameManager : public BaseGameManager<T1, T2> {
+class LevelBasedGameManager : public BaseGameManager<T1, T2>, public ILevelGameManager {
 public:
 	/// The current record as T2: a view of the one Save holds, so it never outlives it; nullptr before a Load.
 	[[nodiscard]] T2* data() const { return SaveSystem::BaseData::GetInstance<T2>(); }
@@ -43,9 +44,9 @@ public:
 	virtual void InLose() {}
 	virtual void InSettings() {}
 	/// Sends "level_success" with the record's level, no score and no progression phase.
-	virtual void Win() { Detail::LogLevelEnd(data(), true); }
+	void Win() override { Detail::LogLevelEnd(data(), true); }
 	/// Sends "level_fail" with the record's level, no score and no progression phase.
-	virtual void Lose() { Detail::LogLevelEnd(data(), false); }
+	void Lose() override { Detail::LogLevelEnd(data(), false); }
 
 	/// Raised by the concrete managers' Win after the level counter was raised.
 	Engine::Event<LevelBasedGameManager> onWin;

@@ -1,0 +1,218 @@
+#include "devtools/runner_demo/RunnerDemoScene.h"
+
+#include "RunnerDemoGame.h"
+
+#include "game_template/runner/CoinBehaviour.h"
+#include "game_template/runner/FinishLineBehaviour.h"
+#include "game_template/runner/PathBuilder.h"
+#include "game_template/runner/RunnerBehaviour.h"
+
+#include "game_template/coin_widgets/CoinInstantiator.h"
+#include "game_template/coin_widgets/CoinText.h"
+#include "game_template/core/StateManager.h"
+
+#include "devtools/sample_ui/SampleUi.h"
+
+#include "toolkit/bezier/BezierPath.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <vector>
+
+namespace Quennel::RunnerTemplate {
+using namespace Tarvo::Samples::SampleUi;
+using Engine::Color;
+using Engine::Vector3;
+
+namespace {
+const Color GOLD{0.98f, 0.8f, 0.2f, 1.0f};
+const Color ROAD{0.35f, 0.36f, 0.4f, 1.0f};
+// The track: three pieces the path builder joins, a bend between two straights.
+const std::vector<std::vector<Vector3>> PIECES{{{0, 0, 0}, {0, 0, 7}, {0, 0, 13}, {0, 0, 20}},
+                                               {{0, 0, 20}, {0, 0, 27}, {8, 0, 33}, {8, 0, 40}},
+                                               {{8, 0, 40}, {8, 0, 47}, {8, 0, 53}, {8, 0, 62}}};
+
+Engine::SceneObject& Child(const std::string& name, Engine::Transform& parent) {
+	Engine::SceneObject& child = Engine::SceneObject::Create(name);
+	child.transform().SetParent(&parent, false);
+	return child;
+}
+
+Engine::SceneObject& Shape(Engine::Transform& parent, const std::string& name, std::shared_ptr<Engine::Mesh> mesh,
+                           const Color& colour) {
+	Engine::SceneObject& shape = Child(name, parent);
+	shape.AddComponent<Engine::MeshFilter>().SetMesh(std::move(mesh));
+	shape.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(Coloured(colour));
+	return shape;
+}
+
+Tarvo::Bezier::BezierPath& JoinedPath() {
+	Engine::SceneObject& root = Engine::SceneObject::Create("Track");
+	PathBuilder& builder = root.AddComponent<PathBuilder>();
+	builder.m_BuiltPath = &root.AddComponent<Tarvo::Bezier::BezierPath>();
+	for (std::size_t i = 0; i < PIECES.size(); ++i) {
+		Tarvo::Bezier::BezierPath& piece =
+		    Child("Piece" + std::to_string(i), root.transform()).AddComponent<Tarvo::Bezier::BezierPath>();
+		piece.Curve().Points() = PIECES[i];
+		piece.Curve().SetNormals({Vector3::up, Vector3::up});
+	}
+	builder.GetEveryChildrenPaths();
+	builder.BuildPath();
+	Tarvo::Bezier::BezierPath& path = *builder.m_BuiltPath.Get();
+	Engine::LineRenderer& road = root.AddComponent<Engine::LineRenderer>();
+	std::vector<Vector3> points = path.Curve().CalculateEvenlySpacedPoints(0.5f, 10.0f);
+	for (Vector3& point : points) {
+		point.y = 0.02f;
+	}
+	road.SetPositions(std::move(points));
+	road.SetWidthMultiplier(5.0f);
+	road.SetStartColor(ROAD);
+	road.SetEndColor(ROAD);
+	return path;
+}
+
+RunnerBehaviour& Runner(Tarvo::Bezier::BezierPath& path) {
+	Engine::SceneObject& object = Engine::SceneObject::Create("Runner");
+	Engine::SceneObject& pawn = Shape(object.transform(), "Pawn", Engine::PrimitiveMesh::Capsule(0.4f, 1.6f), GOLD);
+	pawn.transform().SetLocalPosition({0.0f, 0.8f, 0.0f});
+	pawn.AddComponent<Engine::BoxCollider>().SetSize({0.8f, 1.6f, 0.8f});
+	pawn.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
+	Engine::Animator& animator = pawn.AddComponent<Engine::Animator>();
+	animator.AddParameter({"Speed"});
+	Engine::SceneObject& camera = Child("Main Camera", object.transform());
+	camera.transform().SetLocalPosition({0.0f, 6.0f, -8.0f});
+	camera.transform().SetLocalEulerAngles({26.0f, 0.0f, 0.0f});
+	Engine::Camera& lens = camera.AddComponent<Engine::Camera>();
+	lens.SetClearFlags(Engine::CameraClearFlags::SolidColor);
+	lens.SetBackgroundColor({0.55f, 0.75f, 0.92f, 1.0f});
+
+	RunnerBehaviour& runner = object.AddComponent<RunnerBehaviour>();
+	runner.SetControlType(ControlType::TRANSLATION_CONTROL);
+	runner.SetSpeed(8.0f);
+	runner.SetPath(&path);
+	runner.SetTranslationClampedValue({-2.0f, 2.0f});
+	runner.SetRunnerPawn(&pawn.transform());
+	runner.SetAnimator(&animator);
+	return runner;
+}
+
+void Coin(const Vector3& at) {
+	Engine::SceneObject& object = Engine::SceneObject::Create("Coin");
+	object.transform().SetPosition(at + Vector3(0.0f, 0.8f, 0.0f));
+	Engine::BoxCollider& zone = object.AddComponent<Engine::BoxCollider>();
+	zone.SetSize({1.0f, 1.6f, 1.0f});
+	zone.SetIsTrigger(true);
+	Engine::SceneObject& mesh = Shape(object.transform(), "Mesh", Engine::PrimitiveMesh::Cylinder(0.45f, 0.12f), GOLD);
+	mesh.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+	Engine::ParticleSystem& sparkles = Child("Sparkles", object.transform()).AddComponent<Engine::ParticleSystem>();
+	sparkles.main().playOnAwake = false;
+	sparkles.main().loop = false;
+	sparkles.main().duration = 0.3f;
+	sparkles.main().rateOverTime = 40.0f;
+	sparkles.main().startLifetime = 0.6f;
+	sparkles.main().startSize = 0.25f;
+	sparkles.main().startColor = GOLD;
+	CoinBehaviour& coin = object.AddComponent<CoinBehaviour>();
+	coin.m_Mesh = &mesh;
+	coin.m_DestroyParticle = &sparkles;
+	coin.m_CoinValue = 5;
+}
+
+/// Coins every 6 units from 8 on, alternately left and right of the track.
+void Coins(const Tarvo::Bezier::BezierPath& path) {
+	const std::vector<Vector3> points = path.Curve().CalculateEvenlySpacedPoints(0.5f, 10.0f);
+	float side = -1.5f;
+	for (std::size_t i = 16; i + 1 < points.size() - 8; i += 12) {
+		const Vector3 right = Vector3::Cross(Vector3::up, points[i + 1] - points[i]).normalized();
+		Coin(points[i] + right * side);
+		side = -side;
+	}
+}
+
+void FinishLine(const Vector3& at) {
+	Engine::SceneObject& line = Engine::SceneObject::Create("FinishLine");
+	line.transform().SetPosition(at);
+	Engine::BoxCollider& zone = line.AddComponent<Engine::BoxCollider>();
+	zone.SetSize({6.0f, 4.0f, 1.0f});
+	zone.SetIsTrigger(true);
+	Shape(line.transform(), "Banner", Engine::PrimitiveMesh::Box({5.6f, 0.4f, 0.4f}), Color::white)
+	    .transform()
+	    .SetLocalPosition({0.0f, 3.0f, 0.0f});
+	for (const float x : {-2.8f, 2.8f}) {
+		Shape(line.transform(), "Post", Engine::PrimitiveMesh::Box({0.3f, 3.0f, 0.3f}), Color::white)
+		    .transform()
+		    .SetLocalPosition({x, 1.5f, 0.0f});
+	}
+	Engine::SceneObject& confetti = Child("FX_Confettis", line.transform());
+	confetti.transform().SetLocalPosition({0.0f, 3.0f, 0.0f});
+	confetti.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+	Engine::ParticleSystem& burst = confetti.AddComponent<Engine::ParticleSystem>();
+	burst.main().rateOverTime = 80.0f;
+	burst.main().startLifetime = 1.5f;
+	burst.main().startSize = 0.3f;
+	burst.main().gravityModifier = 0.4f;
+	burst.main().shapeAngle = 50.0f;
+	burst.main().startColor = {0.95f, 0.35f, 0.6f, 1.0f};
+	confetti.SetActive(false);
+	line.AddComponent<FinishLineBehaviour>().FX_Confettis = &confetti;
+}
+
+/// The coin counter, the burst flying to it and the two screens of the level flow.
+void Interface(Detail::RunnerDemoGame& game) {
+	Engine::Transform& canvas = MakeCanvas().transform();
+	Engine::Image& icon = Box(canvas, "CoinIcon", At(120.0f, 320.0f, 36.0f, 36.0f), GOLD);
+	Engine::Text& count = Label(canvas, "Coins", At(175.0f, 320.0f, 80.0f, 40.0f), "0", 28.0f);
+	GameTemplate::UIWidget::CoinText::Settings settings;
+	settings.CoinImage = &icon;
+	count.sceneObject().AddComponent<GameTemplate::UIWidget::CoinText>().SetSettings(settings);
+	Engine::SceneObject& templates = Child("Templates", canvas);
+	templates.SetActive(false);
+	GameTemplate::UIWidget::CoinInstantiator& burst =
+	    canvas.sceneObject().AddComponent<GameTemplate::UIWidget::CoinInstantiator>();
+	burst.m_UIHolder = &icon.sceneObject();
+	burst.m_Template = &Box(templates.transform(), "FlyingCoin", At(0.0f, 0.0f, 24.0f, 24.0f), GOLD).sceneObject();
+	burst.m_DisplayEveryObject = true;
+	burst.m_ExplosionRadius = 60;
+	game.m_MenuScreen =
+	    &Label(canvas, "Menu", At(0.0f, -200.0f, 400.0f, 90.0f), "TAP TO RUN\ndrag to steer", 34.0f).sceneObject();
+	game.m_WinScreen = &Label(canvas, "Win", At(0.0f, 120.0f, 400.0f, 60.0f), "LEVEL COMPLETE", 40.0f).sceneObject();
+	game.m_WinScreen.Get()->SetActive(false);
+}
+} // namespace
+
+RunnerBehaviour& RunnerDemoScene::Build() {
+	Engine::SceneObject& light = Engine::SceneObject::Create("Light");
+	light.AddComponent<Engine::Light>();
+	light.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+	Shape(Engine::SceneObject::Create("World").transform(), "Ground", Engine::PrimitiveMesh::Plane({80.0f, 120.0f}),
+	      {0.42f, 0.7f, 0.42f, 1.0f})
+	    .transform()
+	    .SetPosition({4.0f, -0.05f, 30.0f});
+	Engine::SceneObject::Create("StateManager").AddComponent<GameTemplate::StateManager>();
+	Detail::RunnerDemoGame& game = Engine::SceneObject::Create("GameManager").AddComponent<Detail::RunnerDemoGame>();
+	Tarvo::Bezier::BezierPath& path = JoinedPath();
+	Coins(path);
+	FinishLine(PIECES.back().back() - Vector3(0.0f, 0.0f, 1.0f));
+	Interface(game);
+	return Runner(path);
+}
+
+void RunnerDemoScene::Register() {
+	Engine::SceneManager::RegisterScene(std::string(NAME), [] { static_cast<void>(Build()); });
+}
+} // namespace Quennel::RunnerTemplate
