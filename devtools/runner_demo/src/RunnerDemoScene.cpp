@@ -23,7 +23,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -74,15 +73,14 @@ Tarvo::Bezier::BezierPath& JoinedPath() {
 	builder.GetEveryChildrenPaths();
 	builder.BuildPath();
 	Tarvo::Bezier::BezierPath& path = *builder.m_BuiltPath.Get();
-	Engine::LineRenderer& road = root.AddComponent<Engine::LineRenderer>();
-	std::vector<Vector3> points = path.Curve().CalculateEvenlySpacedPoints(0.5f, 10.0f);
-	for (Vector3& point : points) {
-		point.y = 0.02f;
+	// The road: one flat slab per unit of track, turned along it.
+	const std::vector<Vector3> points = path.Curve().CalculateEvenlySpacedPoints(1.0f, 10.0f);
+	for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+		Engine::Transform& slab =
+		    Shape(root.transform(), "Road", Engine::PrimitiveMesh::Box({5.0f, 0.1f, 1.3f}), ROAD).transform();
+		slab.SetPosition(Vector3::Lerp(points[i], points[i + 1], 0.5f));
+		slab.SetRotation(Engine::Quaternion::LookRotation(points[i + 1] - points[i]));
 	}
-	road.SetPositions(std::move(points));
-	road.SetWidthMultiplier(5.0f);
-	road.SetStartColor(ROAD);
-	road.SetEndColor(ROAD);
 	return path;
 }
 
