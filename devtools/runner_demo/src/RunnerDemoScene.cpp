@@ -1,34 +1,32 @@
 #include "devtools/runner_demo/RunnerDemoScene.h"
 
-#include "RunnerDemoGame.h"
-
 #include "game_template/runner/CoinBehaviour.h"
 #include "game_template/runner/FinishLineBehaviour.h"
 #include "game_template/runner/PathBuilder.h"
 #include "game_template/runner/RunnerBehaviour.h"
 
 #include "game_template/coin_widgets/CoinInstantiator.h"
-#include "game_template/coin_widgets/CoinText.h"
-#include "game_template/core/StateManager.h"
+#include "game_template/snippets/Library.h"
 
+#include "devtools/sample_game_demo/SampleGameScenes.h"
 #include "devtools/sample_ui/SampleUi.h"
 
 #include "toolkit/bezier/BezierPath.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 #include <string>
 #include <vector>
@@ -60,8 +58,8 @@ Engine::SceneObject& Shape(Engine::Transform& parent, const std::string& name, s
 	return shape;
 }
 
-Tarvo::Bezier::BezierPath& JoinedPath() {
-	Engine::SceneObject& root = Engine::SceneObject::Create("Track");
+Tarvo::Bezier::BezierPath& JoinedPath(Engine::Transform& level) {
+	Engine::SceneObject& root = Child("Track", level);
 	PathBuilder& builder = root.AddComponent<PathBuilder>();
 	builder.m_BuiltPath = &root.AddComponent<Tarvo::Bezier::BezierPath>();
 	for (std::size_t i = 0; i < PIECES.size(); ++i) {
@@ -84,8 +82,8 @@ Tarvo::Bezier::BezierPath& JoinedPath() {
 	return path;
 }
 
-RunnerBehaviour& Runner(Tarvo::Bezier::BezierPath& path) {
-	Engine::SceneObject& object = Engine::SceneObject::Create("Runner");
+RunnerBehaviour& Runner(Engine::Transform& level, Tarvo::Bezier::BezierPath& path) {
+	Engine::SceneObject& object = Child("Runner", level);
 	Engine::SceneObject& pawn = Shape(object.transform(), "Pawn", Engine::PrimitiveMesh::Capsule(0.4f, 1.6f), GOLD);
 	pawn.transform().SetLocalPosition({0.0f, 0.8f, 0.0f});
 	pawn.AddComponent<Engine::BoxCollider>().SetSize({0.8f, 1.6f, 0.8f});
@@ -109,8 +107,8 @@ RunnerBehaviour& Runner(Tarvo::Bezier::BezierPath& path) {
 	return runner;
 }
 
-void Coin(const Vector3& at) {
-	Engine::SceneObject& object = Engine::SceneObject::Create("Coin");
+void Coin(Engine::Transform& level, const Vector3& at) {
+	Engine::SceneObject& object = Child("Coin", level);
 	object.transform().SetPosition(at + Vector3(0.0f, 0.8f, 0.0f));
 	Engine::BoxCollider& zone = object.AddComponent<Engine::BoxCollider>();
 	zone.SetSize({1.0f, 1.6f, 1.0f});
@@ -132,18 +130,18 @@ void Coin(const Vector3& at) {
 }
 
 /// Coins every 6 units from 8 on, alternately left and right of the track.
-void Coins(const Tarvo::Bezier::BezierPath& path) {
+void Coins(Engine::Transform& level, const Tarvo::Bezier::BezierPath& path) {
 	const std::vector<Vector3> points = path.Curve().CalculateEvenlySpacedPoints(0.5f, 10.0f);
 	float side = -1.5f;
 	for (std::size_t i = 16; i + 1 < points.size() - 8; i += 12) {
 		const Vector3 right = Vector3::Cross(Vector3::up, points[i + 1] - points[i]).normalized();
-		Coin(points[i] + right * side);
+		Coin(level, points[i] + right * side);
 		side = -side;
 	}
 }
 
-void FinishLine(const Vector3& at) {
-	Engine::SceneObject& line = Engine::SceneObject::Create("FinishLine");
+void FinishLine(Engine::Transform& level, const Vector3& at) {
+	Engine::SceneObject& line = Child("FinishLine", level);
 	line.transform().SetPosition(at);
 	Engine::BoxCollider& zone = line.AddComponent<Engine::BoxCollider>();
 	zone.SetSize({6.0f, 4.0f, 1.0f});
@@ -170,14 +168,11 @@ void FinishLine(const Vector3& at) {
 	line.AddComponent<FinishLineBehaviour>().FX_Confettis = &confetti;
 }
 
-/// The coin counter, the burst flying to it and the two screens of the level flow.
-void Interface(Detail::RunnerDemoGame& game) {
+/// The burst of a collected coin, flying to the sample game's coin picture.
+void CoinBurst() {
 	Engine::Transform& canvas = MakeCanvas().transform();
-	Engine::Image& icon = Box(canvas, "CoinIcon", At(120.0f, 320.0f, 36.0f, 36.0f), GOLD);
-	Engine::Text& count = Label(canvas, "Coins", At(175.0f, 320.0f, 80.0f, 40.0f), "0", 28.0f);
-	GameTemplate::UIWidget::CoinText::Settings settings;
-	settings.CoinImage = &icon;
-	count.sceneObject().AddComponent<GameTemplate::UIWidget::CoinText>().SetSettings(settings);
+	// Unseen, over the sample game's coin picture: the burst flies there.
+	Engine::Image& icon = Box(canvas, "CoinTarget", At(-170.0f, 320.0f, 30.0f, 30.0f), Color{0.0f, 0.0f, 0.0f, 0.0f});
 	Engine::SceneObject& templates = Child("Templates", canvas);
 	templates.SetActive(false);
 	GameTemplate::UIWidget::CoinInstantiator& burst =
@@ -186,28 +181,35 @@ void Interface(Detail::RunnerDemoGame& game) {
 	burst.m_Template = &Box(templates.transform(), "FlyingCoin", At(0.0f, 0.0f, 24.0f, 24.0f), GOLD).sceneObject();
 	burst.m_DisplayEveryObject = true;
 	burst.m_ExplosionRadius = 60;
-	game.m_MenuScreen =
-	    &Label(canvas, "Menu", At(0.0f, -200.0f, 400.0f, 90.0f), "TAP TO RUN\ndrag to steer", 34.0f).sceneObject();
-	game.m_WinScreen = &Label(canvas, "Win", At(0.0f, 120.0f, 400.0f, 60.0f), "LEVEL COMPLETE", 40.0f).sceneObject();
-	game.m_WinScreen.Get()->SetActive(false);
+}
+
+/// The level the sample game's level manager builds at every menu: the track, its coins, the finish and the runner
+/// with its camera.
+Engine::SceneObject& RunnerLevel() {
+	Engine::SceneObject& level = Engine::SceneObject::Create(std::string(RunnerDemoScene::LEVEL));
+	Tarvo::Bezier::BezierPath& path = JoinedPath(level.transform());
+	Coins(level.transform(), path);
+	FinishLine(level.transform(), PIECES.back().back() - Vector3(0.0f, 0.0f, 1.0f));
+	static_cast<void>(Runner(level.transform(), path));
+	return level;
 }
 } // namespace
 
-RunnerBehaviour& RunnerDemoScene::Build() {
-	Engine::SceneObject& light = Engine::SceneObject::Create("Light");
-	light.AddComponent<Engine::Light>();
-	light.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+GameTemplate::Snippets::Demo::SampleGameScenes::GameParts RunnerDemoScene::Build() {
+	Engine::Templates::Register(std::string(LEVEL), RunnerLevel);
+	GameTemplate::Snippets::Demo::SampleGameScenes::GameParts parts =
+	    GameTemplate::Snippets::Demo::SampleGameScenes::BuildSampleGame();
+	// The runner brings its own camera.
+	if (Engine::Camera* const stage = Engine::Object::FindFirstOfType<Engine::Camera>()) {
+		Engine::Object::DestroyImmediate(&stage->sceneObject());
+	}
+	GameTemplate::Snippets::Library::Instance()->m_Levels = {std::string(LEVEL)};
 	Shape(Engine::SceneObject::Create("World").transform(), "Ground", Engine::PrimitiveMesh::Plane({80.0f, 120.0f}),
 	      {0.42f, 0.7f, 0.42f, 1.0f})
 	    .transform()
 	    .SetPosition({4.0f, -0.05f, 30.0f});
-	Engine::SceneObject::Create("StateManager").AddComponent<GameTemplate::StateManager>();
-	Detail::RunnerDemoGame& game = Engine::SceneObject::Create("GameManager").AddComponent<Detail::RunnerDemoGame>();
-	Tarvo::Bezier::BezierPath& path = JoinedPath();
-	Coins(path);
-	FinishLine(PIECES.back().back() - Vector3(0.0f, 0.0f, 1.0f));
-	Interface(game);
-	return Runner(path);
+	CoinBurst();
+	return parts;
 }
 
 void RunnerDemoScene::Register() {

@@ -6,6 +6,8 @@
 #include "game_template/save_system/BaseData.h"
 #include "game_template/save_system/LevelBasedData.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -21,7 +23,7 @@ namespace Quennel::RunnerTemplate {
 namespace {
 using GameTemplate::State;
 
-TEST(RunnerDemo, ATapStartsTheRunADragCollectsCoinsAndTheFinishWinsOneLevel) {
+TEST(RunnerDemo, ATapStartsTheSampleGamesRunADragCollectsCoinsAndTheFinishWinsOneLevel) {
 	Engine::Testing::TemporaryFolder folder;
 	Engine::Testing::ScopedEnvironment environment;
 	environment.Set("BRENK_DATA_DIR", folder.Path().string());
@@ -29,8 +31,11 @@ TEST(RunnerDemo, ATapStartsTheRunADragCollectsCoinsAndTheFinishWinsOneLevel) {
 	{
 		Engine::Testing::TestLoop loop{0.02f};
 		Engine::ScriptedInput& script = Engine::Input::Device().AddSource(std::make_unique<Engine::ScriptedInput>());
-		RunnerBehaviour& runner = RunnerDemoScene::Build();
+		static_cast<void>(RunnerDemoScene::Build());
 		loop.Step(5);
+		RunnerBehaviour* const found = Engine::Object::FindFirstOfType<RunnerBehaviour>();
+		ASSERT_NE(found, nullptr) << "the level manager built the runner's level";
+		RunnerBehaviour& runner = *found;
 		EXPECT_EQ(GameTemplate::StateManager::Instance()->GetState(), State::MENU);
 		EXPECT_FALSE(runner.IsPlaying());
 		script.Press(loop.Frame() + 1, 0, {200, 300});

@@ -43,7 +43,7 @@ void PathBuilder::GetEveryChildrenPaths() {
 	const Engine::Transform& self = transform();
 	for (int i = 0; i < self.childCount(); ++i) {
 		if (Tarvo::Bezier::BezierPath* const path =
-		        self.GetChild(i)->sceneObject().GetComponentInChildren<Tarvo::Bezier::BezierPath>()) {
+		        self.GetChild(i)->sceneObject().GetComponentInChildren<Tarvo::Bezier::BezierPath>(true)) {
 			m_Paths.emplace_back(path);
 		}
 	}

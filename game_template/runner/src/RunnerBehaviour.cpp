@@ -1,7 +1,7 @@
 #include "game_template/runner/RunnerBehaviour.h"
 
-#include "game_template/core/ILevelGameManager.h"
 #include "game_template/core/StateManager.h"
+#include "game_template/snippets/GameManager.h"
 
 #include "toolkit/controls/SimpleGameControls.h"
 
@@ -56,10 +56,10 @@ void RunnerBehaviour::FinishLineReached() {
 		return;
 	}
 	m_Finished = true;
-	if (GameTemplate::ILevelGameManager* const manager = GameTemplate::ILevelGameManager::Find()) {
+	if (GameTemplate::Snippets::GameManager* const manager = GameTemplate::Snippets::GameManager::Instance()) {
 		manager->Win();
 	} else {
-		Debug::LogWarning("[RunnerBehaviour] No game manager in the scene: the finish wins no level");
+		Debug::LogWarning("[RunnerBehaviour] No sample game manager in the scene: the finish wins no level");
 	}
 	StopRunner();
 }

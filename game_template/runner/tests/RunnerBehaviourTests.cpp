@@ -92,14 +92,14 @@ TEST_F(RunnerWorld, ThePathsEndThenTheFinishTriggerWinTheLevelOnce) {
 	m_Loop.Step(100); // 10 units at 10 per second, a frame lost at each sampled point
 	EXPECT_EQ(runner.PathIndex(), static_cast<int>(runner.PointList().size()));
 	Engine::Testing::ExpectNear(runner.transform().position(), Vector3(0.0f, 0.0f, 10.0f));
-	EXPECT_EQ(m_Game->Wins, 1);
+	EXPECT_EQ(m_Wins, 1);
 	EXPECT_FALSE(runner.IsPlaying());
 	EXPECT_EQ(SimpleGameControls::OnMove.SubscriberCount(), 0u);
 
 	FinishLineBehaviour& finish = FinishLine({0.0f, 0.0f, 10.0f});
 	m_Loop.Step(3);
 	EXPECT_TRUE(finish.FX_Confettis.Get()->activeSelf()) << "the trigger was entered";
-	EXPECT_EQ(m_Game->Wins, 1);
+	EXPECT_EQ(m_Wins, 1);
 	EXPECT_EQ(CountOf(m_Entered, State::WIN), 1);
 	EXPECT_EQ(SaveSystem::BaseData::GetInstance<SaveSystem::LevelBasedData>()->level, 1);
 }
@@ -112,7 +112,7 @@ TEST_F(RunnerWorld, TheFinishTriggerOnTheWayWinsAndStopsTheRunner) {
 	m_States->ChangeState(State::INGAME);
 	m_Loop.Step(60);
 	EXPECT_TRUE(finish.FX_Confettis.Get()->activeSelf());
-	EXPECT_EQ(m_Game->Wins, 1);
+	EXPECT_EQ(m_Wins, 1);
 	EXPECT_EQ(CountOf(m_Entered, State::WIN), 1);
 	EXPECT_LT(runner.transform().position().z, 5.0f);
 	EXPECT_LT(runner.PathIndex(), static_cast<int>(runner.PointList().size()));
@@ -137,9 +137,9 @@ TEST_F(RunnerWorld, AFinishWithoutGameManagerIsLoggedAndStillStopsTheRunner) {
 	Engine::Testing::LogCapture log;
 	runner.FinishLineReached();
 	runner.FinishLineReached();
-	EXPECT_EQ(
-	    log.Count(Engine::LogType::Warning, "[RunnerBehaviour] No game manager in the scene: the finish wins no level"),
-	    1);
+	EXPECT_EQ(log.Count(Engine::LogType::Warning,
+	                    "[RunnerBehaviour] No sample game manager in the scene: the finish wins no level"),
+	          1);
 	EXPECT_FALSE(runner.IsPlaying());
 }
 

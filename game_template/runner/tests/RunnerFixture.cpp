@@ -1,7 +1,7 @@
 #include "RunnerFixture.h"
 
+#include "game_template/core/GameType.h"
 #include "game_template/save_system/BaseData.h"
-#include "game_template/save_system/Save.h"
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,25 +9,27 @@
 #include "engine/prefs/PreferenceStore.h"
 
 namespace Quennel::RunnerTemplate::Testing {
-void SampleGame::Win() {
-	LevelBasedGameManager::Win();
-	++Wins;
-	hasWin = true;
-	GameTemplate::StateManager::Instance()->ChangeState(GameTemplate::State::WIN);
-	data()->level += 1;
+namespace {
+// Shared data that outlives every scene, as an authored asset does.
+GameTemplate::GameType& RunnerGameType() {
+	static GameTemplate::GameType gameType;
+	return gameType;
 }
+} // namespace
 
 RunnerWorld::RunnerWorld() {
 	m_Environment.Set("BRENK_DATA_DIR", m_Folder.Path().string());
 	Engine::PreferenceStore::ReloadForTests();
-	SaveSystem::LevelBasedData& record =
-	    SaveSystem::Save::Load<SaveSystem::LevelBasedData>(nullptr, SaveSystem::Save::KEYNAME);
-	record.coins = 0;
-	record.level = 0;
 	m_States = &Engine::SceneObject::Create("States").AddComponent<GameTemplate::StateManager>();
-	m_Game = &Engine::SceneObject::Create("Game").AddComponent<SampleGame>();
-	m_Recorder =
+	Engine::SceneObject& game = Engine::SceneObject::Create("Game");
+	game.SetActive(false);
+	m_Game = &game.AddComponent<GameTemplate::Snippets::GameManager>();
+	m_Game->gameType = &RunnerGameType();
+	game.SetActive(true);
+	SaveSystem::BaseData::Instance().coins = 0;
+	m_StateRecorder =
 	    m_States->UpdateStateChange.Subscribe([this](const GameTemplate::State state) { m_Entered.push_back(state); });
+	m_WinRecorder = m_Game->onWin.Subscribe([this] { ++m_Wins; });
 }
 
 RunnerWorld::~RunnerWorld() {

@@ -2,9 +2,9 @@
 
 #include "game_template/runner/RunnerBehaviour.h"
 
-#include "game_template/core/LevelBasedGameManager.h"
+#include "game_template/core/State.h"
 #include "game_template/core/StateManager.h"
-#include "game_template/save_system/LevelBasedData.h"
+#include "game_template/snippets/GameManager.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/ScopedEnvironment.h"
@@ -36,10 +36,12 @@ protected:
 	Engine::Testing::ScopedEnvironment m_Environment;
 	Engine::Testing::TestLoop m_Loop{0.02f};
 	GameTemplate::StateManager* m_States = nullptr;
-	SampleGame* m_Game = nullptr;
+	GameTemplate::Snippets::GameManager* m_Game = nullptr;
 	std::vector<GameTemplate::State> m_Entered;
+	int m_Wins = 0;
 
 private:
-	Engine::Subscription m_Recorder;
+	Engine::Subscription m_StateRecorder;
+	Engine::Subscription m_WinRecorder;
 };
 } // namespace Quennel::RunnerTemplate::Testing

@@ -2,7 +2,6 @@
 
 #include "game_template/core/BaseGameManager.h"
 #include "game_template/core/GameType.h"
-#include "game_template/core/ILevelGameManager.h"
 #include "game_template/core/State.h"
 
 #include "game_template/save_system/LevelBasedData.h"
@@ -20,13 +19,15 @@ namespace Detail {
 [[nodiscard]] State StateThrough(const GameType* gameType);
 /// Logs the level's success or failure to analytics; without a record an error, and nothing is sent.
 void LogLevelEnd(const SaveSystem::LevelBasedData* data, bool success);
+/// Changes the state through gameType's state manager; without one an error, and nothing changes.
+void EnterState(const GameType* gameType, State state);
 } // namespace Detail
 
 /// Base of the manager of a game played level after level: the state machine is entered through the seven
 /// overridable operations, the record (T2) is saved on pause, resume and quit.
 template <typename T1, typename T2>
 requires std::derived_from<T2, SaveSystem::LevelBasedData>
-class LevelBasedGameManager : public BaseGameManager<T1, T2>, public ILevelGameManager {
+class LevelBasedGameManager : public BaseGameManager<T1, T2> {
 public:
 	/// The current record as T2: a view of the one Save holds, so it never outlives it; nullptr before a Load.
 	[[nodiscard]] T2* data() const { return SaveSystem::BaseData::GetInstance<T2>(); }
@@ -44,9 +45,9 @@ public:
 	virtual void InLose() {}
 	virtual void InSettings() {}
 	/// Sends "level_success" with the record's level, no score and no progression phase.
-	void Win() override { Detail::LogLevelEnd(data(), true); }
+	virtual void Win() { Detail::LogLevelEnd(data(), true); }
 	/// Sends "level_fail" with the record's level, no score and no progression phase.
-	void Lose() override { Detail::LogLevelEnd(data(), false); }
+	virtual void Lose() { Detail::LogLevelEnd(data(), false); }
 
 	/// Raised by the concrete managers' Win after the level counter was raised.
 	Engine::Event<LevelBasedGameManager> onWin;
@@ -64,6 +65,8 @@ public:
 
 protected:
 	LevelBasedGameManager() = default;
+	/// The only way a manager changes the state: through its game type's state manager.
+	void ChangeState(const State state) const { Detail::EnterState(gameType, state); }
 	void RaiseOnWin() { onWin.Raise(); }
 	void RaiseOnLose() { onLose.Raise(); }
 };

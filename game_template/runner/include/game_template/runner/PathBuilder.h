@@ -12,7 +12,8 @@ namespace Quennel::RunnerTemplate {
 /// An editing aid: joins the Bezier paths placed under its object into one world-space path, one segment per path.
 class PathBuilder : public Engine::Behaviour {
 public:
-	/// The paths become, per direct child in order, the first path on that child or below it.
+	/// The paths become, per direct child in order, the first path on that child or below it, active or not (a tree
+	/// being built is inactive).
 	void GetEveryChildrenPaths();
 	/// The built path becomes one cubic chain through the paths in order: the first path's first anchor and handle,
 	/// per joint the last handle of one path, the anchor halfway between the two paths' meeting anchors and the

@@ -29,7 +29,7 @@ public:
 	/// Running, steered by finger moves, no longer waiting for the state.
 	void StartRunner();
 	void StopRunner();
-	/// The first call wins the level through the scene's game manager and stops the runner; later calls do nothing.
+	/// The first call wins the level through the sample game's manager and stops the runner; later calls do nothing.
 	void FinishLineReached();
 	/// One frame's move by the control type.
 	void Move();
