@@ -9,9 +9,11 @@
 #include "devtools/audio_demo/AudioDemoScene.h"
 #include "devtools/cheat_menu/CheatsInstall.h"
 #include "devtools/controls_demo/ControlsDemoScenes.h"
+#include "devtools/creator_demo/LevelCreatorDemoScene.h"
 #include "devtools/graffiti_demo/GraffitiDemoScene.h"
 #include "devtools/level_builder_demo/LevelBuilderDemoScene.h"
 #include "devtools/package_demos/PackageDemoScenes.h"
+#include "devtools/runner_demo/RunnerDemoScene.h"
 #include "devtools/sample_game_demo/SampleGameScenes.h"
 #include "devtools/shop_demo/ShopSampleScene.h"
 #include "devtools/wheel_demo/FortuneWheelSampleScene.h"
@@ -44,5 +46,7 @@ void LaunchScenes::Register() {
 	Tarvo::LevelBuilder::Demo::LevelBuilderDemoScene::Register();
 	Quennel::GameTemplate::Snippets::Demo::SampleGameScenes::Register();
 	Tarvo::Shop::Demo::ShopSampleScene::Register();
+	Quennel::Demos::LevelCreatorDemoScene::Register();
+	Quennel::RunnerTemplate::RunnerDemoScene::Register();
 }
 } // namespace Brenk::App
