@@ -10,8 +10,10 @@
 #include "devtools/cheat_menu/CheatsInstall.h"
 #include "devtools/controls_demo/ControlsDemoScenes.h"
 #include "devtools/graffiti_demo/GraffitiDemoScene.h"
+#include "devtools/leaderboard_demo/LeaderboardDemoScene.h"
 #include "devtools/level_builder_demo/LevelBuilderDemoScene.h"
 #include "devtools/package_demos/PackageDemoScenes.h"
+#include "devtools/palette_demo/PaletteDemoScene.h"
 #include "devtools/wheel_demo/FortuneWheelSampleScene.h"
 #include "devtools/widgets_demo/WidgetsDemoScene.h"
 
@@ -40,5 +42,7 @@ void LaunchScenes::Register() {
 	Tarvo::Audio::Demo::AudioDemoScene::Register();
 	Tarvo::Samples::PackageDemoScenes::Register();
 	Tarvo::LevelBuilder::Demo::LevelBuilderDemoScene::Register();
+	Tarvo::ColorPalette::Demo::PaletteDemoScene::Register();
+	Tarvo::Leaderboard::Demo::LeaderboardDemoScene::Register();
 }
 } // namespace Brenk::App
