@@ -29,11 +29,13 @@ void World::BeginStaging() {
 
 void World::EndStaging(SceneObject& product, Transform* parent) {
 	--m_StagingDepth;
+	const int mark = m_StagingMarks.back();
 	m_StagingMarks.pop_back();
 	SceneObject& staging = Staging();
+	// Strays are this staging's own: an enclosing one's product, still being built, stays hidden.
 	std::vector<Handle<SceneObject>> strays;
 	for (Transform* child : staging.m_Transform->m_Children) {
-		if (&child->sceneObject() != &product) {
+		if (&child->sceneObject() != &product && child->sceneObject().m_InstanceId >= mark) {
 			strays.emplace_back(&child->sceneObject());
 		}
 	}

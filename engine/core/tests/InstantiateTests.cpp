@@ -72,6 +72,25 @@ TEST_F(InstantiateTest, TemplateIsBuiltByItsFactoryAndWakesOnlyOncePlacedUnderIt
 	EXPECT_EQ(capture.Count(LogType::Error, "[Templates] No template named \"Missing\""), 1);
 }
 
+TEST_F(InstantiateTest, ATemplatePlacedInsideAnotherWhileItIsBuiltWakesNothingOfTheOuterBeforeItIsPlaced) {
+	Templates::Register("Wagon", BuildWagon);
+	// A train whose wagon is a nested template, with a behaviour added after the wagon is placed.
+	Templates::Register("Train", []() -> SceneObject& {
+		SceneObject& train = SceneObject::Create("Train");
+		static_cast<void>(Object::Instantiate("Wagon", &train.transform()));
+		SceneObject& engine = SceneObject::Create("Engine");
+		engine.transform().SetParent(&train.transform(), false);
+		engine.AddComponent<Follower>();
+		Calls().push_back("built");
+		return train;
+	});
+	SceneObject& level = SceneObject::Create("Level");
+	SceneObject* train = Object::Instantiate("Train", &level.transform());
+	ASSERT_NE(train, nullptr);
+	EXPECT_EQ(train->transform().parent(), &level.transform());
+	EXPECT_THAT(Calls(), ElementsAre("built", "Wagon:Awake", "Engine:Awake"));
+}
+
 TEST_F(InstantiateTest, CopyingATreeCopiesStateAndPointsInnerReferencesAtTheCopy) {
 	SceneObject& original = BuildWagon();
 	original.SetLayer(5);

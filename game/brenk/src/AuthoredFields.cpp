@@ -24,6 +24,24 @@ void ReadVector3(const Engine::Json& json, const std::string_view key, Engine::V
 	}
 }
 
+void ReadCurve(const Engine::Json& json, const std::string_view key, Engine::AnimationCurve& curve) {
+	const Engine::Json* const entry = json.Find(key);
+	const Engine::Json* const keys = entry != nullptr && entry->IsObject() ? entry->Find("m_Keys") : nullptr;
+	if (keys == nullptr || !keys->IsArray() || keys->Size() == 0) {
+		return;
+	}
+	std::vector<Engine::Keyframe> frames;
+	for (const Engine::Json& entryKey : keys->Elements()) {
+		Engine::Keyframe frame;
+		ReadFloat(entryKey, "Time", frame.Time);
+		ReadFloat(entryKey, "Value", frame.Value);
+		ReadFloat(entryKey, "InTangent", frame.InTangent);
+		ReadFloat(entryKey, "OutTangent", frame.OutTangent);
+		frames.push_back(frame);
+	}
+	curve = Engine::AnimationCurve(frames);
+}
+
 void ReadVector3List(const Engine::Json& json, const std::string_view key, std::vector<Engine::Vector3>& values) {
 	const Engine::Json* const entry = json.Find(key);
 	if (entry == nullptr || !entry->IsArray()) {

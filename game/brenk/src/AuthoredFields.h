@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/json/Json.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -33,6 +34,8 @@ void ReadVector2(const Engine::Json& json, std::string_view key, Engine::Vector2
 void ReadVector3(const Engine::Json& json, std::string_view key, Engine::Vector3& value);
 /// A list of [x, y, z] entries; malformed entries are left out.
 void ReadVector3List(const Engine::Json& json, std::string_view key, std::vector<Engine::Vector3>& values);
+/// A curve as {"m_Keys": [{"Time", "Value", "InTangent", "OutTangent"}...]}; absent or keyless keeps curve.
+void ReadCurve(const Engine::Json& json, std::string_view key, Engine::AnimationCurve& curve);
 /// A list of texts (reference paths, template names).
 void ReadStringList(const Engine::Json& json, std::string_view key, std::vector<std::string>& paths);
 

@@ -28,7 +28,7 @@ inline const Engine::Json* PathAt(const Engine::Json& json, const std::string_vi
 }
 } // namespace Detail
 
-/// The field takes the T at the path authored under key, once the tree is built.
+/// The field takes the T at the path authored under key, once the tree is built; an unresolved "" leaves it unset.
 template <typename T>
 void Link(const Engine::Json& json, const std::string_view key, Engine::Component& owner, Engine::Handle<T>& field) {
 	const Engine::Json* const path = Detail::PathAt(json, key);
@@ -37,7 +37,8 @@ void Link(const Engine::Json& json, const std::string_view key, Engine::Componen
 	}
 	Engine::AuthoredObjects::AfterTree([&owner, &field, at = path->AsString()] {
 		field = Brenk::Detail::ResolveAuthoredPath<T>(owner.transform(), at);
-		if (!field) {
+		// "" finding nothing on the object itself is a reference left unset.
+		if (!field && !at.empty()) {
 			Detail::WarnUnresolved(owner, at);
 		}
 	});

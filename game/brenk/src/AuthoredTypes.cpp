@@ -13,11 +13,6 @@
 
 namespace Mirrowick::Brenk {
 void RegisterAuthoredTypes() {
-	static bool registered = false;
-	if (registered) {
-		return;
-	}
-	registered = true;
 	Engine::AuthoredUiTypes::Register();
 	// First of the game's, so a group's own template of the same name (a track piece built in code) takes precedence.
 	RegisterContentTypes();

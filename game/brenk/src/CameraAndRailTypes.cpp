@@ -49,7 +49,7 @@ Engine::SceneObject& CreateRailsLinker() {
 	Engine::SceneObject& sleeper = Engine::SceneObject::Create("Sleeper");
 	sleeper.transform().SetParent(&link.transform(), false);
 	sleeper.transform().SetLocalPosition({0.0f, -0.45f, 0.0f});
-	sleeper.AddComponent<Engine::MeshFilter>().SetSharedMesh(Engine::PrimitiveMesh::Box({2.6f, 0.15f, 0.5f}));
+	sleeper.AddComponent<Engine::MeshFilter>().SetSharedMesh(Engine::PrimitiveMesh::Box({1.5f, 0.12f, 0.3f}));
 	sleeper.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(LitMaterial({0.45f, 0.32f, 0.22f, 1.0f}));
 	return link;
 }

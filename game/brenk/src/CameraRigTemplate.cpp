@@ -25,8 +25,8 @@ Engine::SceneObject& Child(Engine::SceneObject& parent, const std::string& name,
 
 // The camera root's pose while playing; the other two poses look at the run-out from higher up and at the
 // winning train from its side.
-const Engine::Vector3 LEVEL_ROOT_POSITION{0.0f, 7.0f, 0.0f};
-const Engine::Vector3 LEVEL_ROOT_ANGLES{24.0f, 0.0f, 0.0f};
+const Engine::Vector3 LEVEL_ROOT_POSITION{0.0f, 9.0f, 0.0f};
+const Engine::Vector3 LEVEL_ROOT_ANGLES{36.0f, 0.0f, 0.0f};
 
 void AddSmoothFollow(Engine::SceneObject& rig, CameraManager& manager) {
 	Engine::SceneObject& smoothFollow = Child(rig, "SmoothFollow", {0.0f, 1.0f, 0.0f});

@@ -1,5 +1,6 @@
 #include "game/brenk/CharacterManager.h"
 
+#include "AuthoredLinks.h"
 #include "TrainJson.h"
 #include "game/brenk/CameraManager.h"
 #include "game/brenk/FollowSmoothDamp.h"
@@ -53,6 +54,9 @@ void CharacterManager::FromJson(const Engine::Json& json, CharacterManager& comp
 	TrainJson::Read(json, "m_MinMaxWindSoundPitch", component.m_MinMaxWindSoundPitch);
 	TrainJson::Read(json, "m_DriftSoundMaxVolume", component.m_DriftSoundMaxVolume);
 	TrainJson::Read(json, "m_WagonTemplate", component.m_WagonTemplate);
+	AuthoredLinks::Link(json, "m_CharacterController", component, component.m_CharacterController);
+	AuthoredLinks::LinkList(json, "m_Wagons", component, component.m_Wagons);
+	AuthoredLinks::LinkList(json, "m_MeteorSpeedEffects", component, component.m_MeteorSpeedEffects);
 }
 
 void CharacterManager::RemapReferences(const Engine::CloneMap& map) {

@@ -4,11 +4,13 @@
 
 #include "game/brenk/BonusMultiplier.h"
 #include "game/brenk/CoinManager.h"
+#include "game/brenk/EndLevel.h"
 #include "game/brenk/EndLevelPatternManager.h"
 #include "game/brenk/Key.h"
 #include "game/brenk/MultiplierEndSettings.h"
 #include "game/brenk/MultiplierPart.h"
 #include "game/brenk/MultiplierPlatform.h"
+#include "game/brenk/PathReBuilder.h"
 
 #include "engine/resources/AuthoredObjects.h"
 
@@ -21,6 +23,8 @@ void RegisterCurrencyAndRunOutTypes() {
 	AuthoredObjects::RegisterComponent<BonusMultiplier>("BonusMultiplier");
 	AuthoredObjects::RegisterComponent<MultiplierEndSettings>("MultiplierEndSettings");
 	AuthoredObjects::RegisterComponent<Key>("Key");
+	AuthoredObjects::RegisterComponent<EndLevel>("EndLevel");
+	AuthoredObjects::RegisterComponent<PathReBuilder>("PathReBuilder");
 	RunOutTemplates::Register();
 	EndLevelPatternManager::InstallCheats();
 }

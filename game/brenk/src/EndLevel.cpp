@@ -1,5 +1,8 @@
 #include "game/brenk/EndLevel.h"
 
+#include "AuthoredLinks.h"
+#include "game/brenk/WagonTrigger.h"
+
 #include "game/brenk/TrainLink.h"
 
 #include "game/brenk/LevelManager.h"
@@ -7,6 +10,10 @@
 #include "foundations/core/Debug.h"
 
 namespace Mirrowick::Brenk {
+void EndLevel::FromJson(const Engine::Json& json, EndLevel& component) {
+	AuthoredLinks::Link(json, "m_WagonTrigger", component, component.m_WagonTrigger);
+}
+
 void EndLevel::RemapReferences(const Engine::CloneMap& map) {
 	TrainLink::RemapTrigger(map, m_WagonTrigger);
 }

@@ -4,6 +4,8 @@
 
 #include "game/brenk/MaterialAsset.h"
 
+#include "toolkit/path_follower/PathFollower.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/authoring/AuthoredRenderTypes.h"
 #include "engine/core/SceneObject.h"
@@ -97,9 +99,38 @@ void ReadAnimatorParameters(const Json& json, Engine::Animator& animator) {
 		animator.AddParameter(parameter);
 	}
 }
+void ReadPathFollower(const Json& json, Tarvo::Bezier::PathFollower& follower) {
+	using namespace AuthoredFields;
+	Tarvo::Bezier::PathFollower::Settings settings = follower.GetSettings();
+	ReadBool(json, "m_ActiveAtStart", settings.ActiveAtStart);
+	ReadFloat(json, "m_PointSpace", settings.PointSpace);
+	ReadInt(json, "m_BezierPathResolution", settings.BezierPathResolution);
+	int32_t update = static_cast<int32_t>(settings.Update);
+	ReadInt(json, "m_UpdateType", update);
+	using UpdateType = Tarvo::Bezier::PathFollower::UpdateType;
+	if (update >= static_cast<int32_t>(UpdateType::PerFrame) &&
+	    update <= static_cast<int32_t>(UpdateType::ManualUpdate)) {
+		settings.Update = static_cast<UpdateType>(update);
+	} else {
+		Debug::LogWarningCat("[PathFollower] Unknown update type ", update, "; kept the default");
+	}
+	ReadFloat(json, "m_ForwardSpeed", settings.ForwardSpeed);
+	ReadFloat(json, "m_AccelerationSpeed", settings.AccelerationSpeed);
+	ReadFloat(json, "m_DecelerationSpeed", settings.DecelerationSpeed);
+	ReadFloat(json, "m_RotationSpeed", settings.RotationSpeed);
+	ReadFloat(json, "m_DecreasedSpeedDuration", settings.DecreasedSpeedDuration);
+	ReadFloat(json, "m_ResetBonusSpeedDuration", settings.ResetBonusSpeedDuration);
+	follower.SetSettings(settings);
+	float distance = follower.DistanceTravelled();
+	ReadFloat(json, "m_DistanceTravelled", distance);
+	follower.SetDistanceTravelled(distance);
+}
 } // namespace
 
 void RegisterEngineComponentReaders() {
+	AuthoredObjects::RegisterReader("PathFollower", [](SceneObject& object, const Json& json) {
+		ReadPathFollower(json, AuthoredObjects::Ensure<Tarvo::Bezier::PathFollower>(object));
+	});
 	// The engine's renderer reader plus the game's named materials.
 	AuthoredObjects::RegisterReader("MeshRenderer", [](SceneObject& object, const Json& json) {
 		Engine::AuthoredRenderTypes::ReadMeshRenderer(object, json);

@@ -2,6 +2,7 @@
 
 #include "GameCanvases.h"
 
+#include "game/brenk/AudioEvents.h"
 #include "game/brenk/AuthoredTypes.h"
 #include "game/brenk/GameManager.h"
 #include "game/brenk/InterfaceManager.h"
@@ -11,11 +12,10 @@
 #include "game_template/core/GameType.h"
 #include "game_template/core/StateManager.h"
 
+#include "toolkit/audio/AudioManager.h"
 #include "toolkit/localization/LocalizationEngine.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/math/Color.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/resources/Resources.h"
 #include "foundations/core/Debug.h"
@@ -24,27 +24,24 @@ namespace Mirrowick::Brenk {
 namespace {
 constexpr const char* GAME_TYPE_RESOURCE = "GameType";
 constexpr const char* TEXT_TABLE_RESOURCE = "Localization";
-const Engine::Color SKY{0.47f, 0.74f, 0.93f, 1.0f};
-
-void CreateCamera() {
-	Engine::SceneObject& object = Engine::SceneObject::Create("Main Camera");
-	Engine::Camera& camera = object.AddComponent<Engine::Camera>();
-	camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
-	camera.SetBackgroundColor(SKY);
-	camera.SetOrthographic(false);
-	camera.SetFieldOfView(60.0f);
-	camera.SetNearClipPlane(0.3f);
-	camera.SetFarClipPlane(400.0f);
-	// Behind and above the start of the level, until the level's camera rig takes it.
-	object.transform().SetPosition({0.0f, 9.0f, -11.0f});
-	object.transform().SetEulerAngles({32.0f, 0.0f, 0.0f});
-}
+constexpr const char* AUDIO_EVENTS_RESOURCE = "Sounds/AudioEvents";
 
 // Before the canvases: their labels look their texts up as they wake.
 void CreateLocalization() {
 	Engine::SceneObject& object = Engine::SceneObject::Create("Localization");
 	object.SetActive(false);
 	object.AddComponent<Tarvo::Localization::LocalizationEngine>().m_LocalizationCSV = TEXT_TABLE_RESOURCE;
+	object.SetActive(true);
+}
+
+void CreateAudio() {
+	RegisterAudioEvents();
+	Engine::SceneObject& object = Engine::SceneObject::Create("AudioManager");
+	object.SetActive(false);
+	Tarvo::Audio::AudioManager& audio = object.AddComponent<Tarvo::Audio::AudioManager>();
+	// Coins, cries and wagon sounds overlap at stations and on the run-out.
+	audio.SetInitialSourceCount(24);
+	audio.SetAudioEventFile(Engine::Resources::Load<Tarvo::Audio::AudioEventsData>(AUDIO_EVENTS_RESOURCE));
 	object.SetActive(true);
 }
 
@@ -61,8 +58,8 @@ void CreateLight() {
 void GameScene::Build() {
 	RegisterAuthoredTypes();
 	GameManager::InstallCheats();
-	CreateCamera();
 	CreateLight();
+	CreateAudio();
 	CreateLocalization();
 
 	Engine::SceneObject::Create("StateManager").AddComponent<Quennel::GameTemplate::StateManager>();

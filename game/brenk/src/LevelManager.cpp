@@ -133,7 +133,12 @@ void LevelManager::PrepareTrain() {
 	}
 	const WagonModel* const first = train->FirstWagon();
 	const Tarvo::Bezier::PathFollower* const follower = first != nullptr ? first->PathFollower() : nullptr;
-	if (const auto* const builder = info->LevelBuilder.Get(); builder != nullptr && follower != nullptr) {
+	auto* const builder = info->LevelBuilder.Get();
+	// A model authored without its followers' paths rides its own track, as the authoring linker would have set.
+	if (builder != nullptr && follower != nullptr && follower->Paths().empty()) {
+		train->SetWagonsPaths(builder->Paths(), false);
+	}
+	if (builder != nullptr && follower != nullptr) {
 		for (Tarvo::Bezier::BezierPath* path : builder->GetComponentsInChildren<Tarvo::Bezier::BezierPath>()) {
 			static_cast<void>(path->CalculateEvenlySpacedPoints(follower->PointSpace(),
 			                                                    static_cast<float>(follower->BezierPathResolution())));
@@ -160,6 +165,7 @@ void LevelManager::BuildHandMadeLevel(const std::string& model) {
 	info->ResolveReferences();
 	if (auto* const builder = info->LevelBuilder.Get(); builder != nullptr && builder->LevelBricks().empty()) {
 		builder->FindBricks();
+		builder->BuildPath();
 	}
 	m_LevelInfo = Engine::Handle<LevelInfo_Brenk>(info);
 }

@@ -1,5 +1,6 @@
 #include "game/brenk/StickmanBehaviour.h"
 
+#include "AuthoredLinks.h"
 #include "TrainHaptics.h"
 #include "TrainJson.h"
 #include "TrainLibrary.h"
@@ -40,6 +41,16 @@ void StickmanBehaviour::FromJson(const Engine::Json& json, StickmanBehaviour& co
 	TrainJson::Read(json, "m_IsAlreadyHere", component.m_IsAlreadyHere);
 	TrainJson::Read(json, "m_JumpEndPower", component.m_JumpEndPower);
 	TrainJson::Read(json, "m_JumpEndDuration", component.m_JumpEndDuration);
+	using AuthoredLinks::Link;
+	using AuthoredLinks::LinkList;
+	Link(json, "m_MainRigidbody", component, component.m_MainRigidbody);
+	Link(json, "m_MainJoint", component, component.m_MainJoint);
+	LinkList(json, "m_Rigidbodies", component, component.m_Rigidbodies);
+	LinkList(json, "m_Legs", component, component.m_Legs);
+	Link(json, "m_Animator", component, component.m_Animator);
+	Link(json, "m_ObjectKillerBehaviour", component, component.m_ObjectKillerBehaviour);
+	Link(json, "m_FloatingTextTransform", component, component.m_FloatingTextTransform);
+	Link(json, "m_IdleForceMovement", component, component.m_IdleForceMovement);
 }
 
 void StickmanBehaviour::RemapReferences(const Engine::CloneMap& map) {

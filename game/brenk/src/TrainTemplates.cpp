@@ -151,8 +151,13 @@ Engine::SceneObject& CreatePassenger() {
 } // namespace
 
 void Register() {
-	Engine::Templates::Register(std::string(WAGON), CreateWagon);
-	Engine::Templates::Register(std::string(PASSENGER), CreatePassenger);
+	// The authored wagon and passenger, when the content names them, are the game's; these stand in without content.
+	if (!Engine::Templates::Contains(WAGON)) {
+		Engine::Templates::Register(std::string(WAGON), CreateWagon);
+	}
+	if (!Engine::Templates::Contains(PASSENGER)) {
+		Engine::Templates::Register(std::string(PASSENGER), CreatePassenger);
+	}
 	if (Engine::LayerMask::NameToLayer(StickmanBehaviour::EJECTED_LAYER_NAME) < 0) {
 		Engine::LayerMask::SetLayerName(EJECTED_LAYER, StickmanBehaviour::EJECTED_LAYER_NAME);
 	}

@@ -12,6 +12,7 @@ inline constexpr std::string_view PASSENGER = CharacterManager::STICKMAN_TEMPLAT
 inline constexpr int EJECTED_LAYER = 9;
 
 /// Registers the code-built wagon (four seats, two tilt pivots, sparks) and passenger (a rag-doll hip jointed to its
-/// wagon when seated) templates, and names the ejected passengers' layer.
+/// wagon when seated) templates where no template of their names is registered yet, and names the ejected
+/// passengers' layer.
 void Register();
 } // namespace Mirrowick::Brenk::TrainTemplates

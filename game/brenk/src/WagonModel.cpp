@@ -1,5 +1,6 @@
 #include "game/brenk/WagonModel.h"
 
+#include "AuthoredLinks.h"
 #include "TrainJson.h"
 #include "TrainLibrary.h"
 #include "game/brenk/AudioEvents.h"
@@ -24,6 +25,15 @@ void WagonModel::FromJson(const Engine::Json& json, WagonModel& component) {
 	TrainJson::Read(json, "m_RockObstacleEjection", component.m_RockObstacleEjection);
 	TrainJson::Read(json, "m_GateObstacleEjection", component.m_GateObstacleEjection);
 	TrainJson::Read(json, "m_PassengerEjectionDelay", component.m_PassengerEjectionDelay);
+	using AuthoredLinks::Link;
+	Link(json, "m_ShieldAnimation", component, component.m_ShieldAnimation);
+	Link(json, "m_ShieldFX", component, component.m_ShieldFX);
+	Link(json, "m_PathFollower", component, component.m_PathFollower);
+	Link(json, "m_WagonView", component, component.m_WagonView);
+	Link(json, "m_Rigidbody", component, component.m_Rigidbody);
+	Link(json, "m_MainCollider", component, component.m_MainCollider);
+	Link(json, "m_SecondCollider", component, component.m_SecondCollider);
+	Link(json, "m_ObjectKillerBehaviour", component, component.m_ObjectKillerBehaviour);
 }
 
 void WagonModel::RemapReferences(const Engine::CloneMap& map) {
@@ -61,17 +71,16 @@ void WagonModel::RecordAuthoredPassengers() {
 	if (view == nullptr) {
 		return;
 	}
+	// A passenger is authored either as the place's own or as a child of its seat.
 	for (WagonPlace& place : view->Places()) {
+		StickmanBehaviour* stickman = place.m_Stickman.Get();
 		Engine::Transform* seat = place.m_Place.Get();
-		if (place.m_Stickman || seat == nullptr) {
-			continue;
+		for (int i = 0; stickman == nullptr && seat != nullptr && i < seat->childCount(); ++i) {
+			stickman = seat->GetChild(i)->sceneObject().GetComponent<StickmanBehaviour>();
 		}
-		for (int i = 0; i < seat->childCount(); ++i) {
-			if (StickmanBehaviour* stickman = seat->GetChild(i)->sceneObject().GetComponent<StickmanBehaviour>()) {
-				view->TakePlace(stickman, place);
-				m_AuthoredPassengers.emplace_back(stickman);
-				break;
-			}
+		if (stickman != nullptr) {
+			view->TakePlace(stickman, place);
+			m_AuthoredPassengers.emplace_back(stickman);
 		}
 	}
 }

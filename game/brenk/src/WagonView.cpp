@@ -1,5 +1,6 @@
 #include "game/brenk/WagonView.h"
 
+#include "AuthoredLinks.h"
 #include "TrainJson.h"
 #include "TrainLibrary.h"
 #include "game/brenk/StickmanBehaviour.h"
@@ -42,6 +43,41 @@ void WagonView::FromJson(const Engine::Json& json, WagonView& component) {
 	TrainJson::Read(json, "m_DespawnDuration", component.m_DespawnDuration);
 	TrainJson::Read(json, "m_EmissionDuration", component.m_EmissionDuration);
 	TrainJson::Read(json, "m_ParticleCountMax", component.m_ParticleCountMax);
+	AuthoredFields::ReadCurve(json, "m_SpawnCurve", component.m_SpawnCurve);
+	AuthoredFields::ReadCurve(json, "m_DespawnCuve", component.m_DespawnCuve);
+	using AuthoredLinks::Link;
+	Link(json, "m_RotateLeftTransform", component, component.m_RotateLeftTransform);
+	Link(json, "m_RotateRightTransform", component, component.m_RotateRightTransform);
+	Link(json, "m_SparkLeftFX", component, component.m_SparkLeftFX);
+	Link(json, "m_SparkRightFX", component, component.m_SparkRightFX);
+	Link(json, "m_Mesh", component, component.m_Mesh);
+	Link(json, "m_MeshRoot", component, component.m_MeshRoot);
+	ReadPlaces(json, component);
+}
+
+void WagonView::ReadPlaces(const Engine::Json& json, WagonView& component) {
+	const Engine::Json* const places = json.Find("m_Places");
+	if (places == nullptr || !places->IsArray()) {
+		return;
+	}
+	std::vector<std::pair<std::string, std::string>> paths;
+	for (const Engine::Json& place : places->Elements()) {
+		paths.emplace_back(place.GetString("m_Place"), place.GetString("m_Stickman"));
+	}
+	// A level may re-author the places of its template's wagon: the last reading stands.
+	Engine::AuthoredObjects::AfterTree([&component, paths = std::move(paths)] {
+		component.m_Places.clear();
+		for (const auto& [seat, stickman] : paths) {
+			WagonPlace place{Detail::ResolveAuthoredPath<Engine::Transform>(component.transform(), seat), nullptr};
+			if (!place.m_Place) {
+				Debug::LogWarningCat("[WagonView] No seat at \"", seat, "\" below ", component.sceneObject().name());
+			}
+			if (!stickman.empty()) {
+				place.m_Stickman = Detail::ResolveAuthoredPath<StickmanBehaviour>(component.transform(), stickman);
+			}
+			component.m_Places.push_back(place);
+		}
+	});
 }
 
 void WagonView::RemapReferences(const Engine::CloneMap& map) {

@@ -47,8 +47,11 @@ class BrenkScene : public BrenkWorld {
 protected:
 	BrenkScene() {
 		WriteResource("GameType", R"({"m_name": "Brenk"})");
-		WriteResource("Levels/One", R"({"name": "One", "components": [{"type": "LevelInfo_Brenk"}]})");
-		WriteResource("Levels/Two", R"({"name": "Two", "components": [{"type": "LevelInfo_Brenk"}]})");
+		// Each level brings its camera rig, as the game's do.
+		WriteResource("Levels/One", R"({"name": "One", "components": [{"type": "LevelInfo_Brenk"}],
+		                               "children": [{"name": "CameraRig", "template": "CameraRig"}]})");
+		WriteResource("Levels/Two", R"({"name": "Two", "components": [{"type": "LevelInfo_Brenk"}],
+		                               "children": [{"name": "CameraRig", "template": "CameraRig"}]})");
 		WriteResource("Library", R"({"m_Levels": ["Levels/One", "Levels/Two"]})");
 		std::ofstream(std::filesystem::path(std::getenv("BRENK_ASSETS_DIR")) / "Resources/Localization.csv")
 		    << "ID;ENG\nGeneric/LevelX;Level #X#\n";

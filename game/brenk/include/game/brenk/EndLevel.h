@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentSubscription.h"
 #include "engine/core/Handle.h"
+#include "engine/json/Json.h"
 
 namespace Mirrowick::Brenk {
 class WagonModel;
@@ -12,6 +13,9 @@ class WagonTrigger;
 class EndLevel : public Engine::Behaviour {
 public:
 	Engine::Handle<WagonTrigger> m_WagonTrigger;
+
+	/// "m_WagonTrigger": the path of the trigger below this object ("" for its own).
+	static void FromJson(const Engine::Json& json, EndLevel& component);
 
 	void RemapReferences(const Engine::CloneMap& map) override;
 	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }

@@ -14,6 +14,9 @@ public:
 
 	Engine::Handle<LevelBuilder> m_LevelBuilder;
 
+	/// The end trigger's fields and "m_LevelBuilder", the path of the pattern builder below this object.
+	static void FromJson(const Engine::Json& json, PathReBuilder& component);
+
 	/// The builder's paths appended to the train; nothing without a train or a builder.
 	void CopyPathFromLevelBuilder();
 

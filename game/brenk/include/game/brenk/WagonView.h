@@ -112,6 +112,7 @@ protected:
 	void FixedUpdate() override;
 
 private:
+	static void ReadPlaces(const Engine::Json& json, WagonView& component);
 	void SwitchPivot();
 	void ScaleMeshRoot(float from, float to, float seconds, float delay, const Engine::AnimationCurve& curve);
 	void EndLandingBurst();

@@ -1,0 +1,145 @@
+#include "game/brenk/CharacterManager.h"
+#include "game/brenk/Data.h"
+#include "game/brenk/GameManager.h"
+#include "game/brenk/GameScene.h"
+#include "game/brenk/LevelManager.h"
+
+#include "game_template/core/StateManager.h"
+
+#include "mobile_services/analytics/TvAnalytics.h"
+#include "sdks/testing/SdkTestEnvironment.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/random/SharedRandom.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/TestLoop.h"
+#include "engine/testing_render/FrameCapture.h"
+#include "engine/testing_render/TestDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+constexpr int WIDTH = 360;
+constexpr int HEIGHT = 640;
+constexpr int FRAMES_PER_SECOND = 60;
+using Mirrowick::Brenk::CharacterManager;
+using Mirrowick::Brenk::GameManager;
+using Quennel::GameTemplate::State;
+
+// The game scene over the project's own content, seeded, at a fixed step, with a scripted finger. When
+// $BRENK_SCREENSHOT_DIR names a folder the scene is also drawn offscreen and a few frames are kept there.
+class PlayedGame : public testing::Test {
+protected:
+	void SetUp() override {
+		Engine::Resources::ResetForTests();
+		Engine::PreferenceStore::ReloadForTests();
+		Engine::SharedRandom::SetSeed(1);
+		if (std::getenv("BRENK_SCREENSHOT_DIR") != nullptr) {
+			m_Display = Engine::Testing::AttachTestDisplay(Engine::DisplayBackend::Offscreen, WIDTH, HEIGHT);
+		}
+		Engine::Screen::Device().SetSize(WIDTH, HEIGHT);
+		m_Finger = &Engine::Input::Device().AddSource(std::make_unique<Engine::ScriptedInput>());
+		Tarvo::Analytics::TvAnalytics::Initialize();
+	}
+	void TearDown() override {
+		Engine::SceneRenderer::Detach();
+		m_Display.reset();
+		Engine::PreferenceStore::ReloadForTests();
+		Engine::Resources::ResetForTests();
+	}
+
+	// The scene opened on the hand-made level of index.
+	void Open(const int level) {
+		Mirrowick::Brenk::GameScene::Build();
+		Loop.Step();
+		if (level != 0) {
+			GameManager::Instance()->data()->level = level;
+			Mirrowick::Brenk::LevelManager::Instance()->CleanLevel();
+			Mirrowick::Brenk::LevelManager::Instance()->CreateLevel();
+		}
+		Loop.Step(30);
+	}
+
+	// A press and release in the middle of the screen, away from the menu's buttons.
+	void Tap() {
+		const int frame = Loop.Frame() + 1;
+		m_Finger->Press(frame, 0, {WIDTH * 0.5f, HEIGHT * 0.5f});
+		m_Finger->Release(frame + 1, 0, {WIDTH * 0.5f, HEIGHT * 0.5f});
+		Loop.Step(3);
+	}
+
+	// Plays on until the level is decided or seconds have gone; the seconds it took.
+	int RideUntilDecided(const int seconds, const std::string& name) {
+		int second = 0;
+		for (; second < seconds && Current() == State::INGAME; ++second) {
+			Loop.Step(FRAMES_PER_SECOND);
+			if (second == 4) {
+				Shot(name + "_riding");
+			}
+		}
+		Shot(name + "_decided");
+		return second;
+	}
+
+	void Shot(const std::string& name) {
+		if (m_Display != nullptr) {
+			static_cast<void>(Engine::Testing::RenderAndKeep(*m_Display, Loop, name));
+		}
+	}
+
+	[[nodiscard]] static State Current() { return Quennel::GameTemplate::StateManager::Instance()->GetState(); }
+
+	Sdks::Testing::SdkTestEnvironment Sdk;
+	Engine::Testing::TestLoop Loop;
+
+private:
+	std::unique_ptr<Engine::Display> m_Display;
+	Engine::ScriptedInput* m_Finger = nullptr;
+};
+
+struct Ride {
+	const char* Name;
+	int Level;
+	// Whether the level is won without the finger steering: the first has no obstacle, the others need steering.
+	bool WonHandsOff;
+};
+
+class EveryHandMadeLevel : public PlayedGame, public testing::WithParamInterface<Ride> {};
+
+// Ridden hands-off, each level ends decided within a minute: a won one after playing its length with the train grown
+// by its stations and the level counter raised, a lost one at an obstacle with the counter kept.
+TEST_P(EveryHandMadeLevel, RiddenHandsOffEndsDecidedWithinAMinute) {
+	Open(GetParam().Level);
+	ASSERT_EQ(Current(), State::MENU);
+	const int wagonsAtStart = CharacterManager::Instance()->WagonCount();
+	Tap();
+	ASSERT_EQ(Current(), State::INGAME);
+	const int seconds = RideUntilDecided(90, GetParam().Name);
+	if (GetParam().WonHandsOff) {
+		ASSERT_EQ(Current(), State::WIN) << "after " << seconds << " s";
+		EXPECT_GE(seconds, 20);
+		EXPECT_LE(seconds, 60);
+		EXPECT_GT(CharacterManager::Instance()->WagonCount(), wagonsAtStart);
+		EXPECT_EQ(GameManager::Instance()->data()->level, GetParam().Level + 1);
+	} else {
+		ASSERT_EQ(Current(), State::LOSE) << "after " << seconds << " s";
+		EXPECT_EQ(CharacterManager::Instance()->WagonCount(), 0);
+		EXPECT_EQ(GameManager::Instance()->data()->level, GetParam().Level);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryHandMadeLevel,
+                         testing::Values(Ride{"level_1", 0, true}, Ride{"level_2", 1, false}, Ride{"level_3", 2, false},
+                                         Ride{"level_4", 3, false}, Ride{"level_5", 4, false},
+                                         Ride{"level_6", 5, false}, Ride{"level_7", 6, false},
+                                         Ride{"level_8", 7, false}),
+                         [](const testing::TestParamInfo<Ride>& ride) { return std::string(ride.param.Name); });
+} // namespace
