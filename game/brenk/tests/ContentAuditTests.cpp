@@ -58,7 +58,7 @@ void SetMember(const std::filesystem::path& path, const std::string& key, Json v
 
 // Component types of the content whose groups have not registered them yet: what names them is listed by a skip,
 // not a failure, until they do. Any other fault fails.
-const char* const PENDING_TYPES[] = {"EndLevel", "PathReBuilder", "EndLevelPatternManager", "PathFollower"};
+const char* const PENDING_TYPES[] = {"EndLevelPatternManager"};
 
 bool IsPending(const std::string& line) {
 	return std::any_of(std::begin(PENDING_TYPES), std::end(PENDING_TYPES), [&line](const char* type) {

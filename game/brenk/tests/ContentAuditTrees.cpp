@@ -34,7 +34,7 @@ const std::set<std::string, std::less<>> MATERIAL_FIELDS{"materials", "m_MeteorE
 const std::set<std::string, std::less<>> SPRITE_FIELDS{"sprite"};
 const std::set<std::string, std::less<>> SOUND_FIELDS{"m_AudioEvents", "m_SoundToPlay"};
 const std::set<std::string, std::less<>> PLAIN_FIELDS{"type", "primitive",       "m_EjectedLayerName", "parameters",
-                                                      "text", "m_PlacementName", "targetSprite"};
+                                                      "text", "m_PlacementName", "targetSprite",       "m_MeshName"};
 // Fields holding nodes of their own (a brick's paths): their components' types are checked.
 const std::set<std::string, std::less<>> NODE_FIELDS{"m_Paths"};
 const std::set<std::string, std::less<>> PRIMITIVES{"Box", "Sphere", "Cylinder", "Capsule", "Plane"};
