@@ -165,7 +165,7 @@ LeaderboardDemoScene::Parts LeaderboardDemoScene::Build() {
 	Engine::Transform& canvas = MakeCanvas().transform();
 	LeaderboardController& controller = MakeController(canvas);
 	Label(canvas, "Title", At(0.0f, 320.0f, 380.0f, 40.0f), "Leaderboard", 30.0f);
-	Label(canvas, "Help", At(0.0f, 285.0f, 380.0f, 30.0f), "Score adds 10, Climb moves up", 20.0f);
+	Label(canvas, "Help", At(0.0f, 285.0f, 380.0f, 30.0f), "Score, then climb past who you beat", 20.0f);
 
 	Parts parts;
 	Engine::SceneObject& managerObject = controller.sceneObject();
@@ -175,8 +175,9 @@ LeaderboardDemoScene::Parts LeaderboardDemoScene::Build() {
 	LeaderboardManager* const manager = parts.Manager;
 	parts.Score = &MakeButton(canvas, "Score +10", At(-90.0f, -320.0f, 150.0f, 48.0f));
 	parts.Score->onClick.AddListener([manager] { manager->ComputeScore(); });
-	parts.Climb = &MakeButton(canvas, "Climb", At(90.0f, -320.0f, 150.0f, 48.0f));
-	parts.Climb->onClick.AddListener([manager] { manager->LaunchClimb(); });
+	// A climb needs a new score first, so the climb button scores too.
+	parts.Climb = &MakeButton(canvas, "+10 and climb", At(90.0f, -320.0f, 150.0f, 48.0f));
+	parts.Climb->onClick.AddListener([manager] { manager->DEMO_LaunchClimb(); });
 	return parts;
 }
 

@@ -82,17 +82,18 @@ TEST_F(LeaderboardSample, EachScoreAddsTenAndTheClimbLeavesTheRankAt100000) {
 	EXPECT_EQ(Row().m_ScoreText.Get()->text(), "20");
 
 	Climb();
+	EXPECT_EQ(Player().GetScore(), 30) << "the climb scores first";
 	EXPECT_LT(Row().RankPosition(), 100000) << "the row climbed past the rivals it beats";
 	for (const auto& rival : Controller().TilePool()) {
 		if (rival.Get()->RankPosition() < Row().RankPosition()) {
-			EXPECT_GT(rival.Get()->Score(), 20) << "#" << rival.Get()->RankPosition();
+			EXPECT_GT(rival.Get()->Score(), 30) << "#" << rival.Get()->RankPosition();
 		}
 	}
 	EXPECT_EQ(Player().GetRank(), 100000) << "the sample stores no rank";
 	EXPECT_EQ(Player().GetLastRankUpSession(), 0) << "nor any history";
 
 	Parts.Score->onClick.Invoke();
-	EXPECT_EQ(Player().GetScore(), 30);
+	EXPECT_EQ(Player().GetScore(), 40);
 }
 
 TEST(LeaderboardSampleDrawing, ThePlayersRowShowsAmongTheRivalsAfterAClimb) {
@@ -106,7 +107,6 @@ TEST(LeaderboardSampleDrawing, ThePlayersRowShowsAmongTheRivalsAfterAClimb) {
 	Engine::Screen::Device().SetSize(WIDTH, HEIGHT);
 	const LeaderboardDemoScene::Parts parts = LeaderboardDemoScene::Build();
 	loop.Step(2);
-	parts.Score->onClick.Invoke();
 	parts.Score->onClick.Invoke();
 	parts.Climb->onClick.Invoke();
 	loop.Step(200);

@@ -12,7 +12,7 @@ class LeaderboardManager;
 
 namespace Tarvo::Leaderboard::Demo {
 /// The leaderboard's sample: the list around the sample player at rank 100000, a button that scores and one that
-/// climbs.
+/// scores and climbs.
 class LeaderboardDemoScene {
 public:
 	static constexpr std::string_view NAME = "DEMO_LeaderboardPlayer";
