@@ -179,7 +179,7 @@ void CheckComponent(ContentAudit& audit, const Node& node, const Json& component
 	}
 	// A mesh filter without a primitive gets its mesh from code (a skin's).
 	if (component.Contains("primitive") && !PRIMITIVES.contains(component.GetString("primitive"))) {
-		audit.Fail(node.File, entry + ": MeshFilter.primitive",
+		audit.Fail(node.File, entry + ": " + type + ".primitive",
 		           "no primitive \"" + component.GetString("primitive") + "\"");
 	}
 }
