@@ -14,6 +14,7 @@
 #include "devtools/level_builder_demo/LevelBuilderDemoScene.h"
 #include "devtools/package_demos/PackageDemoScenes.h"
 #include "devtools/palette_demo/PaletteDemoScene.h"
+#include "devtools/sample_game_demo/SampleGameScenes.h"
 #include "devtools/wheel_demo/FortuneWheelSampleScene.h"
 #include "devtools/widgets_demo/WidgetsDemoScene.h"
 
@@ -42,6 +43,7 @@ void LaunchScenes::Register() {
 	Tarvo::Audio::Demo::AudioDemoScene::Register();
 	Tarvo::Samples::PackageDemoScenes::Register();
 	Tarvo::LevelBuilder::Demo::LevelBuilderDemoScene::Register();
+	Quennel::GameTemplate::Snippets::Demo::SampleGameScenes::Register();
 	Tarvo::ColorPalette::Demo::PaletteDemoScene::Register();
 	Tarvo::Leaderboard::Demo::LeaderboardDemoScene::Register();
 }

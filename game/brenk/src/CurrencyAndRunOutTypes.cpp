@@ -25,6 +25,7 @@ void RegisterCurrencyAndRunOutTypes() {
 	AuthoredObjects::RegisterComponent<Key>("Key");
 	AuthoredObjects::RegisterComponent<EndLevel>("EndLevel");
 	AuthoredObjects::RegisterComponent<PathReBuilder>("PathReBuilder");
+	AuthoredObjects::RegisterComponent<EndLevelPatternManager>("EndLevelPatternManager");
 	RunOutTemplates::Register();
 	EndLevelPatternManager::InstallCheats();
 }

@@ -1,5 +1,8 @@
 #include "game/brenk/EndLevelPatternManager.h"
 
+#include "AuthoredFields.h"
+#include "AuthoredLinks.h"
+
 #include "game/brenk/Data.h"
 
 #include "game_template/save_system/Save.h"
@@ -17,6 +20,12 @@ namespace Mirrowick::Brenk {
 namespace {
 constexpr const char* TYPE_NAME = "Mirrowick.Brenk.EndLevelPatternManager";
 } // namespace
+
+void EndLevelPatternManager::FromJson(const Engine::Json& json, EndLevelPatternManager& component) {
+	AuthoredLinks::LinkList(json, "m_EndLevelPatterns", component, component.m_EndLevelPatterns);
+	AuthoredLinks::Link(json, "m_Builder", component, component.m_Builder);
+	AuthoredFields::ReadInt(json, "m_MultiplierInstantiated", component.m_MultiplierInstantiated);
+}
 
 void EndLevelPatternManager::Initialize() {
 	if (m_EndLevelPatterns.empty()) {

@@ -1,6 +1,7 @@
 #include "GameCanvases.h"
 
 #include "game/brenk/KeyManager.h"
+#include "game/brenk/SkinShopAndChestTypes.h"
 
 #include "game_template/coin_widgets/CoinText.h"
 #include "game_template/ui_components/TweenAppear.h"
@@ -10,6 +11,7 @@
 #include "game_template/ui_components/LevelText.h"
 #include "mobile_services/consent_flow/GDPRPrivacy.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Color.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGroup.h"
+#include "foundations/core/Debug.h"
 
 #include <functional>
 #include <string>
@@ -99,16 +102,41 @@ Engine::Transform& Dialog(Engine::SceneObject& screen, std::string_view title, c
 	return panel.transform();
 }
 
-// A dimmed backdrop that fades in with its screen and back out as the screen closes.
-void AddBackdrop(Engine::SceneObject& screen) {
+// The screen's shade fades in with its screen and back out as the screen closes.
+void AddBackdrop(Engine::SceneObject& shade) {
 	using Quennel::Animation::TweenWidgets::TweenColor;
-	Engine::SceneObject& backdrop = Area(screen.transform(), "Backdrop", {});
-	backdrop.AddComponent<Engine::Image>().SetRaycastTarget(false);
 	TweenColor::Settings fade;
 	fade.InitialColor = {0.0f, 0.0f, 0.0f, 0.0f};
-	fade.FinalColor = {0.0f, 0.0f, 0.0f, 0.45f};
+	fade.FinalColor = {0.0f, 0.0f, 0.0f, 0.55f};
 	fade.Duration = 0.3f;
-	backdrop.AddComponent<TweenColor>().SetSettings(fade);
+	shade.AddComponent<TweenColor>().SetSettings(fade);
+}
+
+// An authored screen placed under the interface root, hidden until its state shows it; an empty object of its name
+// when the screen does not load, so the screen manager still has one.
+Engine::SceneObject& PlaceScreen(Engine::Transform& root, const std::string_view screen) {
+	if (Engine::SceneObject* const placed = Engine::Object::Instantiate(screen, &root)) {
+		placed->SetActive(false);
+		// Authored as a screen of its own; here it fills the interface.
+		Engine::RectTransform& rect = Engine::RectTransform::Of(placed->transform());
+		rect.SetAnchorMin({0.0f, 0.0f});
+		rect.SetAnchorMax({1.0f, 1.0f});
+		rect.SetSizeDelta({0.0f, 0.0f});
+		rect.SetAnchoredPosition({0.0f, 0.0f});
+		return *placed;
+	}
+	return Screen(root, std::string(screen));
+}
+
+// The authored button at path below screen calls onClick.
+void OnClick(Engine::SceneObject& screen, const std::string& path, std::function<void()> onClick) {
+	Engine::Transform* const object = screen.transform().Find(path);
+	Engine::Button* const button = object != nullptr ? object->sceneObject().GetComponent<Engine::Button>() : nullptr;
+	if (button == nullptr) {
+		Debug::LogWarningCat("[GameScene] No button at ", path, " of ", screen.name(), "; it does nothing");
+		return;
+	}
+	button->onClick.AddListener(std::move(onClick));
 }
 
 // The panel grows in each time it is shown and shrinks away when it closes.
@@ -192,25 +220,21 @@ void BuildCanvases(InterfaceManager& screens) {
 	       Call(screens, &InterfaceManager::OnPressRetryButton));
 	screens.m_CNV_LOSE = Handle(&lose);
 
-	Engine::SceneObject& settings = Screen(root, "CNV_SETTINGS");
-	AddBackdrop(settings);
-	Engine::Transform& settingsPanel = Dialog(settings, "SETTINGS", Engine::Color::white);
-	AddScaleTweens(settingsPanel.sceneObject());
-	Button(settingsPanel, "PrivacyButton", {0.1f, 0.38f, 0.9f, 0.56f}, "PRIVACY", NEUTRAL,
-	       Call(screens, &InterfaceManager::ShowGDPR));
-	Button(settingsPanel, "CloseButton", {0.25f, 0.1f, 0.75f, 0.3f}, "CLOSE", STOP,
-	       Call(screens, &InterfaceManager::CloseSettings));
+	Engine::SceneObject& settings = PlaceScreen(root, SETTINGS_TEMPLATE);
+	if (Engine::Transform* const shade = settings.transform().Find("Shade")) {
+		AddBackdrop(shade->sceneObject());
+	}
+	if (Engine::Transform* const panel = settings.transform().Find("Panel")) {
+		AddScaleTweens(panel->sceneObject());
+	}
+	OnClick(settings, "Panel/Privacy", Call(screens, &InterfaceManager::ShowGDPR));
+	OnClick(settings, "Close", Call(screens, &InterfaceManager::CloseSettings));
 	screens.m_CNV_SETTINGS = Handle(&settings);
 	screens.m_CustomizePrivacyPolicy = std::string(Tarvo::MobileToolkit::GDPRPrivacy::RESOURCE);
 
-	// TODO(#23): the shop and chest-room screens of the skins branch in place of these frames.
-	Engine::SceneObject& shop = Screen(root, "CNV_Shop");
-	Button(Dialog(shop, "SHOP", GOLD), "CloseButton", {0.25f, 0.1f, 0.75f, 0.35f}, "CLOSE", STOP,
-	       Call(screens, &InterfaceManager::CloseShop));
+	Engine::SceneObject& shop = PlaceScreen(root, SHOP_TEMPLATE);
+	OnClick(shop, "Close", Call(screens, &InterfaceManager::CloseShop));
 	screens.m_CNV_Shop = Handle(&shop);
-	Engine::SceneObject& chestRoom = Screen(root, "CNV_ChestRoom");
-	Button(Dialog(chestRoom, "CHEST ROOM", GOLD), "CloseButton", {0.25f, 0.1f, 0.75f, 0.35f}, "CLOSE", STOP,
-	       Call(screens, &InterfaceManager::CloseChestRoom));
-	screens.m_CNV_ChestRoom = Handle(&chestRoom);
+	screens.m_CNV_ChestRoom = Handle(&PlaceScreen(root, CHEST_ROOM_TEMPLATE));
 }
 } // namespace Mirrowick::Brenk::Detail

@@ -92,15 +92,6 @@ void GameManager::Update() {
 	Tarvo::Controls::ControlManager::Instance().ManualUpdate();
 }
 
-void GameManager::ChangeState(const State state) const {
-	Quennel::GameTemplate::StateManager* const states = gameType != nullptr ? gameType->GetStateManager() : nullptr;
-	if (states == nullptr) {
-		Debug::LogErrorCat("[GameManager] No state manager to enter state ", static_cast<int32_t>(state));
-		return;
-	}
-	states->ChangeState(state);
-}
-
 void GameManager::InMenu() {
 	hasWin = false;
 	m_LevelEnded = false;

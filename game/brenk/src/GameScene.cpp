@@ -8,6 +8,7 @@
 #include "game/brenk/InterfaceManager.h"
 #include "game/brenk/LevelManager.h"
 #include "game/brenk/Library.h"
+#include "game/brenk/SkinShopAndChestTypes.h"
 
 #include "game_template/core/GameType.h"
 #include "game_template/core/StateManager.h"
@@ -15,6 +16,7 @@
 #include "toolkit/audio/AudioManager.h"
 #include "toolkit/localization/LocalizationEngine.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
 #include "engine/resources/Resources.h"
@@ -65,6 +67,9 @@ void GameScene::Build() {
 	Engine::SceneObject::Create("StateManager").AddComponent<Quennel::GameTemplate::StateManager>();
 
 	// The canvases go in while the screen manager's object is inactive: it reads them as it wakes.
+	// The shop's 3D preview, which draws into the picture the shop shows.
+	static_cast<void>(Engine::Object::Instantiate(SKIN_PREVIEW_TEMPLATE));
+
 	Engine::SceneObject& interfaceObject = Engine::SceneObject::Create("InterfaceManager");
 	interfaceObject.SetActive(false);
 	InterfaceManager& screens = interfaceObject.AddComponent<InterfaceManager>();

@@ -9,14 +9,12 @@
 #include "game_template/core/StateManager.h"
 #include "game_template/save_system/BaseData.h"
 #include "game_template/save_system/LevelBasedData.h"
-#include "game_template/ui_components/TweenColor.h"
-#include "game_template/ui_components/TweenDisappear.h"
+#include "game_template/ui_components/ClosingTweens.h"
 #include "game_template/vibration/VibrationManager.h"
 
 #include "mobile_services/ads/AdManager.h"
 #include "mobile_services/ads/BaseInterstitialAd.h"
 #include "toolkit/audio/AudioManager.h"
-#include "toolkit/controls/SimpleGameControls.h"
 
 #include "foundations/core/Debug.h"
 
@@ -45,25 +43,13 @@ int32_t RecordLevel() {
 } // namespace
 
 void InterfaceManager::Start() {
-	using Tarvo::Controls::SimpleGameControls;
 	if (Quennel::GameTemplate::StateManager* const states = Quennel::GameTemplate::StateManager::Instance()) {
 		m_Subscriptions.push_back(states->UpdateStateChange.Subscribe([this](const State state) { Load(state); }));
 	} else {
 		Debug::LogError("[InterfaceManager] There is no state manager; the screens never change");
 	}
-	switch (m_GestureToStart) {
-	case GestureToStart::TAP:
-		m_Subscriptions.push_back(SimpleGameControls::OnPress.Subscribe([this](Engine::Vector2) { OnStartGesture(); }));
-		break;
-	case GestureToStart::RELEASE:
-		m_Subscriptions.push_back(
-		    SimpleGameControls::OnRelease.Subscribe([this](Engine::Vector2) { OnStartGesture(); }));
-		break;
-	case GestureToStart::MOVE:
-		m_Subscriptions.push_back(
-		    SimpleGameControls::OnMove.Subscribe([this](Engine::Vector2, Engine::Vector2) { OnStartGesture(); }));
-		break;
-	}
+	m_Subscriptions.push_back(
+	    Quennel::GameTemplate::SubscribeStartGesture(m_GestureToStart, [this] { OnStartGesture(); }));
 	m_BeginSessionLevel = RecordLevel();
 }
 
@@ -87,15 +73,6 @@ void InterfaceManager::OnStartGesture() {
 		return;
 	}
 	game->InGame();
-}
-
-void InterfaceManager::Switch(const std::vector<Engine::Handle<Engine::SceneObject>>& canvases, const bool active,
-                              const float delay) {
-	for (const Engine::Handle<Engine::SceneObject>& canvas : canvases) {
-		if (canvas) {
-			SetActiveAfter(canvas, active, delay);
-		}
-	}
 }
 
 void InterfaceManager::Load(const State state) {
@@ -199,16 +176,8 @@ void InterfaceManager::CloseSettings() {
 }
 
 void InterfaceManager::PlaySettingsClosing() const {
-	using namespace Quennel::Animation::TweenWidgets;
-	const Engine::SceneObject* const settings = m_CNV_SETTINGS.Get();
-	if (settings == nullptr) {
-		return;
-	}
-	if (TweenDisappear* const disappear = settings->GetComponentInChildren<TweenDisappear>()) {
-		disappear->Play();
-	}
-	if (TweenColor* const color = settings->GetComponentInChildren<TweenColor>()) {
-		color->Play(color->FinalColor(), color->InitialColor());
+	if (const Engine::SceneObject* const settings = m_CNV_SETTINGS.Get()) {
+		Quennel::Animation::TweenWidgets::PlayClosingTweens(*settings);
 	}
 }
 

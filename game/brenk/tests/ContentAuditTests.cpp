@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -56,27 +55,11 @@ void SetMember(const std::filesystem::path& path, const std::string& key, Json v
 	Write(path, json->Dump(1));
 }
 
-// Component types of the content whose groups have not registered them yet: what names them is listed by a skip,
-// not a failure, until they do. Any other fault fails.
-const char* const PENDING_TYPES[] = {"EndLevelPatternManager"};
-
-bool IsPending(const std::string& line) {
-	return std::any_of(std::begin(PENDING_TYPES), std::end(PENDING_TYPES), [&line](const char* type) {
-		return line.ends_with("unknown component type \"" + std::string(type) + "\"");
-	});
-}
-
 TEST(ContentAudit, EveryReferenceOfTheGamesContentResolves) {
 	Engine::Testing::TestLoop loop;
 	const Engine::Testing::LogCapture log; // a missing resource's warning is the audit's line
-	std::vector<std::string> failures = AuditContent(BrenkTests::ProjectAssets());
-	std::vector<std::string> pending;
-	std::copy_if(failures.begin(), failures.end(), std::back_inserter(pending), IsPending);
-	std::erase_if(failures, IsPending);
+	const std::vector<std::string> failures = AuditContent(BrenkTests::ProjectAssets());
 	EXPECT_TRUE(failures.empty()) << failures.size() << " faults in the content:" << Lines(failures);
-	if (!pending.empty()) {
-		GTEST_SKIP() << pending.size() << " references to component types not registered yet:" << Lines(pending);
-	}
 }
 
 TEST(ContentAudit, ABrokenCopyOfTheContentIsReportedByFileAndEntry) {

@@ -1,3 +1,4 @@
+#include "AuthoredScreensWorld.h"
 #include "BrenkWorld.h"
 
 #include "game/brenk/GameScene.h"
@@ -55,6 +56,15 @@ protected:
 		WriteResource("Library", R"({"m_Levels": ["Levels/One", "Levels/Two"]})");
 		std::ofstream(std::filesystem::path(std::getenv("BRENK_ASSETS_DIR")) / "Resources/Localization.csv")
 		    << "ID;ENG\nGeneric/LevelX;Level #X#\n";
+		// The game's authored screens, as the scene places them.
+		const std::filesystem::path screens =
+		    std::filesystem::path(std::getenv("BRENK_ASSETS_DIR")) / "Resources/Screens";
+		std::filesystem::create_directories(screens);
+		for (const char* screen : {"CNV_ChestRoom", "CNV_Shop", "SkinPreviewStage", "CNV_SETTINGS"}) {
+			std::filesystem::copy_file(BrenkTests::PROJECT_ASSETS / "Resources/Screens" /
+			                               (std::string(screen) + ".json"),
+			                           screens / (std::string(screen) + ".json"));
+		}
 	}
 
 	void Build() {
@@ -189,7 +199,7 @@ TEST_F(BrenkScene, AWalkFromTheMenuThroughAWinALossAndTheSettingsIsReadBackByThe
 	EXPECT_TRUE(Shown("CNV_MENU"));
 	// Once the panel has grown in.
 	Loop->Step(20);
-	Click("CNV_SETTINGS/Panel/CloseButton");
+	Click("CNV_SETTINGS/Close");
 	EXPECT_EQ(Current(), State::MENU);
 	Loop->Step(30);
 	EXPECT_FALSE(Shown("CNV_SETTINGS"));
@@ -300,7 +310,7 @@ TEST_F(BrenkSceneDrawing, TheMenuInGameWinLoseAndSettingsScreensAreDrawn) {
 	Click("CNV_MENU/SettingsButton");
 	ASSERT_EQ(Current(), State::SETTINGS);
 	const Engine::RgbaImage settings = Draw(0.5f, "brenk_settings");
-	EXPECT_EQ(Leading(At(settings, "CNV_SETTINGS/Panel/PrivacyButton", {0.1f, 0.2f})), 2);
+	EXPECT_EQ(Leading(At(settings, "CNV_SETTINGS/Panel/Privacy", {0.1f, 0.2f})), 2);
 	// The backdrop darkens the sky around the panel.
 	const Rgba dimmed = PixelAt(settings, WIDTH / 2, HEIGHT / 20);
 	EXPECT_LT(dimmed[2], PixelAt(menu, WIDTH / 2, HEIGHT / 20)[2]);

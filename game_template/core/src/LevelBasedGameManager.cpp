@@ -18,6 +18,15 @@ State StateThrough(const GameType* const gameType) {
 	return stateManager->currentState;
 }
 
+void EnterState(const GameType* const gameType, const State state) {
+	StateManager* const states = gameType != nullptr ? gameType->GetStateManager() : nullptr;
+	if (states == nullptr) {
+		Debug::LogErrorCat("[GameManager] No state manager to enter state ", static_cast<int32_t>(state));
+		return;
+	}
+	states->ChangeState(state);
+}
+
 void LogLevelEnd(const SaveSystem::LevelBasedData* const data, const bool success) {
 	if (data == nullptr) {
 		Debug::LogErrorCat("[GameManager] ", success ? "Win" : "Lose",

@@ -2,7 +2,7 @@
 #include "game/brenk/Data.h"
 #include "game/brenk/GameManager.h"
 #include "game/brenk/GameScene.h"
-#include "game/brenk/LevelManager.h"
+#include "game/brenk/InterfaceManager.h"
 
 #include "game_template/core/StateManager.h"
 
@@ -19,9 +19,12 @@
 #include "engine/testing/TestLoop.h"
 #include "engine/testing_render/FrameCapture.h"
 #include "engine/testing_render/TestDisplay.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGroup.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -61,19 +64,28 @@ protected:
 		Mirrowick::Brenk::GameScene::Build();
 		Loop.Step();
 		if (level != 0) {
+			// The menu entered again builds the level and shows the menu as it stands at that level.
 			GameManager::Instance()->data()->level = level;
-			Mirrowick::Brenk::LevelManager::Instance()->CleanLevel();
-			Mirrowick::Brenk::LevelManager::Instance()->CreateLevel();
+			GameManager::Instance()->InMenu();
 		}
 		Loop.Step(30);
 	}
 
-	// A press and release in the middle of the screen, away from the menu's buttons.
-	void Tap() {
+	// A press and release at point, in the middle of the screen by default, away from the menu's buttons.
+	void Tap(const Engine::Vector2 point = {WIDTH * 0.5f, HEIGHT * 0.5f}) {
 		const int frame = Loop.Frame() + 1;
-		m_Finger->Press(frame, 0, {WIDTH * 0.5f, HEIGHT * 0.5f});
-		m_Finger->Release(frame + 1, 0, {WIDTH * 0.5f, HEIGHT * 0.5f});
+		m_Finger->Press(frame, 0, point);
+		m_Finger->Release(frame + 1, 0, point);
 		Loop.Step(3);
+	}
+
+	// A tap in the middle of the interface object at path below the main canvas.
+	void Click(const std::string& path) {
+		const Engine::Transform* const object =
+		    Mirrowick::Brenk::InterfaceManager::Instance()->m_MainCanvasGroup.Get()->transform().Find(path);
+		ASSERT_NE(object, nullptr) << path;
+		const std::array<Engine::Vector3, 4> corners = Engine::RectTransform::Of(*object).GetWorldCorners();
+		Tap({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
 	}
 
 	// Plays on until the level is decided or seconds have gone; the seconds it took.
@@ -134,6 +146,20 @@ TEST_P(EveryHandMadeLevel, RiddenHandsOffEndsDecidedWithinAMinute) {
 		EXPECT_EQ(CharacterManager::Instance()->WagonCount(), 0);
 		EXPECT_EQ(GameManager::Instance()->data()->level, GetParam().Level);
 	}
+}
+
+// From the second level on, the menu's shop button opens the authored shop over the game's skins; its close button
+// goes back to the menu.
+TEST_F(PlayedGame, TheShopOpensFromTheMenuAndClosesBackToIt) {
+	Open(1);
+	Click("CNV_MENU/ShopButtonHolder/ShopButton");
+	EXPECT_EQ(Current(), State::SKIN);
+	Loop.Step(30);
+	Shot("shop");
+	Click("CNV_Shop/Close");
+	EXPECT_EQ(Current(), State::MENU);
+	Loop.Step(30);
+	EXPECT_FALSE(Mirrowick::Brenk::InterfaceManager::Instance()->m_CNV_Shop.Get()->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryHandMadeLevel,

@@ -7,6 +7,7 @@
 #include "foundations/core/SingletonComponent.h"
 
 #include "engine/core/Handle.h"
+#include "engine/json/Json.h"
 
 #include <cstdint>
 #include <string_view>
@@ -23,6 +24,9 @@ public:
 	Engine::Handle<Quennel::Programming::ProceduralGeneration::LevelBuilder> m_Builder;
 	/// The number the next pad pair gets.
 	int32_t m_MultiplierInstantiated = 0;
+
+	/// "m_EndLevelPatterns" and "m_Builder": paths below this object; "m_MultiplierInstantiated".
+	static void FromJson(const Engine::Json& json, EndLevelPatternManager& component);
 
 	/// Sets up each placed pattern by its place in the list, then lays the whole-pattern bricks end to start. An
 	/// empty pattern list is an authoring error: one error naming the run-out, nothing set up.

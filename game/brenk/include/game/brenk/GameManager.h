@@ -74,7 +74,6 @@ protected:
 	void Update() override;
 
 private:
-	void ChangeState(Quennel::GameTemplate::State state) const;
 	/// Whether this level end is the first since the last menu; logs and refuses a second one.
 	[[nodiscard]] bool BeginLevelEnd(const char* operation);
 

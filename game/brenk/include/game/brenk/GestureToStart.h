@@ -1,12 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "game_template/core/GestureToStart.h"
 
 namespace Mirrowick::Brenk {
-/// The finger gesture that starts a level from the menu.
-enum class GestureToStart : std::int32_t {
-	TAP = 0,
-	RELEASE = 1,
-	MOVE = 2,
-};
+/// The finger gesture that starts a level from the menu: the template's.
+using GestureToStart = Quennel::GameTemplate::GestureToStart;
 } // namespace Mirrowick::Brenk

@@ -86,7 +86,6 @@ protected:
 
 private:
 	void OnStartGesture();
-	void Switch(const std::vector<Engine::Handle<Engine::SceneObject>>& canvases, bool active, float delay = 0.0f);
 	void CheckDailyReward();
 	/// The settings panel's first disappear tween, and its first colour tween backwards.
 	void PlaySettingsClosing() const;

@@ -8,6 +8,7 @@
 #include "toolkit/widgets/Shaker.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Quennel::GameTemplate {
 namespace Detail {
@@ -65,5 +66,15 @@ public:
 
 protected:
 	BaseInterfaceManager() = default;
+
+	/// SetActiveAfter for every canvas that is set; the missing ones are skipped.
+	void Switch(const std::vector<Engine::Handle<Engine::SceneObject>>& canvases, const bool active,
+	            const float delay = 0.0f) {
+		for (const Engine::Handle<Engine::SceneObject>& canvas : canvases) {
+			if (canvas) {
+				SetActiveAfter(canvas, active, delay);
+			}
+		}
+	}
 };
 } // namespace Quennel::GameTemplate

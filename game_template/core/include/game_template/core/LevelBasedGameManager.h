@@ -19,6 +19,8 @@ namespace Detail {
 [[nodiscard]] State StateThrough(const GameType* gameType);
 /// Logs the level's success or failure to analytics; without a record an error, and nothing is sent.
 void LogLevelEnd(const SaveSystem::LevelBasedData* data, bool success);
+/// Changes the state through gameType's state manager; without one an error, and nothing changes.
+void EnterState(const GameType* gameType, State state);
 } // namespace Detail
 
 /// Base of the manager of a game played level after level: the state machine is entered through the seven
@@ -63,6 +65,8 @@ public:
 
 protected:
 	LevelBasedGameManager() = default;
+	/// The only way a manager changes the state: through its game type's state manager.
+	void ChangeState(const State state) const { Detail::EnterState(gameType, state); }
 	void RaiseOnWin() { onWin.Raise(); }
 	void RaiseOnLose() { onLose.Raise(); }
 };
