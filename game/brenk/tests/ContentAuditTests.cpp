@@ -1,4 +1,5 @@
 #include "ContentAudit.h"
+#include "ContentWorld.h"
 
 #include "engine/json/Json.h"
 #include "engine/testing/LogCapture.h"
@@ -18,14 +19,6 @@
 namespace {
 using BrenkTests::AuditContent;
 using Engine::Json;
-
-std::string Lines(const std::vector<std::string>& lines) {
-	std::string text;
-	for (const std::string& line : lines) {
-		text += "\n  " + line;
-	}
-	return text;
-}
 
 std::string Read(const std::filesystem::path& path) {
 	std::ifstream file(path);
@@ -59,7 +52,7 @@ TEST(ContentAudit, EveryReferenceOfTheGamesContentResolves) {
 	Engine::Testing::TestLoop loop;
 	const Engine::Testing::LogCapture log; // a missing resource's warning is the audit's line
 	const std::vector<std::string> failures = AuditContent(BrenkTests::ProjectAssets());
-	EXPECT_TRUE(failures.empty()) << failures.size() << " faults in the content:" << Lines(failures);
+	EXPECT_TRUE(failures.empty()) << failures.size() << " faults in the content:" << BrenkTests::FaultLines(failures);
 }
 
 TEST(ContentAudit, ABrokenCopyOfTheContentIsReportedByFileAndEntry) {
@@ -113,6 +106,6 @@ TEST(ContentAudit, ABrokenCopyOfTheContentIsReportedByFileAndEntry) {
 	};
 	std::sort(after.begin(), after.end());
 	std::sort(expected.begin(), expected.end());
-	EXPECT_EQ(after, expected) << "found:" << Lines(after);
+	EXPECT_EQ(after, expected) << "found:" << BrenkTests::FaultLines(after);
 }
 } // namespace
