@@ -6,6 +6,7 @@
 #include "game/brenk/BonusMultiplier.h"
 #include "game/brenk/ChestRoomController.h"
 #include "game/brenk/ContentTypes.h"
+#include "game/brenk/Library.h"
 #include "game/brenk/LockBehavior.h"
 #include "game/brenk/MaterialAsset.h"
 #include "game/brenk/MultiplierPart.h"
@@ -23,10 +24,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -54,6 +56,29 @@ const CodeText CODE_TEXTS[] = {
     {Quennel::DailyRewardSystem::DailyBoxDisplayer::LOCALIZATION_DAY_PATH, "DailyBoxDisplayer"},
     {Quennel::DailyRewardSystem::DailyRewardAdButton::LOCALIZATION_AD_MULTIPLIER_PATH, "DailyRewardAdButton"},
 };
+
+// The sprites the code draws inline in its texts (<sprite name="X">, straight or typographic quotes).
+struct CodeSprite {
+	std::string_view Tag;
+	const char* ShownBy;
+};
+const CodeSprite CODE_SPRITES[] = {{Mirrowick::Brenk::Library::SHOP_COINS_PREFIX, "Library::SHOP_COINS_PREFIX"}};
+
+// X of the tag's name="X".
+std::string InlineSpriteName(const std::string_view tag) {
+	constexpr std::string_view NAME = "name=";
+	const std::size_t start = tag.find(NAME);
+	if (start == std::string_view::npos) {
+		return {};
+	}
+	std::string_view rest = tag.substr(start + NAME.size());
+	for (const std::string_view quote : {"\"", "\xE2\x80\x9C"}) {
+		if (rest.starts_with(quote)) {
+			rest.remove_prefix(quote.size());
+		}
+	}
+	return std::string(rest.substr(0, rest.find_first_of("\"\xE2>")));
+}
 
 std::string Quoted(const std::string_view text) {
 	return "\"" + std::string(text) + "\"";
@@ -103,7 +128,7 @@ void ExpectMaterial(ContentAudit& audit, const std::string& file, const std::str
 }
 
 void ExpectSprite(ContentAudit& audit, const std::string& file, const std::string& entry, const std::string& name) {
-	if (Engine::Sprite::Load(name) == nullptr) {
+	if (!SpriteLoads(name)) {
 		audit.Fail(file, entry, "sprite " + Quoted(name) + " does not load");
 	}
 }
@@ -123,6 +148,12 @@ void ExpectSixSkins(ContentAudit& audit, const std::string& list, const std::vec
 	}
 }
 } // namespace
+
+bool SpriteLoads(const std::string_view name) {
+	const std::optional<std::vector<std::uint8_t>> bytes = Engine::Resources::LoadBytes(name, ".png");
+	Engine::Texture2D picture(1, 1, Engine::TextureFormat::RGBA32, false);
+	return bytes.has_value() && picture.LoadImage(*bytes);
+}
 
 std::filesystem::path ProjectAssets() {
 	const char* const folder = std::getenv("BRENK_ASSETS_DIR");
@@ -324,6 +355,12 @@ void ContentAudit::Texts() {
 	for (const CodeText& shown : CODE_TEXTS) {
 		if (std::find(ids.begin(), ids.end(), shown.Id) == ids.end()) {
 			Fail(file, shown.Id, std::string("no such id, shown by ") + shown.ShownBy);
+		}
+	}
+	for (const CodeSprite& shown : CODE_SPRITES) {
+		const std::string name = InlineSpriteName(shown.Tag);
+		if (!SpriteLoads(name)) {
+			Fail(name + ".png", "<root>", std::string("does not load; drawn inline in the texts of ") + shown.ShownBy);
 		}
 	}
 }

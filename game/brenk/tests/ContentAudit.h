@@ -31,7 +31,8 @@ public:
 	void Trees();
 	/// Every event of Sounds/AudioEvents.json has clips, and each clip loads.
 	void Sounds();
-	/// Localization.csv has every language, a text of its own for each id in each, and every id the code shows.
+	/// Localization.csv has every language, a text of its own for each id in each, and every id the code shows; the
+	/// sprites the code draws inline in texts load.
 	void Texts();
 	/// Every check above.
 	void All();
@@ -45,6 +46,9 @@ private:
 	std::vector<std::string> m_Failures;
 };
 
+/// Whether the resources hold a PNG of that name that decodes: Sprite::Load without its cache, which keeps what an
+/// earlier folder gave.
+[[nodiscard]] bool SpriteLoads(std::string_view name);
 /// Every fault the checks find in the folder's content; none when all of it resolves.
 [[nodiscard]] std::vector<std::string> AuditContent(const std::filesystem::path& assetsFolder);
 /// The folder the tests' resources come from.

@@ -85,6 +85,8 @@ TEST(ContentAudit, ABrokenCopyOfTheContentIsReportedByFileAndEntry) {
 	texts.erase(get, texts.find('\n', get + 1) - get);
 	Write(resources / "Localization.csv", texts);
 
+	std::filesystem::remove(resources / "Coins.png");
+
 	std::vector<std::string> after = AuditContent(copy.Path());
 	for (const std::string& line : before) {
 		const auto found = std::find(after.begin(), after.end(), line);
@@ -103,6 +105,7 @@ TEST(ContentAudit, ABrokenCopyOfTheContentIsReportedByFileAndEntry) {
 	    "Localization.csv: UI/Win/Title: no FRA text",
 	    "Localization.csv: Generic/Get: no such id, shown by BonusMultiplier",
 	    "Localization.csv: Generic/Get: no such id, shown by ChestRoomController",
+	    "Coins.png: <root>: does not load; drawn inline in the texts of Library::SHOP_COINS_PREFIX",
 	};
 	std::sort(after.begin(), after.end());
 	std::sort(expected.begin(), expected.end());

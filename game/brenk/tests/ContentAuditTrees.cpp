@@ -11,7 +11,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
-#include "engine/render/Sprite.h"
 #include "engine/resources/AuthoredObjects.h"
 #include "engine/resources/Resources.h"
 
@@ -129,7 +128,7 @@ void CheckText(ContentAudit& audit, const Node& node, const std::string& at, con
 			audit.Fail(file, entry, "material \"" + text + "\" does not load");
 		}
 	} else if (SPRITE_FIELDS.contains(field)) {
-		if (!text.empty() && !known.DrawnSprites.contains(text) && Engine::Sprite::Load(text) == nullptr) {
+		if (!text.empty() && !known.DrawnSprites.contains(text) && !SpriteLoads(text)) {
 			audit.Fail(file, entry, "sprite \"" + text + "\" does not load");
 		}
 	} else if (node.Built == nullptr || (!text.empty() && node.Built->Find(text) == nullptr)) {
