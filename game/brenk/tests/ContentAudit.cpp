@@ -115,24 +115,6 @@ std::optional<Json> LoadCatalogue(ContentAudit& audit, const std::string& name) 
 	return catalogue;
 }
 
-void ExpectTemplate(ContentAudit& audit, const std::string& file, const std::string& entry, const std::string& name) {
-	if (!Engine::Templates::Contains(name)) {
-		audit.Fail(file, entry, "template " + Quoted(name) + " is not registered");
-	}
-}
-
-void ExpectMaterial(ContentAudit& audit, const std::string& file, const std::string& entry, const std::string& name) {
-	if (Mirrowick::Brenk::MaterialAsset::Load(name) == nullptr) {
-		audit.Fail(file, entry, "material " + Quoted(name) + " does not load");
-	}
-}
-
-void ExpectSprite(ContentAudit& audit, const std::string& file, const std::string& entry, const std::string& name) {
-	if (!SpriteLoads(name)) {
-		audit.Fail(file, entry, "sprite " + Quoted(name) + " does not load");
-	}
-}
-
 template <typename Skin>
 const Skin* LoadSkin(ContentAudit& audit, const std::string& list, const std::size_t index, const std::string& name) {
 	const Skin* const skin = Engine::Resources::Load<Skin>(name);
@@ -178,6 +160,24 @@ void ContentAudit::Fail(const std::string_view file, const std::string_view entr
 	m_Failures.push_back(std::string(file) + ": " + std::string(entry) + ": " + std::string(what));
 }
 
+void ContentAudit::ExpectTemplate(const std::string_view file, const std::string_view entry, const std::string& name) {
+	if (!Engine::Templates::Contains(name)) {
+		Fail(file, entry, "template " + Quoted(name) + " is not registered");
+	}
+}
+
+void ContentAudit::ExpectMaterial(const std::string_view file, const std::string_view entry, const std::string& name) {
+	if (Mirrowick::Brenk::MaterialAsset::Load(name) == nullptr) {
+		Fail(file, entry, "material " + Quoted(name) + " does not load");
+	}
+}
+
+void ContentAudit::ExpectSprite(const std::string_view file, const std::string_view entry, const std::string& name) {
+	if (!SpriteLoads(name)) {
+		Fail(file, entry, "sprite " + Quoted(name) + " does not load");
+	}
+}
+
 void ContentAudit::Catalogues() {
 	static_cast<void>(LoadCatalogue(*this, GAME_TYPE));
 	const std::optional<Json> library = LoadCatalogue(*this, LIBRARY);
@@ -185,10 +185,10 @@ void ContentAudit::Catalogues() {
 		return;
 	}
 	for (const char* field : {"PathMesh", "RailsLinker", "EndLevelPatternRepeat", "StickmanBehaviour"}) {
-		ExpectTemplate(*this, LIBRARY_FILE, field, library->GetString(field));
+		ExpectTemplate(LIBRARY_FILE, field, library->GetString(field));
 	}
 	for (const char* field : {"GeneralMaterial", "DarkMaterial"}) {
-		ExpectMaterial(*this, LIBRARY_FILE, field, library->GetString(field));
+		ExpectMaterial(LIBRARY_FILE, field, library->GetString(field));
 	}
 	const struct RunOutList {
 		const char* Field;
@@ -200,7 +200,7 @@ void ContentAudit::Catalogues() {
 		for (std::size_t i = 0; i < models.size(); ++i) {
 			const std::string entry = std::string(list.Field) + "[" + std::to_string(i) + "]";
 			if (!Engine::Templates::Contains(models[i])) {
-				ExpectTemplate(*this, LIBRARY_FILE, entry, models[i]);
+				ExpectTemplate(LIBRARY_FILE, entry, models[i]);
 			} else if (BrickTypeOf(models[i]) != list.Type) {
 				Fail(LIBRARY_FILE, entry, Quoted(models[i]) + " is no brick of the list's type");
 			}
@@ -222,7 +222,7 @@ void ContentAudit::Skins() {
 			continue;
 		}
 		const std::string file = passengers[i] + ".json";
-		ExpectSprite(*this, file, "m_ShopSprite", skin->ShopSprite());
+		ExpectSprite(file, "m_ShopSprite", skin->ShopSprite());
 		if (skin->CharacterMaterial() == nullptr) {
 			Fail(file, "m_CharacterMaterial", "no material");
 		}
@@ -232,7 +232,7 @@ void ContentAudit::Skins() {
 		    {"m_ShoesLeft", &skin->ShoesLeft()},   {"m_Bag", &skin->Bag()}};
 		for (const auto& [field, part] : parts) {
 			if (!part->empty()) {
-				ExpectTemplate(*this, file, field, *part);
+				ExpectTemplate(file, field, *part);
 			}
 		}
 	}
@@ -244,7 +244,7 @@ void ContentAudit::Skins() {
 			continue;
 		}
 		const std::string file = wagons[i] + ".json";
-		ExpectSprite(*this, file, "m_ShopSprite", skin->ShopSprite());
+		ExpectSprite(file, "m_ShopSprite", skin->ShopSprite());
 		if (skin->WagonMesh() == nullptr) {
 			Fail(file, "m_WagonMesh", "no mesh");
 		}
@@ -252,7 +252,7 @@ void ContentAudit::Skins() {
 			Fail(file, "m_WagonMaterials", "no material");
 		}
 		if (!skin->Skin().empty()) {
-			ExpectTemplate(*this, file, "m_Skin", skin->Skin());
+			ExpectTemplate(file, "m_Skin", skin->Skin());
 		}
 	}
 }

@@ -39,6 +39,12 @@ public:
 
 	[[nodiscard]] const std::vector<std::string>& Failures() const { return m_Failures; }
 	void Fail(std::string_view file, std::string_view entry, std::string_view what);
+	/// A fault unless the template is registered.
+	void ExpectTemplate(std::string_view file, std::string_view entry, const std::string& name);
+	/// A fault unless the material resource loads.
+	void ExpectMaterial(std::string_view file, std::string_view entry, const std::string& name);
+	/// A fault unless the picture loads (SpriteLoads).
+	void ExpectSprite(std::string_view file, std::string_view entry, const std::string& name);
 
 private:
 	// Ended before the resources are reset, so they look for the tests' own folder again.

@@ -4,13 +4,11 @@
 #include "ContentWorld.h"
 
 #include "game/brenk/ContentTypes.h"
-#include "game/brenk/MaterialAsset.h"
 
 #include "game_template/track_bricks/TrackBrickTypes.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Templates.h"
 #include "engine/resources/AuthoredObjects.h"
 #include "engine/resources/Resources.h"
 
@@ -120,16 +118,12 @@ void CheckText(ContentAudit& audit, const Node& node, const std::string& at, con
 	const std::string& file = node.File;
 	const std::string entry = ContentTree::Entry(node) + ": " + at;
 	if (TEMPLATE_FIELDS.contains(field)) {
-		if (!Engine::Templates::Contains(text)) {
-			audit.Fail(file, entry, "template \"" + text + "\" is not registered");
-		}
+		audit.ExpectTemplate(file, entry, text);
 	} else if (MATERIAL_FIELDS.contains(field)) {
-		if (Mirrowick::Brenk::MaterialAsset::Load(text) == nullptr) {
-			audit.Fail(file, entry, "material \"" + text + "\" does not load");
-		}
+		audit.ExpectMaterial(file, entry, text);
 	} else if (SPRITE_FIELDS.contains(field)) {
-		if (!text.empty() && !known.DrawnSprites.contains(text) && !SpriteLoads(text)) {
-			audit.Fail(file, entry, "sprite \"" + text + "\" does not load");
+		if (!text.empty() && !known.DrawnSprites.contains(text)) {
+			audit.ExpectSprite(file, entry, text);
 		}
 	} else if (node.Built == nullptr || (!text.empty() && node.Built->Find(text) == nullptr)) {
 		audit.Fail(file, entry, "no object at \"" + text + "\"");
@@ -189,17 +183,15 @@ void ContentAudit::Trees() {
 	const Known known = FindKnown(trees);
 	for (const TreeFile& file : trees) {
 		Engine::SceneObject* const built = Engine::AuthoredObjects::Build(file.Tree);
-		ContentTree::Walk(
-		    file.Name, file.Tree, built != nullptr ? &built->transform() : nullptr, [this, &known](const Node& node) {
-			    if (const std::string name = node.Json.GetString("template"); !name.empty()) {
-				    if (!Engine::Templates::Contains(name)) {
-					    Fail(node.File, ContentTree::Entry(node), "template \"" + name + "\" is not registered");
-				    }
-			    }
-			    for (const Json& component : ContentTree::Components(node.Json)) {
-				    CheckComponent(*this, node, component, known);
-			    }
-		    });
+		ContentTree::Walk(file.Name, file.Tree, built != nullptr ? &built->transform() : nullptr,
+		                  [this, &known](const Node& node) {
+			                  if (const std::string name = node.Json.GetString("template"); !name.empty()) {
+				                  ExpectTemplate(node.File, ContentTree::Entry(node), name);
+			                  }
+			                  for (const Json& component : ContentTree::Components(node.Json)) {
+				                  CheckComponent(*this, node, component, known);
+			                  }
+		                  });
 		if (built != nullptr) {
 			Engine::Object::DestroyImmediate(built);
 		}
