@@ -11,8 +11,10 @@
 #include "devtools/controls_demo/ControlsDemoScenes.h"
 #include "devtools/creator_demo/LevelCreatorDemoScene.h"
 #include "devtools/graffiti_demo/GraffitiDemoScene.h"
+#include "devtools/leaderboard_demo/LeaderboardDemoScene.h"
 #include "devtools/level_builder_demo/LevelBuilderDemoScene.h"
 #include "devtools/package_demos/PackageDemoScenes.h"
+#include "devtools/palette_demo/PaletteDemoScene.h"
 #include "devtools/runner_demo/RunnerDemoScene.h"
 #include "devtools/sample_game_demo/SampleGameScenes.h"
 #include "devtools/shop_demo/ShopSampleScene.h"
@@ -48,5 +50,7 @@ void LaunchScenes::Register() {
 	Tarvo::Shop::Demo::ShopSampleScene::Register();
 	Quennel::Demos::LevelCreatorDemoScene::Register();
 	Quennel::RunnerTemplate::RunnerDemoScene::Register();
+	Tarvo::ColorPalette::Demo::PaletteDemoScene::Register();
+	Tarvo::Leaderboard::Demo::LeaderboardDemoScene::Register();
 }
 } // namespace Brenk::App
