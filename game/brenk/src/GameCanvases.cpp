@@ -203,7 +203,7 @@ void BuildCanvases(InterfaceManager& screens) {
 	static_cast<void>(Label(menu.transform(), "TapToPlay", {0.1f, 0.2f, 0.9f, 0.3f}, "TAP TO PLAY", 38.0f));
 	Button(menu.transform(), "SettingsButton", {0.03f, 0.94f, 0.2f, 0.99f}, "SET", NEUTRAL,
 	       Call(screens, &InterfaceManager::OpenSettings));
-	Engine::SceneObject& shopButton = Area(menu.transform(), "ShopButtonHolder", {0.03f, 0.04f, 0.3f, 0.11f});
+	Engine::SceneObject& shopButton = Area(menu.transform(), "ShopButtonHolder", {0.7f, 0.84f, 0.97f, 0.91f});
 	Button(shopButton.transform(), "ShopButton", {}, "SHOP", NEUTRAL, Call(screens, &InterfaceManager::OpenShop));
 	screens.m_CNV_MENU = Handle(&menu);
 	screens.m_ShopButton = Handle(&shopButton);

@@ -89,10 +89,10 @@ TEST_F(ScreensDrawing, TheChestRoomTheShopTabsWithADarkPreviewTheSettingsPanelAn
 	Loop->Step(40);
 	const Engine::RgbaImage passengers = Draw("shop_passengers_dark_preview");
 	// The preview camera's sky, drawn inside the canvas, around the dark passenger.
-	const Engine::Testing::Rgba sky = At(passengers, -120, 255);
+	const Engine::Testing::Rgba sky = At(passengers, -101, 271);
 	EXPECT_GT(sky[2], 200);
 	EXPECT_GT(sky[2], sky[0]);
-	const Engine::Testing::Rgba dot = At(passengers, -80 + 66, 125 + 22);
+	const Engine::Testing::Rgba dot = At(passengers, -68 + 56, 161 + 19);
 	EXPECT_GT(dot[0], 200) << "the dot is lit";
 	EXPECT_LT(dot[1], 80);
 
