@@ -24,6 +24,38 @@ bool ParseFrames(const std::string_view text, CommandLine& line, std::string& er
 	line.Frames = frames;
 	return true;
 }
+
+bool ParseSeed(const std::string_view text, CommandLine& line, std::string& error) {
+	uint32_t seed = 0;
+	const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), seed);
+	if (status != std::errc() || end != text.data() + text.size()) {
+		error = "--seed needs a whole number from 0 to 4294967295, got \"" + std::string(text) + "\"";
+		return false;
+	}
+	line.Seed = seed;
+	return true;
+}
+
+// The value of an option that takes one; false with the error when it does not parse.
+bool TakeValue(const std::string_view option, const std::string_view value, CommandLine& line, std::string& error) {
+	if (option == "--screenshot") {
+		line.ScreenshotPath = value;
+	} else if (option == "--scene") {
+		line.Scene = value;
+	} else if (option == "--replay") {
+		line.ReplayPath = value;
+	} else if (option == "--seed") {
+		return ParseSeed(value, line, error);
+	} else {
+		return ParseFrames(value, line, error);
+	}
+	return true;
+}
+
+bool TakesValue(const std::string_view option) {
+	return option == "--frames" || option == "--screenshot" || option == "--scene" || option == "--replay" ||
+	       option == "--seed";
+}
 } // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string_view>& arguments, std::string& error) {
@@ -42,17 +74,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string_view
 			if (!ChooseBackend(line, Engine::DisplayBackend::Offscreen, backendChosen, error)) {
 				return std::nullopt;
 			}
-		} else if (argument == "--frames" || argument == "--screenshot" || argument == "--scene") {
+		} else if (TakesValue(argument)) {
 			if (!hasValue) {
 				error = std::string(argument) + " needs a value";
 				return std::nullopt;
 			}
-			const std::string_view value = arguments[++i];
-			if (argument == "--screenshot") {
-				line.ScreenshotPath = value;
-			} else if (argument == "--scene") {
-				line.Scene = value;
-			} else if (!ParseFrames(value, line, error)) {
+			if (!TakeValue(argument, arguments[++i], line, error)) {
 				return std::nullopt;
 			}
 		} else {
@@ -70,6 +97,8 @@ std::string_view CommandLine::Usage() {
 	       "  --frames N         stop after N frames\n"
 	       "  --screenshot PATH  save the last presented frame as PNG before exiting\n"
 	       "  --scene NAME       open that registered scene (a sample) instead of the game\n"
+	       "  --replay FILE      play the input recorder's file into the input from the first frame on\n"
+	       "  --seed N           seed the shared random generators, so runs repeat\n"
 	       "  --help             show this text\n"
 	       "Without a display (DISPLAY and WAYLAND_DISPLAY unset) it runs headless.\n";
 }

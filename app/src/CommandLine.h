@@ -2,6 +2,7 @@
 
 #include "engine/render/Display.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ struct CommandLine {
 	std::string ScreenshotPath;
 	/// The registered scene to open instead of the game; empty for the game.
 	std::string Scene;
+	/// The input recorder's file to play into the input device from the first frame on; empty for none.
+	std::string ReplayPath;
+	/// The seed of the engine's shared generators, set before the first scene loads; the clock's when absent.
+	std::optional<uint32_t> Seed;
 	bool ShowHelp = false;
 
 	/// The options of the arguments after the program name; an error text instead when they make no sense.

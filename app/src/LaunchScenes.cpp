@@ -9,10 +9,15 @@
 #include "devtools/audio_demo/AudioDemoScene.h"
 #include "devtools/cheat_menu/CheatsInstall.h"
 #include "devtools/controls_demo/ControlsDemoScenes.h"
+#include "devtools/creator_demo/LevelCreatorDemoScene.h"
 #include "devtools/graffiti_demo/GraffitiDemoScene.h"
+#include "devtools/leaderboard_demo/LeaderboardDemoScene.h"
 #include "devtools/level_builder_demo/LevelBuilderDemoScene.h"
 #include "devtools/package_demos/PackageDemoScenes.h"
+#include "devtools/palette_demo/PaletteDemoScene.h"
+#include "devtools/runner_demo/RunnerDemoScene.h"
 #include "devtools/sample_game_demo/SampleGameScenes.h"
+#include "devtools/shop_demo/ShopSampleScene.h"
 #include "devtools/wheel_demo/FortuneWheelSampleScene.h"
 #include "devtools/widgets_demo/WidgetsDemoScene.h"
 
@@ -42,5 +47,10 @@ void LaunchScenes::Register() {
 	Tarvo::Samples::PackageDemoScenes::Register();
 	Tarvo::LevelBuilder::Demo::LevelBuilderDemoScene::Register();
 	Quennel::GameTemplate::Snippets::Demo::SampleGameScenes::Register();
+	Tarvo::Shop::Demo::ShopSampleScene::Register();
+	Quennel::Demos::LevelCreatorDemoScene::Register();
+	Quennel::RunnerTemplate::RunnerDemoScene::Register();
+	Tarvo::ColorPalette::Demo::PaletteDemoScene::Register();
+	Tarvo::Leaderboard::Demo::LeaderboardDemoScene::Register();
 }
 } // namespace Brenk::App

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "InputReplay.h"
 #include "LaunchScenes.h"
 #include "devtools/cheat_menu/CheatsInstall.h"
 #include "engine/app/Application.h"
@@ -10,9 +11,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/random/SharedRandom.h"
 #include "engine/render/Display.h"
 #include "engine/render/SceneRenderer.h"
 #include "foundations/core/Debug.h"
+#include "foundations/seeded_random/LehmerRandom.h"
 #include "game_template/core/Coins.h"
 #include "toolkit/audio/AudioCheats.h"
 #include "toolkit/widgets/FollowingHandUICheats.h"
@@ -32,6 +35,7 @@
 
 namespace {
 using Brenk::App::CommandLine;
+using Brenk::App::InputReplay;
 using Engine::Display;
 using Engine::DisplayBackend;
 using Engine::LifecycleEvent;
@@ -191,6 +195,15 @@ int main(const int argc, char** argv) {
 	if (!Engine::Log::OpenFile(logPath)) {
 		Debug::LogWarningCat("[App] The log file ", logPath, " could not be opened, logging to stderr only");
 	}
+	InputReplay* replay = nullptr;
+	if (!line->ReplayPath.empty()) {
+		std::unique_ptr<InputReplay> opened = InputReplay::Open(line->ReplayPath);
+		if (opened == nullptr) {
+			std::fprintf(stderr, "brenk: the recorded input \"%s\" could not be read\n", line->ReplayPath.c_str());
+			return 2;
+		}
+		replay = &Engine::Input::Device().AddSource(std::move(opened));
+	}
 	std::signal(SIGINT, OnInterrupt);
 	std::signal(SIGTERM, OnInterrupt);
 
@@ -211,12 +224,19 @@ int main(const int argc, char** argv) {
 	Tarvo::Audio::AudioCheats::Install();
 	Tarvo::Widgets::Cheats::FollowingHandUICheats::Install();
 	Tarvo::Cheats::InstallCheats();
+	if (line->Seed) {
+		Engine::SharedRandom::SetSeed(*line->Seed);
+		Tarvo::SeededRandom::LehmerRandom::GlobalInstance().SetSeed(*line->Seed);
+	}
 	Engine::SceneManager::LoadScene(firstScene);
 	RunEnd end = RunEnd::FramesDone;
 	const int presented = RunFrames(*display, *line, end);
 	// Sent once on every orderly end: the game stores its record on this notice, and nothing else saves at exit.
 	Engine::ApplicationLifecycle::NotifyQuit();
 	Engine::Log::Write(Engine::LogType::Log, "[App] Quit notice sent: " + std::string(NameOf(end)));
+	if (replay != nullptr && replay->PendingCount() > 0) {
+		Debug::LogWarningCat("[App] ", replay->PendingCount(), " recorded input events were not played before the end");
+	}
 	bool saved = true;
 	if (!line->ScreenshotPath.empty()) {
 		if (presented == 0) {

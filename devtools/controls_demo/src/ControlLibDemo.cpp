@@ -61,19 +61,30 @@ void ControlLibDemo::OnSwipeTimeChanged(const float time) {
 	}
 }
 
-void ControlLibDemo::SetLockA(const bool doLock) {
+void ControlLibDemo::SetLock(const std::string_view name, bool& held, const bool doLock) {
+	held = doLock;
 	if (doLock) {
-		ControlManager::Instance().AddLock("A");
+		ControlManager::Instance().AddLock(name);
 	} else {
-		ControlManager::Instance().ReleaseLock("A");
+		ControlManager::Instance().ReleaseLock(name);
 	}
 }
 
+void ControlLibDemo::SetLockA(const bool doLock) {
+	SetLock("A", m_HoldsLockA, doLock);
+}
+
 void ControlLibDemo::SetLockB(const bool doLock) {
-	if (doLock) {
-		ControlManager::Instance().AddLock("B");
-	} else {
-		ControlManager::Instance().ReleaseLock("B");
+	SetLock("B", m_HoldsLockB, doLock);
+}
+
+void ControlLibDemo::OnDestroy() {
+	// The hub outlives the scene: a lock left held would silence every later scene's input.
+	if (m_HoldsLockA) {
+		SetLockA(false);
+	}
+	if (m_HoldsLockB) {
+		SetLockB(false);
 	}
 }
 

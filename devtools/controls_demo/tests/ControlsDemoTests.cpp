@@ -86,6 +86,25 @@ TEST(ControlLibSample, LocksShowLockedUntilBothAreReleasedAndSwitchedOffControls
 	EXPECT_EQ(hub.Controllables().front(), parts.Demo->Controls()) << "the same controls again";
 }
 
+TEST(ControlLibSample, TheSampleLeavesTheHubAndReleasesItsLocksWhenDestroyed) {
+	Engine::Testing::TestLoop loop;
+	const ControlsDemoScenes::ControlLibParts parts = ControlsDemoScenes::BuildControlLib();
+	ControlManager& hub = ControlManager::Instance();
+	hub.AddLock("Other");
+	parts.ControlsStarted->SetIsOn(true);
+	parts.LockA->SetIsOn(true);
+	parts.LockB->SetIsOn(true);
+	parts.LockB->SetIsOn(false);
+	loop.Step();
+	ASSERT_EQ(hub.Controllables().size(), 1u);
+	Engine::Object::Destroy(&parts.Demo->sceneObject());
+	loop.Step();
+	EXPECT_TRUE(hub.Controllables().empty());
+	EXPECT_TRUE(hub.Locked()) << "a lock the sample did not take stays";
+	hub.ReleaseLock("Other");
+	EXPECT_FALSE(hub.Locked()) << "lock A went with the sample";
+}
+
 TEST(InputRecorderSample, EveryTouchLeavesAFadingCopyAndTheDraggedElementSnapsBack) {
 	Engine::Testing::TestLoop loop{0.1f};
 	Engine::Screen::Device().SetSize(405, 720);

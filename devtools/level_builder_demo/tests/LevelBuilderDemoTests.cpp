@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflection/MarkedEnumerations.h"
 #include "engine/testing/TestLoop.h"
+#include "engine/testing/TreeFingerprint.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,6 @@
 using namespace Tarvo::LevelBuilder::Demo;
 
 namespace {
-// Every object's name and world position below root, depth first.
-std::string Fingerprint(const Engine::Transform& root) {
-	std::string print = root.sceneObject().name();
-	const Engine::Vector3 at = root.position();
-	print += "@" + std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z) + ";";
-	for (int i = 0; i < root.childCount(); ++i) {
-		print += Fingerprint(*root.GetChild(i));
-	}
-	return print;
-}
-
 struct LevelSample : ::testing::Test {
 	~LevelSample() override { Engine::Reflection::MarkedEnumerations::ResetForTests(); }
 	Engine::Testing::TestLoop Loop;
@@ -36,13 +26,13 @@ TEST_F(LevelSample, TheSameSeedRebuildsAnIdenticalLevelAndTheOldOneGoesAtTheEndO
 	Loop.Step();
 	ASSERT_NE(manager.CurrentLevel(), nullptr);
 	Engine::SceneObject* const first = manager.CurrentLevel();
-	const std::string built = Fingerprint(first->transform());
+	const std::string built = Engine::Testing::TreeFingerprint(first->transform());
 	const Engine::Handle<Engine::SceneObject> old(first);
 	manager.m_DefaultProceduralLevelButton.Get()->onClick.Invoke();
 	ASSERT_NE(manager.CurrentLevel(), first);
 	Loop.Step();
 	EXPECT_EQ(old.Get(), nullptr) << "the previous level is gone";
-	EXPECT_EQ(Fingerprint(manager.CurrentLevel()->transform()), built);
+	EXPECT_EQ(Engine::Testing::TreeFingerprint(manager.CurrentLevel()->transform()), built);
 }
 
 TEST_F(LevelSample, EachButtonReplacesTheLevelWithItsOwn) {

@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+#include <vector>
+
 namespace Tarvo::Samples::SampleUi {
 Engine::RectPlacement At(const float x, const float y, const float width, const float height) {
 	return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {width, height}, {x, y}};
@@ -46,6 +48,22 @@ std::shared_ptr<Engine::Sprite> WhiteSquare() {
 	const std::shared_ptr<Engine::Texture2D>& white = Engine::Texture2D::whiteTexture();
 	const float side = static_cast<float>(white->width());
 	return Engine::Sprite::Create(white, {0.0f, 0.0f, side, static_cast<float>(white->height())}, {0.5f, 0.5f}, side);
+}
+
+std::shared_ptr<Engine::Sprite> PaintedSprite(const int width, const int height,
+                                              const std::function<Engine::Color(int x, int y)>& paint) {
+	std::vector<Engine::Color> pixels;
+	pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+	for (int y = 0; y < height; ++y) {
+		for (int x = 0; x < width; ++x) {
+			pixels.push_back(paint(x, y));
+		}
+	}
+	auto texture = std::make_shared<Engine::Texture2D>(width, height);
+	texture->SetPixels(pixels);
+	texture->Apply();
+	const auto w = static_cast<float>(width);
+	return Engine::Sprite::Create(texture, {0.0f, 0.0f, w, static_cast<float>(height)}, {0.5f, 0.5f}, w);
 }
 
 Engine::SceneObject& MakeCanvas() {

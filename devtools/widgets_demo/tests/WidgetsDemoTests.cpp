@@ -60,8 +60,8 @@ TEST_F(WidgetsDemo, TheDurationReadsWithOneDecimalAndNoLeadingZero) {
 		const char* Culture;
 		float Value;
 		const char* Text;
-	} cases[] = {{"", 0.5f, ".5s"},   {"", 3.0f, "3.0s"},      {"", 0.0f, ".0s"},
-	             {"", 2.25f, "2.3s"}, {"fr-FR", 2.5f, "2,5s"}, {"fr-FR", 0.5f, ",5s"}};
+	} cases[] = {{"", 0.5f, ".5s"},  {"", 3.0f, "3.0s"},  {"", 0.0f, ".0s"},       {"", 2.25f, "2.3s"},
+	             {"", 0.45f, ".5s"}, {"", 0.95f, "1.0s"}, {"fr-FR", 2.5f, "2,5s"}, {"fr-FR", 0.5f, ",5s"}};
 	for (const Case& c : cases) {
 		Engine::Application::SetCurrentCulture(Engine::Culture::Invariant());
 		if (*c.Culture != '\0') {

@@ -262,6 +262,11 @@ void World::ForEachAwakeBehaviour(const std::function<void(Behaviour&)>& message
 }
 
 void World::EndFrame() {
+	// Most frames destroy nothing: the lists are then already compact.
+	if (!m_HasHoles) {
+		return;
+	}
+	m_HasHoles = false;
 	const auto compact = [](auto& list) {
 		std::erase(list, nullptr);
 		for (std::size_t i = 0; i < list.size(); ++i) {

@@ -104,6 +104,8 @@ private:
 	std::vector<Behaviour*> m_Behaviours;
 	std::vector<DeferredDestroy> m_Deferred;
 	std::vector<std::unique_ptr<Object>> m_Graveyard;
+	// Whether a destruction since the last end of frame left empty slots in the lists.
+	bool m_HasHoles = false;
 	Handle<SceneObject> m_Staging;
 	int m_StagingDepth = 0;
 	// The first instance id of each staging still open, innermost last.

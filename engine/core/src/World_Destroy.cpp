@@ -147,6 +147,7 @@ void World::Unregister(Component& component) {
 	// The memory stays until the end of the frame, but the subscriptions in it end now.
 	const void* memory = dynamic_cast<const void*>(&component);
 	EndSubscriptionsWithin(memory, AllocationSize(memory));
+	m_HasHoles = true;
 	if (m_Components.size() > component.m_WorldIndex && m_Components[component.m_WorldIndex] == &component) {
 		m_Components[component.m_WorldIndex] = nullptr;
 	}
@@ -163,6 +164,7 @@ void World::Unregister(Component& component) {
 void World::Bury(std::unique_ptr<Object> object) {
 	// Freed at the end of the frame: the destroyed object's own callback may still be on the stack.
 	m_Graveyard.push_back(std::move(object));
+	m_HasHoles = true;
 }
 } // namespace Engine::Detail
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -242,6 +243,17 @@ void AddImage(const Image& image, CanvasGeometry& geometry, const DrawPass& pass
 	              Part(uv, part), color);
 }
 
+void AddRawImage(const RawImage& image, CanvasGeometry& geometry, const DrawPass& pass) {
+	const std::array<Vector3, 4> corners = Shifted(image.rectTransform().GetWorldCorners(), pass.Offset);
+	const Color color = PassColor(pass, image.DrawColor(), image.DrawColor().a);
+	if (image.texture() == nullptr) {
+		geometry.Quad(corners, UseWhite(geometry), color);
+		return;
+	}
+	geometry.Use(image.texture());
+	geometry.Quad(corners, image.uvRect(), color);
+}
+
 void AddText(const Text& text, CanvasGeometry& geometry, const DrawPass& pass) {
 	const std::vector<TextRun> runs = text.Runs();
 	const std::array<Vector3, 4> corners = Shifted(text.rectTransform().GetWorldCorners(), pass.Offset);
@@ -345,6 +357,8 @@ void BuildGeometry(const Canvas& canvas, KeptCanvas& kept) {
 		for (const DrawPass& pass : passes) {
 			if (const auto* image = dynamic_cast<const Image*>(graphic)) {
 				AddImage(*image, geometry, pass);
+			} else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
+				AddRawImage(*raw, geometry, pass);
 			} else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
 				AddText(*text, geometry, pass);
 			}

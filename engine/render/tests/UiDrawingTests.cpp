@@ -1,5 +1,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Font.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/UiMaterials.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/ScopedEnvironment.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -179,6 +182,42 @@ TEST_F(UiDrawing, AGraphicsOwnMaterialIsACopyMadeOnceAndNotPassedToAClone) {
 	Image& copied = *copy.GetComponent<Image>();
 	EXPECT_EQ(copied.material(), own) << "shared until asked";
 	EXPECT_NE(UiMaterials::OwnMaterial(copied), own);
+}
+
+TEST_F(UiDrawing, ARawImageShowsItsTexturesPartTintedAndWhatACameraDrewIntoIt) {
+	// Left half red, right half green.
+	auto texture = std::make_shared<Texture2D>(2, 1, TextureFormat::RGBA32, false);
+	texture->SetFilterMode(FilterMode::Point);
+	texture->SetPixel(0, 0, Color::red);
+	texture->SetPixel(1, 0, Color::green);
+	texture->Apply(false);
+	RawImage& raw = Element<RawImage>({0.0f, 0.0f}, {40.0f, 40.0f});
+	raw.SetTexture(texture);
+	RgbaImage frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, 5, 20), RED);
+	EXPECT_EQ(PixelAt(frame, 35, 20), GREEN);
+	EXPECT_EQ(PixelAt(frame, 45, 20), BLACK) << "nothing outside the rectangle";
+
+	raw.SetUvRect({0.5f, 0.0f, 0.5f, 1.0f});
+	frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, 5, 20), GREEN) << "only the right half, stretched";
+
+	raw.SetColor(Color(0.0f, 0.0f, 0.0f, 1.0f));
+	frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, 5, 20), BLACK) << "the colour tints the texture";
+
+	// A second camera draws a red box into a render texture the raw image shows; the main camera sees nothing.
+	auto target = std::make_shared<RenderTexture>(16, 16, 16);
+	Camera& preview = SceneObject::Create("Preview camera").AddComponent<Camera>();
+	preview.transform().SetPosition({100.0f, 0.0f, 0.0f});
+	preview.SetTargetTexture(target);
+	AddBox({100.0f, 0.0f, 3.0f}, Color::red, {4.0f, 4.0f, 1.0f});
+	raw.SetColor(Color::white);
+	raw.SetUvRect({0.0f, 0.0f, 1.0f, 1.0f});
+	raw.SetTexture(target);
+	frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, 20, 20), RED);
+	EXPECT_EQ(PixelAt(frame, WIDTH - 5, HEIGHT - 5), BLACK);
 }
 
 TEST_F(UiDrawing, FilledImageDrawsOnlyItsPart) {

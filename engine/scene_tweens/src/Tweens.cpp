@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Scalar.h"
+#include "engine/random/SharedRandom.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
@@ -124,6 +125,49 @@ Tween Punch(Transform& transform, const Vector3& punch, float seconds, int vibra
 	    });
 	tween.SetEase(Ease::Linear);
 	return tween;
+}
+
+Vector3 RandomDirection() {
+	for (;;) {
+		const Vector3 candidate{SharedRandom::Range(-1.0f, 1.0f), SharedRandom::Range(-1.0f, 1.0f),
+		                        SharedRandom::Range(-1.0f, 1.0f)};
+		const float length = candidate.magnitude();
+		if (length > 0.01f && length <= 1.0f) {
+			return candidate / length;
+		}
+	}
+}
+
+// The offsets a shake passes through, one per shake, the last one none.
+std::vector<Vector3> ShakeOffsets(const float seconds, const float strength, const int vibrato, const float randomness,
+                                  const bool fadeOut) {
+	const int count = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * seconds)));
+	const float turn = std::clamp(randomness, 0.0f, 180.0f);
+	std::vector<Vector3> offsets;
+	Vector3 direction = RandomDirection();
+	for (int i = 0; i + 1 < count; ++i) {
+		if (i > 0) {
+			// Turned about an axis across the previous direction, so the shake swings back and forth.
+			Vector3 axis = Vector3::Cross(direction, RandomDirection());
+			if (axis.magnitude() < 0.01f) {
+				axis = Vector3::Cross(direction, Vector3::up);
+			}
+			direction =
+			    (Quaternion::AngleAxis(SharedRandom::Range(-turn, turn), axis.normalized()) * -direction).normalized();
+		}
+		const float fade = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(count - 1) : 1.0f;
+		offsets.push_back(direction * (strength * fade));
+	}
+	offsets.push_back(Vector3::zero);
+	return offsets;
+}
+
+Vector3 ShakeAt(const std::vector<Vector3>& offsets, const float amount) {
+	const float along = std::clamp(amount, 0.0f, 1.0f) * static_cast<float>(offsets.size());
+	const std::size_t index = std::min(static_cast<std::size_t>(along), offsets.size() - 1);
+	const Vector3 from = index == 0 ? Vector3::zero : offsets[index - 1];
+	const float part = std::min(along - static_cast<float>(index), 1.0f);
+	return from + (offsets[index] - from) * part;
 }
 
 Tween PathOf(Transform& transform, std::vector<Vector3> waypoints, float seconds, PathType type, int resolution,
@@ -400,6 +444,25 @@ Tween Tweens::PunchRotation(Transform& transform, const Vector3& punch, float se
 	return Punch(
 	    transform, punch, seconds, vibrato, elasticity, [](const Transform& t) { return t.localEulerAngles(); },
 	    [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); });
+}
+
+Tween Tweens::ShakeScale(Transform& transform, const float seconds, const float strength, const int vibrato,
+                         const float randomness, const bool fadeOut) {
+	const Handle<Transform> handle(transform);
+	std::vector<Vector3> offsets = ShakeOffsets(seconds, strength, vibrato, randomness, fadeOut);
+	Tween tween = Custom<Vector3>(
+	    transform, seconds,
+	    [handle] {
+		    const Transform* live = handle.Get();
+		    return live != nullptr ? live->localScale() : Vector3{};
+	    },
+	    [handle, offsets = std::move(offsets)](const Vector3& start, const float amount) {
+		    if (Transform* live = handle.Get()) {
+			    live->SetLocalScale(start + ShakeAt(offsets, amount));
+		    }
+	    });
+	tween.SetEase(Ease::Linear);
+	return tween;
 }
 
 Tween Tweens::Path(Transform& transform, std::vector<Vector3> waypoints, float seconds, PathType type, int resolution) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
+#include "engine/random/SharedRandom.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
@@ -168,6 +169,36 @@ TEST_F(SceneTweens, JumpsHopAboveTheLineAndPunchesReturnToTheStart) {
 	ExpectNear(punched.localScale(), {1.25f, 1.25f, 1.25f}, TOLERANCE);
 	m_Loop.Step(2);
 	ExpectNear(punched.localScale(), {1, 1, 1}, TOLERANCE);
+}
+
+TEST_F(SceneTweens, AScaleShakeSwingsWithinItsStrengthFadesOutAndEndsWhereItStarted) {
+	const auto shake = [this](const float randomness, const bool fadeOut) {
+		SharedRandom::SetSeed(7);
+		m_Cube.SetLocalScale({2, 2, 2});
+		Tweens::ShakeScale(m_Cube, 1.0f, 0.05f, 10, randomness, fadeOut);
+		std::vector<Vector3> offsets;
+		for (int frame = 0; frame < 10; ++frame) {
+			m_Loop.Step(1);
+			offsets.push_back(m_Cube.localScale() - Vector3{2, 2, 2});
+		}
+		return offsets;
+	};
+	// Ten shakes a second at frames of 0.1 s: each frame lands on one shake's full swing.
+	const std::vector<Vector3> straight = shake(0.0f, true);
+	EXPECT_NEAR(straight[0].magnitude(), 0.05f, TOLERANCE);
+	// Without randomness every swing goes back the way the one before came, a ninth smaller each time.
+	ExpectNear(straight[1], straight[0] * (-8.0f / 9.0f), TOLERANCE);
+	EXPECT_NEAR(straight[8].magnitude(), 0.05f / 9.0f, TOLERANCE);
+	ExpectNear(straight[9], Vector3::zero, TOLERANCE);
+
+	const std::vector<Vector3> turned = shake(90.0f, false);
+	for (std::size_t i = 0; i + 1 < turned.size(); ++i) {
+		SCOPED_TRACE(i);
+		EXPECT_NEAR(turned[i].magnitude(), 0.05f, TOLERANCE) << "no fading";
+	}
+	EXPECT_NE(turned[1], turned[0] * -1.0f) << "turned off the straight way back";
+	ExpectNear(m_Cube.localScale(), {2, 2, 2}, TOLERANCE);
+	EXPECT_EQ(shake(90.0f, false), turned) << "the same seed shakes the same way";
 }
 
 TEST_F(SceneTweens, LocalJumpsHopAlongTheParentsUpAndLeaveTheWorldOutOfIt) {

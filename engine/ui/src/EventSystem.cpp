@@ -28,12 +28,16 @@ bool Contains(const std::vector<Handle<Transform>>& chain, const Handle<Transfor
 } // namespace
 
 EventSystem* EventSystem::current() {
-	for (EventSystem* system : Object::FindAllOfType<EventSystem>()) {
-		if (system->isActiveAndEnabled()) {
-			return system;
+	// Systems gone without being disabled (an engine reset) leave dead handles behind.
+	std::erase_if(s_Enabled, [](const Handle<EventSystem>& system) { return system.Get() == nullptr; });
+	EventSystem* first = nullptr;
+	for (const Handle<EventSystem>& handle : s_Enabled) {
+		EventSystem* const system = handle.Get();
+		if (system->isActiveAndEnabled() && (first == nullptr || system->GetInstanceID() < first->GetInstanceID())) {
+			first = system;
 		}
 	}
-	return nullptr;
+	return first;
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPoint) {
@@ -101,7 +105,12 @@ void EventSystem::Update() {
 	std::erase_if(m_Pointers, [&seen](const auto& entry) { return !seen.contains(entry.first); });
 }
 
+void EventSystem::OnEnable() {
+	s_Enabled.emplace_back(this);
+}
+
 void EventSystem::OnDisable() {
+	std::erase(s_Enabled, Handle<EventSystem>(this));
 	m_Pointers.clear();
 }
 

@@ -44,7 +44,7 @@ void CreateAudio() {
 	object.SetActive(false);
 	Tarvo::Audio::AudioManager& audio = object.AddComponent<Tarvo::Audio::AudioManager>();
 	// Coins, cries and wagon sounds overlap at stations and on the run-out.
-	audio.SetInitialSourceCount(24);
+	audio.SetInitialSourceCount(64);
 	audio.SetAudioEventFile(Engine::Resources::Load<Tarvo::Audio::AudioEventsData>(AUDIO_EVENTS_RESOURCE));
 	object.SetActive(true);
 }

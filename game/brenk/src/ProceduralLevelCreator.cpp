@@ -6,8 +6,9 @@
 #include "game/brenk/LevelManager.h"
 #include "game/brenk/Library.h"
 
+#include "game_template/track_bricks/LevelBrickTypeNames.h"
+
 #include "AuthoredModel.h"
-#include "LevelBrickTypeNames.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -41,7 +42,7 @@ std::vector<ProceduralLevelCreator::BrickData> ReadBricksData(const Engine::Json
 	for (const Engine::Json& entry : array.Elements()) {
 		ProceduralLevelCreator::BrickData data;
 		if (const Engine::Json* const type = entry.Find("m_Type")) {
-			data.m_Type = ParseLevelBrickType(*type);
+			data.m_Type = Quennel::Programming::ProceduralGeneration::ParseLevelBrickType(*type);
 		}
 		if (const Engine::Json* const bricks = entry.Find("m_Bricks"); bricks != nullptr && bricks->IsArray()) {
 			data.m_Bricks = ReadStrings(*bricks);

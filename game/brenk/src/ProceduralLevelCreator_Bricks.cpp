@@ -3,8 +3,9 @@
 #include "game/brenk/LevelManager.h"
 #include "game/brenk/RandomObjectsEnabler.h"
 
+#include "game_template/track_bricks/LevelBrickTypeNames.h"
+
 #include "AuthoredModel.h"
-#include "LevelBrickTypeNames.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"

@@ -18,9 +18,14 @@ struct Node {
 	Engine::Transform* Built;
 };
 
-/// "<file>: <path>" (the root as "<root>"), the start of every failure message.
+/// The node's path, the root as "<root>".
+[[nodiscard]] inline std::string Entry(const Node& node) {
+	return node.Path.empty() ? std::string("<root>") : node.Path;
+}
+
+/// "<file>: <path>", the start of every failure message.
 [[nodiscard]] inline std::string Where(const Node& node) {
-	return node.File + ": " + (node.Path.empty() ? std::string("<root>") : node.Path);
+	return node.File + ": " + Entry(node);
 }
 
 /// Visits every node of the file's tree depth first, each with the object of built's tree at its path (null when

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "ContentAudit.h"
 #include "ContentTree.h"
 
 #include "game/brenk/AuthoredTypes.h"
 #include "game/brenk/ContentTypes.h"
-#include "game/brenk/MaterialAsset.h"
 
 #include "game_template/track_bricks/LevelBrick.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Templates.h"
 #include "engine/json/Json.h"
 #include "engine/resources/AuthoredObjects.h"
 #include "engine/resources/Resources.h"
@@ -86,26 +85,32 @@ protected:
 		return files;
 	}
 
-	// Builds the file's tree and visits its nodes with their built objects; the tree is destroyed afterwards.
-	static void Visit(const ContentFile& file, const std::function<void(const Node&)>& visit) {
-		Engine::SceneObject* const built = Engine::AuthoredObjects::Build(file.Tree);
-		ASSERT_NE(built, nullptr) << file.Name;
-		ContentTree::Walk(file.Name, file.Tree, &built->transform(), visit);
-		Engine::Object::DestroyImmediate(built);
-	}
-
 	Engine::Testing::TestLoop m_Loop;
 	Json Library;
 	std::vector<ContentFile> Levels;
 	std::vector<ContentFile> Templates;
 };
 
-inline void ExpectTemplate(const std::string& name, const std::string& where) {
-	EXPECT_TRUE(!name.empty() && Engine::Templates::Contains(name)) << where << ": template \"" << name << "\"";
+/// The audit's lines, one an indented line, for a failure message.
+[[nodiscard]] inline std::string FaultLines(const std::vector<std::string>& lines) {
+	std::string text;
+	for (const std::string& line : lines) {
+		text += "\n  " + line;
+	}
+	return text;
 }
 
-inline void ExpectMaterial(const std::string& name, const std::string& where) {
-	EXPECT_NE(Mirrowick::Brenk::MaterialAsset::Load(name), nullptr) << where << ": material \"" << name << "\"";
+/// Runs one check of the content audit over the project's assets: each fault it finds (only those whose line holds
+/// the text, when one is given) fails the test.
+inline void ExpectNoFaults(void (ContentAudit::*check)(), const std::string_view only = "") {
+	std::vector<std::string> faults;
+	{
+		ContentAudit audit(ProjectAssets());
+		(audit.*check)();
+		faults = audit.Failures();
+	}
+	std::erase_if(faults, [only](const std::string& line) { return line.find(only) == std::string::npos; });
+	EXPECT_TRUE(faults.empty()) << faults.size() << " faults in the content:" << FaultLines(faults);
 }
 
 [[nodiscard]] inline std::vector<std::string> Names(const Json& library, const std::string_view key) {

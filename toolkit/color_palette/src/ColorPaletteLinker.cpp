@@ -5,6 +5,11 @@
 #include "foundations/engine_extensions/Materials.h"
 
 namespace Tarvo::ColorPalette {
+ColorPaletteLinker::ColorPaletteLinker(const ColorPaletteLinker& other)
+    : Behaviour(other), m_ColorID(other.m_ColorID), m_ChangeSpriteColor(other.m_ChangeSpriteColor),
+      m_ChangeGraphicColor(other.m_ChangeGraphicColor), m_ColorPaletteBaseVariables(other.m_ColorPaletteBaseVariables),
+      m_UseMaterial(other.m_UseMaterial), m_IsMaterialInitialize(other.m_IsMaterialInitialize) {}
+
 Engine::SpriteRenderer* ColorPaletteLinker::SpriteRenderer() {
 	if (m_SpriteRenderer.Get() == nullptr) {
 		m_SpriteRenderer = Engine::Handle<Engine::SpriteRenderer>(GetComponent<Engine::SpriteRenderer>());

@@ -3,6 +3,7 @@
 #include "toolkit/color_palette/ColorPaletteCheats.h"
 #include "toolkit/color_palette/ColorPaletteLinker.h"
 
+#include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/ScopedEnvironment.h"
@@ -51,6 +52,25 @@ TEST_F(ColorPaletteManagerTest, LoadRepaintsEveryLinkerAndKeepsTheTableNames) {
 	EXPECT_EQ((*m_Manager.ColorsDictionary())[RED_ID].m_Name, "Red");
 	ExpectColor((*m_Manager.ColorsDictionary())[SKY_ID].m_Color, m_Teal);
 	EXPECT_EQ(m_Manager.CurrentLoadedPalette(), m_Manager.ColorPaletteData()[0].get());
+}
+
+TEST_F(ColorPaletteManagerTest, ACopiedLinkerPaintsItsOwnObjectAndFollowsLoads) {
+	Engine::SceneObject& original = Engine::SceneObject::Create("Sprite");
+	original.SetActive(false);
+	Engine::SpriteRenderer& originalSprite = original.AddComponent<Engine::SpriteRenderer>();
+	original.AddComponent<ColorPaletteLinker>().m_ColorID = RED_ID;
+	Engine::SceneObject& copy = Engine::Object::Instantiate(original);
+	copy.SetActive(true);
+	const Engine::SpriteRenderer& copySprite = *copy.GetComponent<Engine::SpriteRenderer>();
+	ASSERT_NE(copy.GetComponent<ColorPaletteLinker>(), nullptr);
+	ExpectColor(copySprite.color(), Color::red);
+	ExpectColor(originalSprite.color(), Color::white);
+
+	m_Manager.InitializeNewData(Palette(m_Orange, m_Teal));
+	m_Manager.LoadColorPalette(0);
+	ExpectColor(copySprite.color(), m_Orange);
+	ExpectColor(originalSprite.color(), Color::white); // the sleeping original is no subscriber
+	EXPECT_EQ(m_Log.CountContaining(LogType::Warning, "copy hook"), 0);
 }
 
 TEST_F(ColorPaletteManagerTest, PaletteLackingAnIdentifierChangesNothingAndNamesWhatIsMissing) {

@@ -94,9 +94,7 @@ void InputRecorderController::SerializeSequence(const std::string& id) const {
 	}
 }
 
-float InputRecorderController::DeserializeSequence(const std::string& id) {
-	m_RecordedSession.emplace();
-	const fs::path path = GetCSVFilePathFromID(id);
+std::optional<std::deque<InputData>> InputRecorderController::ReadSequenceFile(const fs::path& path) {
 	std::unique_ptr<CSV::CSVFile> table;
 	std::string problem;
 	try {
@@ -122,9 +120,13 @@ float InputRecorderController::DeserializeSequence(const std::string& id) {
 	}
 	if (!problem.empty()) {
 		Debug::LogErrorCat("[Input Recorder] Sequence ", path.filename().string(), " read as empty: ", problem);
-		return 0.0f;
+		return std::nullopt;
 	}
-	m_RecordedSession = std::move(session);
+	return session;
+}
+
+float InputRecorderController::DeserializeSequence(const std::string& id) {
+	m_RecordedSession = ReadSequenceFile(GetCSVFilePathFromID(id)).value_or(std::deque<InputData>());
 	return m_RecordedSession->empty() ? 0.0f : m_RecordedSession->back().Timestamp;
 }
 } // namespace Tarvo::Controls

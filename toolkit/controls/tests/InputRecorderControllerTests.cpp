@@ -121,8 +121,31 @@ TEST_F(RecorderTest, AMissingOrDamagedFileReadsAsAnEmptySequenceAndStays) {
 		EXPECT_TRUE(recorder.RecordedSession()->empty());
 		EXPECT_EQ(m_Log.CountContaining(Engine::LogType::Error, "ControlSequence_bad.csv"), 1);
 		EXPECT_EQ(fs::exists(file), c.Text != nullptr) << "nothing is deleted";
+		m_Log.Clear();
+		EXPECT_FALSE(InputRecorderController::ReadSequenceFile(file).has_value());
+		EXPECT_EQ(m_Log.CountContaining(Engine::LogType::Error, "ControlSequence_bad.csv"), 1);
 	}
 	EXPECT_FALSE(InputRecorderController().StartPlayback()) << "no session before a recording or a read";
+}
+
+TEST_F(RecorderTest, AFileOutsideTheDataFolderReadsByItsPath) {
+	const fs::path folder = m_Folder.Path() / "elsewhere";
+	fs::create_directories(folder);
+	std::ofstream(folder / "run.csv")
+	    << "0;0;10.5;20;2;0;0;True\n0.25;1;11;22;1;0.5;2;False\n1.5;0;10.5;20;3;0;0;false\n";
+	const std::optional<std::deque<InputData>> events = InputRecorderController::ReadSequenceFile(folder / "run.csv");
+	ASSERT_TRUE(events.has_value());
+	ASSERT_EQ(events->size(), 3u);
+	const InputData& moved = (*events)[1];
+	EXPECT_EQ(moved.Timestamp, 0.25f);
+	EXPECT_EQ(moved.Id, 1);
+	EXPECT_EQ(moved.Position, Engine::Vector2(11, 22));
+	EXPECT_EQ(moved.Event, static_cast<int>(InputEvent::Moved));
+	EXPECT_EQ(moved.Delta, Engine::Vector2(0.5f, 2));
+	EXPECT_TRUE((*events)[0].OnUI);
+	EXPECT_FALSE((*events)[2].OnUI);
+	EXPECT_EQ((*events)[2].Timestamp, 1.5f);
+	EXPECT_TRUE(InputRecorderController::ListAllSequences("").empty()) << "the data folder is not written";
 }
 
 TEST_F(RecorderTest, ListingAndPathsStayInsideTheDataFolder) {

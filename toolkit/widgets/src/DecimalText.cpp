@@ -1,6 +1,7 @@
 #include "toolkit/widgets/DecimalText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -73,7 +74,23 @@ std::string Format(const double value, const int decimalCount, const Engine::Cul
 	}
 	return text;
 }
+// The double nearest the float's shortest decimal digits.
+double Widened(const float value) {
+	char buffer[32];
+	const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+	double widened = value;
+	static_cast<void>(std::from_chars(buffer, written.ptr, widened));
+	return widened;
+}
 } // namespace
+
+std::string FormatDecimals(const float value, const int decimalCount, const Engine::Culture& culture) {
+	return Format(Widened(value), decimalCount, culture, false);
+}
+
+std::string FormatFixedDecimals(const float value, const int decimalCount, const Engine::Culture& culture) {
+	return Format(Widened(value), decimalCount, culture, true);
+}
 
 std::string FormatDecimals(const double value, const int decimalCount, const Engine::Culture& culture) {
 	return Format(value, decimalCount, culture, false);

@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace Tarvo::Controls::Demo {
 /// Switches a one-finger control on and off, tunes its swipe thresholds, holds the hub's locks "A" and "B" and shows
@@ -40,12 +42,17 @@ public:
 protected:
 	void Awake() override;
 	void Update() override;
+	/// Releases the locks it holds.
+	void OnDestroy() override;
 
 private:
 	void HandThresholds();
+	void SetLock(std::string_view name, bool& held, bool doLock);
 
 	// Leaves the hub when the sample goes: the hub outlives the scene.
 	std::unique_ptr<SimpleGameControls> m_Controls;
+	bool m_HoldsLockA = false;
+	bool m_HoldsLockB = false;
 };
 
 /// value with exactly two decimals in the current culture ("0.00").

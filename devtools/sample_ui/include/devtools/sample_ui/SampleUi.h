@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/RectPlacement.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ Engine::Camera& MakePixelCamera();
 [[nodiscard]] std::shared_ptr<Engine::Material> Coloured(const Engine::Color& colour);
 /// The engine's white texture as a one-unit sprite, pivot at its centre.
 [[nodiscard]] std::shared_ptr<Engine::Sprite> WhiteSquare();
+/// A sprite of width x height pixels, pixel (x, y) from the bottom-left painted paint(x, y); pivot at its centre.
+[[nodiscard]] std::shared_ptr<Engine::Sprite> PaintedSprite(int width, int height,
+                                                            const std::function<Engine::Color(int x, int y)>& paint);
 /// A canvas the size of the screen, with an event system.
 Engine::SceneObject& MakeCanvas();
 Engine::Text& Label(Engine::Transform& parent, const std::string& name, const Engine::RectPlacement& placement,

@@ -87,6 +87,12 @@ public:
 	static Tween PunchRotation(Transform& transform, const Vector3& punch, float seconds, int vibrato = 10,
 	                           float elasticity = 1.0f);
 
+	/// Shakes the local scale around its value at the start: vibrato shakes a second, each up to strength in a
+	/// direction turned from the opposite of the previous one by at most randomness degrees (0 to 180), shrinking to
+	/// nothing over the time with fadeOut; ends where it started. Directions come from the engine's shared generator.
+	static Tween ShakeScale(Transform& transform, float seconds, float strength = 1.0f, int vibrato = 10,
+	                        float randomness = 90.0f, bool fadeOut = true);
+
 	/// Moves the world position along waypoints (the current position comes first).
 	static Tween Path(Transform& transform, std::vector<Vector3> waypoints, float seconds,
 	                  PathType type = PathType::Linear, int resolution = 10);

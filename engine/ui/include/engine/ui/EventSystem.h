@@ -36,6 +36,7 @@ public:
 
 protected:
 	void Update() override;
+	void OnEnable() override;
 	void OnDisable() override;
 
 private:
@@ -44,6 +45,9 @@ private:
 	void ProcessRelease(PointerEventData& pointer, const Handle<SceneObject>& hit, bool canceled);
 	void ProcessHover(PointerEventData& pointer, const Handle<SceneObject>& hit);
 	void SelectOnPress(SceneObject* hit);
+
+	// The enabled systems, so that finding the current one does not walk every component each frame.
+	static inline std::vector<Handle<EventSystem>> s_Enabled;
 
 	std::map<int, PointerEventData> m_Pointers;
 	std::vector<Graphic*> m_Hits;

@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace Tarvo::Templates::Core {
+class BaseSkin;
+
 /// The saved record of a game on the packaged template; a game derives its own and registers it with Save. The
 /// current record is the one Save::Load returned: constructing or copying a record does not make it current.
 class BaseData : public Engine::IXmlSerializable {
@@ -23,6 +25,12 @@ public:
 	[[nodiscard]] std::string_view XmlTypeName() const override { return "BaseData"; }
 	/// The base fields in stored order; a derived record visits them first, then its own.
 	void VisitXmlFields(Engine::XmlFieldVisitor& visitor) override;
+
+	/// Whether UnlockedSkins holds the skin's id.
+	[[nodiscard]] bool HasUnlockedSkin(const BaseSkin& skin) const;
+	/// Appends the skin's id unless held, then raises SkinManager::OnSkinUnlocked when the scene has a skin manager;
+	/// stores nothing.
+	void UnlockSkin(const BaseSkin& skin);
 
 	// System
 	std::string Version = "0.0.0";

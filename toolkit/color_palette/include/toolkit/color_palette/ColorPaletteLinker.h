@@ -25,6 +25,13 @@ public:
 	/// The text form of a destroyed object.
 	static constexpr std::string_view NULL_REF = "null";
 
+	ColorPaletteLinker() = default;
+	/// A copy takes the authored settings; it finds its own object's components and subscribes when enabled.
+	ColorPaletteLinker(const ColorPaletteLinker& other);
+	ColorPaletteLinker& operator=(const ColorPaletteLinker&) = delete;
+
+	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
+
 	std::string m_ColorID;
 	bool m_ChangeSpriteColor = true;
 	bool m_ChangeGraphicColor = true;

@@ -53,6 +53,8 @@ public:
 	void SerializeSequence(const std::string& id) const;
 	/// Reads the file of id as the current session; its duration.
 	float DeserializeSequence(const std::string& id);
+	/// Reads the sequence file at path; none, with the reason logged, for a missing or damaged file.
+	[[nodiscard]] static std::optional<std::deque<InputData>> ReadSequenceFile(const std::filesystem::path& path);
 	/// One file line, without its terminator; numbers in the shortest form that reads back the same.
 	[[nodiscard]] static std::string Serialize(const InputData& data);
 	/// The file of id inside the persistent data folder; characters other than letters, digits, "-" and "_" are

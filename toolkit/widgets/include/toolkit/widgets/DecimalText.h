@@ -11,4 +11,8 @@ namespace Tarvo::Widgets {
 [[nodiscard]] std::string FormatDecimals(double value, int decimalCount, const Engine::Culture& culture);
 /// The same rounding with exactly decimalCount decimals, trailing zeros kept: the "0.00" form of the culture.
 [[nodiscard]] std::string FormatFixedDecimals(double value, int decimalCount, const Engine::Culture& culture);
+/// Both forms for a float, rounded on the float's own shortest decimal form: 0.45f gives 0.5, not the 0.4 its exact
+/// binary value (0.4499999881) would.
+[[nodiscard]] std::string FormatDecimals(float value, int decimalCount, const Engine::Culture& culture);
+[[nodiscard]] std::string FormatFixedDecimals(float value, int decimalCount, const Engine::Culture& culture);
 } // namespace Tarvo::Widgets

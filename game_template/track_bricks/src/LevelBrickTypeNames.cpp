@@ -1,12 +1,11 @@
-#include "LevelBrickTypeNames.h"
+#include "game_template/track_bricks/LevelBrickTypeNames.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
 
-namespace Mirrowick::Brenk {
+namespace Quennel::Programming::ProceduralGeneration {
 namespace {
-using Quennel::Programming::ProceduralGeneration::LevelBrickType;
 
 constexpr std::array<std::string_view, 18> NAMES{
     "None",       "Start",          "End",           "Looping",     "DoublePathSimple",    "DoublePathJump",
@@ -34,4 +33,4 @@ LevelBrickType ParseLevelBrickType(const Engine::Json& json) {
 	}
 	return LevelBrickType::None;
 }
-} // namespace Mirrowick::Brenk
+} // namespace Quennel::Programming::ProceduralGeneration
