@@ -150,8 +150,7 @@ void BuildLoseScreen(Engine::Transform& root, InterfaceManager& screens) {
 	Engine::Transform& panel = Dialog(lose, "LEVEL FAILED", STOP, {0.08f, 0.28f, 0.92f, 0.72f});
 	Tarvo::Widgets::RewardedAdButton& skip =
 	    RewardedButton<SkipButton>(panel, "SkipButton", {0.12f, 0.36f, 0.88f, 0.56f}, SKIP_PLACEMENT);
-	static_cast<void>(
-	    Label(*skip.transform().Find("Ready"), "Text", {0.2f, 0.0f, 0.97f, 1.0f}, "SKIP LEVEL", 24.0f));
+	static_cast<void>(Label(*skip.transform().Find("Ready"), "Text", {0.2f, 0.0f, 0.97f, 1.0f}, "SKIP LEVEL", 24.0f));
 	screens.m_SkipRewardedAdButton = &skip;
 	static_cast<void>(Button(panel, "RetryButton", {0.25f, 0.08f, 0.75f, 0.28f}, "RETRY", STOP,
 	                         Call(screens, &InterfaceManager::OnPressRetryButton)));
