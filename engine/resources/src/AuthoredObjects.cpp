@@ -105,6 +105,15 @@ bool AuthoredObjects::IsRegistered(const std::string_view typeName) {
 	return Readers().contains(typeName);
 }
 
+bool AuthoredObjects::Apply(const std::string_view typeName, SceneObject& object, const Json& json) {
+	const auto reader = Readers().find(typeName);
+	if (reader == Readers().end()) {
+		return false;
+	}
+	reader->second(object, json);
+	return true;
+}
+
 SceneObject* AuthoredObjects::Build(const Json& node, Transform* parent) {
 	if (!node.IsObject()) {
 		Log::Write(LogType::Warning, "[AuthoredObjects] A node that is no object was skipped");

@@ -139,5 +139,16 @@ TEST_F(AuthoredObjectsTest, ResourceTemplatesBuildAFreshTreeEachTime) {
 	EXPECT_EQ(missing->transform().childCount(), 0);
 	EXPECT_GE(log.CountContaining(LogType::Warning, "Levels/Missing"), 1);
 }
+
+TEST_F(AuthoredObjectsTest, ApplyReadsIntoTheObjectsOwnComponentThroughTheRegisteredReaderOnly) {
+	SceneObject& object = SceneObject::Create("Train");
+	Speed& speed = object.AddComponent<Speed>();
+	EXPECT_TRUE(AuthoredObjects::Apply("Speed", object, Parse(R"({"Value": 7})")));
+	EXPECT_FLOAT_EQ(speed.Value, 7.0f);
+	EXPECT_EQ(speed.Reads, 1);
+	EXPECT_EQ(object.GetComponents<Speed>().size(), 1u);
+	EXPECT_FALSE(AuthoredObjects::Apply("Nope", object, Parse(R"({"Value": 9})")));
+	EXPECT_FLOAT_EQ(speed.Value, 7.0f);
+}
 } // namespace
 } // namespace Engine

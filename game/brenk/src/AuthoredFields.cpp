@@ -67,4 +67,15 @@ void ReadStringList(const Engine::Json& json, const std::string_view key, std::v
 	}
 }
 
+void ReadIntList(const Engine::Json& json, const std::string_view key, std::vector<int32_t>& values) {
+	const Engine::Json* const entry = json.Find(key);
+	if (entry == nullptr || !entry->IsArray()) {
+		return;
+	}
+	values.clear();
+	for (const Engine::Json& element : entry->Elements()) {
+		values.push_back(element.AsInt());
+	}
+}
+
 } // namespace Mirrowick::Brenk::AuthoredFields

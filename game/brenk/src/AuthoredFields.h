@@ -38,6 +38,8 @@ void ReadVector3List(const Engine::Json& json, std::string_view key, std::vector
 void ReadCurve(const Engine::Json& json, std::string_view key, Engine::AnimationCurve& curve);
 /// A list of texts (reference paths, template names).
 void ReadStringList(const Engine::Json& json, std::string_view key, std::vector<std::string>& paths);
+/// A list of whole numbers.
+void ReadIntList(const Engine::Json& json, std::string_view key, std::vector<int32_t>& values);
 
 /// The component T on the object at path below from's object ("" for from's own object); null when either is
 /// missing.

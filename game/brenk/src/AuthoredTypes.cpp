@@ -5,6 +5,7 @@
 #include "game/brenk/CurrencyAndRunOutTypes.h"
 #include "game/brenk/LevelTypes.h"
 #include "game/brenk/ProceduralTypes.h"
+#include "game/brenk/SceneTypes.h"
 #include "game/brenk/SkinShopAndChestTypes.h"
 #include "game/brenk/TrackTypes.h"
 #include "game/brenk/TrainTypes.h"
@@ -23,5 +24,6 @@ void RegisterAuthoredTypes() {
 	RegisterTrainTypes();
 	RegisterProceduralTypes();
 	RegisterTrackTypes();
+	RegisterSceneTypes();
 }
 } // namespace Mirrowick::Brenk

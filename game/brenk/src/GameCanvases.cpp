@@ -1,9 +1,12 @@
 #include "GameCanvases.h"
 
-#include "game/brenk/KeyManager.h"
+#include "CanvasParts.h"
+#include "DailyRewardPanel.h"
+#include "EndScreens.h"
+#include "InterfaceWidgets.h"
+
 #include "game/brenk/SkinShopAndChestTypes.h"
 
-#include "game_template/coin_widgets/CoinText.h"
 #include "game_template/ui_components/TweenAppear.h"
 #include "game_template/ui_components/TweenColor.h"
 #include "game_template/ui_components/TweenDisappear.h"
@@ -34,73 +37,6 @@ namespace {
 using Handle = Engine::Handle<Engine::SceneObject>;
 
 const Engine::Vector2 REFERENCE_RESOLUTION{405.0f, 720.0f};
-const Engine::Color PANEL{0.08f, 0.12f, 0.22f, 0.82f};
-const Engine::Color GO{0.16f, 0.72f, 0.38f, 1.0f};
-const Engine::Color STOP{0.86f, 0.3f, 0.26f, 1.0f};
-const Engine::Color NEUTRAL{0.22f, 0.45f, 0.85f, 1.0f};
-const Engine::Color GOLD{1.0f, 0.8f, 0.22f, 1.0f};
-
-// Anchors in fractions of the parent: left, bottom, right, top.
-struct Box {
-	float Left = 0.0f;
-	float Bottom = 0.0f;
-	float Right = 1.0f;
-	float Top = 1.0f;
-};
-
-Engine::SceneObject& Area(Engine::Transform& parent, std::string name, const Box& box) {
-	Engine::SceneObject& object = Engine::SceneObject::Create(std::move(name));
-	Engine::RectTransform& rect = Engine::RectTransform::Of(object.transform());
-	rect.SetParent(&parent, false);
-	rect.SetAnchorMin({box.Left, box.Bottom});
-	rect.SetAnchorMax({box.Right, box.Top});
-	rect.SetSizeDelta({0.0f, 0.0f});
-	rect.SetAnchoredPosition({0.0f, 0.0f});
-	return object;
-}
-
-Engine::Text& Label(Engine::Transform& parent, std::string name, const Box& box, std::string_view text,
-                    const float size, const Engine::Color& color = Engine::Color::white) {
-	Engine::Text& label = Area(parent, std::move(name), box).AddComponent<Engine::Text>();
-	label.SetText(text);
-	label.SetFontSize(size);
-	label.SetColor(color);
-	label.SetAlignment(Engine::TextAnchor::MiddleCenter);
-	label.SetRaycastTarget(false);
-	return label;
-}
-
-void Button(Engine::Transform& parent, std::string name, const Box& box, std::string_view text,
-            const Engine::Color& color, std::function<void()> onClick) {
-	Engine::SceneObject& object = Area(parent, std::move(name), box);
-	object.AddComponent<Engine::Image>().SetColor(color);
-	object.AddComponent<Engine::Button>().onClick.AddListener(std::move(onClick));
-	static_cast<void>(Label(object.transform(), "Text", {}, text, 26.0f));
-}
-
-// The screen manager's operation, through a handle: a press after the manager is gone does nothing.
-std::function<void()> Call(InterfaceManager& screens, void (InterfaceManager::*operation)()) {
-	return [target = Engine::Handle<InterfaceManager>(&screens), operation] {
-		if (InterfaceManager* const manager = target.Get()) {
-			(manager->*operation)();
-		}
-	};
-}
-
-// A full-screen screen of one state, hidden until its state shows it.
-Engine::SceneObject& Screen(Engine::Transform& root, std::string name) {
-	Engine::SceneObject& screen = Area(root, std::move(name), {});
-	screen.SetActive(false);
-	return screen;
-}
-
-// A framed message with one row of buttons under it.
-Engine::Transform& Dialog(Engine::SceneObject& screen, std::string_view title, const Engine::Color& titleColor) {
-	Engine::SceneObject& panel = Area(screen.transform(), "Panel", {0.08f, 0.3f, 0.92f, 0.7f});
-	panel.AddComponent<Engine::Image>().SetColor(PANEL);
-	static_cast<void>(Label(panel.transform(), "Title", {0.05f, 0.6f, 0.95f, 0.95f}, title, 40.0f, titleColor));
-	return panel.transform();
-}
 
 // The screen's shade fades in with its screen and back out as the screen closes.
 void AddBackdrop(Engine::SceneObject& shade) {
@@ -182,22 +118,8 @@ void BuildCanvases(InterfaceManager& screens) {
 	levelLabel.sceneObject().AddComponent<Quennel::GameTemplate::UIWidget::LevelText>();
 	screens.m_CNV_LEVEL = Handle(&level);
 
-	Engine::SceneObject& coins = Screen(root, "CNV_COINS");
-	Engine::SceneObject& coinIcon = Area(coins.transform(), "CoinIcon", {0.66f, 0.955f, 0.71f, 0.985f});
-	Engine::Image& coinImage = coinIcon.AddComponent<Engine::Image>();
-	coinImage.SetColor(GOLD);
-	Engine::Text& coinLabel = Label(coins.transform(), "CoinText", {0.72f, 0.95f, 0.97f, 0.99f}, "0", 24.0f, GOLD);
-	Quennel::GameTemplate::UIWidget::CoinText& coinText =
-	    coinLabel.sceneObject().AddComponent<Quennel::GameTemplate::UIWidget::CoinText>();
-	Quennel::GameTemplate::UIWidget::CoinText::Settings coinSettings;
-	coinSettings.CoinImage = Engine::Handle<Engine::Image>(&coinImage);
-	coinText.SetSettings(coinSettings);
-	screens.m_CNV_COINS = Handle(&coins);
-
-	Engine::SceneObject& keys = Screen(root, "CNV_Key");
-	Engine::Text& keyLabel = Label(keys.transform(), "KeyText", {0.03f, 0.88f, 0.3f, 0.93f}, "0/3", 24.0f, GOLD);
-	keys.AddComponent<KeyManager>().m_KeyCountText = Engine::Handle<Engine::Text>(&keyLabel);
-	screens.m_CNV_Key = Handle(&keys);
+	BuildCoinCounter(root, screens);
+	BuildKeyCounter(root, screens);
 
 	Engine::SceneObject& menu = Screen(root, "CNV_MENU");
 	static_cast<void>(Label(menu.transform(), "TapToPlay", {0.1f, 0.2f, 0.9f, 0.3f}, "TAP TO PLAY", 38.0f));
@@ -210,15 +132,8 @@ void BuildCanvases(InterfaceManager& screens) {
 
 	screens.m_CNV_INGAME = Handle(&Screen(root, "CNV_INGAME"));
 
-	Engine::SceneObject& win = Screen(root, "CNV_WIN");
-	Button(Dialog(win, "LEVEL COMPLETE!", GOLD), "NextButton", {0.25f, 0.1f, 0.75f, 0.35f}, "NEXT", GO,
-	       Call(screens, &InterfaceManager::OnPressNextButton));
-	screens.m_CNV_WIN = Handle(&win);
-
-	Engine::SceneObject& lose = Screen(root, "CNV_LOSE");
-	Button(Dialog(lose, "LEVEL FAILED", STOP), "RetryButton", {0.25f, 0.1f, 0.75f, 0.35f}, "RETRY", STOP,
-	       Call(screens, &InterfaceManager::OnPressRetryButton));
-	screens.m_CNV_LOSE = Handle(&lose);
+	BuildWinScreen(root, screens);
+	BuildLoseScreen(root, screens);
 
 	Engine::SceneObject& settings = PlaceScreen(root, SETTINGS_TEMPLATE);
 	if (Engine::Transform* const shade = settings.transform().Find("Shade")) {
@@ -236,5 +151,9 @@ void BuildCanvases(InterfaceManager& screens) {
 	OnClick(shop, "Close", Call(screens, &InterfaceManager::CloseShop));
 	screens.m_CNV_Shop = Handle(&shop);
 	screens.m_CNV_ChestRoom = Handle(&PlaceScreen(root, CHEST_ROOM_TEMPLATE));
+	BuildDailyRewardPanel(root, screens);
+	// Last: over every screen.
+	BuildFlashAndShaker(root, screens);
+	BuildCurrencies(screens);
 }
 } // namespace Mirrowick::Brenk::Detail

@@ -67,6 +67,12 @@ void SetUnlocks(std::vector<bool>& flags, const int32_t unlockCount) {
 }
 } // namespace
 
+void GameManager::FromJson(const Engine::Json& json, GameManager& game) {
+	game.m_StartingState = static_cast<Quennel::GameTemplate::State>(
+	    json.GetInt("m_StartingState", static_cast<int>(game.m_StartingState)));
+	game.m_ShowRateDialogLevel = json.GetInt("m_ShowRateDialogLevel", game.m_ShowRateDialogLevel);
+}
+
 void GameManager::Awake() {
 	Engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
 	if (gameType != nullptr) {

@@ -1,6 +1,7 @@
 #include "game/brenk/GameScene.h"
 
 #include "GameCanvases.h"
+#include "SceneValues.h"
 
 #include "game/brenk/AudioEvents.h"
 #include "game/brenk/AuthoredTypes.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr const char* GAME_TYPE_RESOURCE = "GameType";
 constexpr const char* TEXT_TABLE_RESOURCE = "Localization";
 constexpr const char* AUDIO_EVENTS_RESOURCE = "Sounds/AudioEvents";
+constexpr const char* SCENE_VALUES_RESOURCE = "SceneValues";
 
 // Before the canvases: their labels look their texts up as they wake.
 void CreateLocalization() {
@@ -92,5 +94,8 @@ void GameScene::Build() {
 	LevelManager& levels = levelObject.AddComponent<LevelManager>();
 	Engine::SceneObject& parent = Engine::SceneObject::Create("Levels");
 	levels.m_Parent = Engine::Handle<Engine::Transform>(&parent.transform());
+
+	// Before any first frame: the managers read their values there, the screens when they are first shown.
+	Detail::ApplySceneValues(SCENE_VALUES_RESOURCE);
 }
 } // namespace Mirrowick::Brenk

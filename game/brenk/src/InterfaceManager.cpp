@@ -42,7 +42,17 @@ int32_t RecordLevel() {
 }
 } // namespace
 
+void InterfaceManager::FromJson(const Engine::Json& json, InterfaceManager& screens) {
+	screens.m_GestureToStart =
+	    static_cast<GestureToStart>(json.GetInt("m_GestureToStart", static_cast<int>(screens.m_GestureToStart)));
+	screens.m_DelayToNextLevel = json.GetFloat("m_DelayToNextLevel", screens.m_DelayToNextLevel);
+}
+
 void InterfaceManager::Start() {
+	if (Tarvo::Widgets::RewardedAdButton* const skip = m_SkipRewardedAdButton.Get()) {
+		m_SkipListener = skip->OnRewardedAdCompleted.AddListener(
+		    [this](const bool completed) { OnSkipRewardedAdClosed(completed); });
+	}
 	if (Quennel::GameTemplate::StateManager* const states = Quennel::GameTemplate::StateManager::Instance()) {
 		m_Subscriptions.push_back(states->UpdateStateChange.Subscribe([this](const State state) { Load(state); }));
 	} else {
@@ -51,6 +61,13 @@ void InterfaceManager::Start() {
 	m_Subscriptions.push_back(
 	    Quennel::GameTemplate::SubscribeStartGesture(m_GestureToStart, [this] { OnStartGesture(); }));
 	m_BeginSessionLevel = RecordLevel();
+}
+
+void InterfaceManager::OnDestroy() {
+	if (Tarvo::Widgets::RewardedAdButton* const skip = m_SkipRewardedAdButton.Get();
+	    skip != nullptr && m_SkipListener) {
+		skip->OnRewardedAdCompleted.RemoveListener(*m_SkipListener);
+	}
 }
 
 void InterfaceManager::OnStartGesture() {

@@ -1,5 +1,7 @@
 #include "game/brenk/LevelManager.h"
 
+#include "AuthoredFields.h"
+
 #include "game/brenk/CharacterManager.h"
 #include "game/brenk/WagonModel.h"
 
@@ -49,6 +51,11 @@ void WinNow() {
 	}
 }
 } // namespace
+
+void LevelManager::FromJson(const Engine::Json& json, LevelManager& levels) {
+	AuthoredFields::ReadIntList(json, "m_KeyLevels", levels.m_KeyLevels);
+	AuthoredFields::ReadInt(json, "m_KeyLevelModulo", levels.m_KeyLevelModulo);
+}
 
 void LevelManager::Awake() {
 	if (auto* const states = Quennel::GameTemplate::StateManager::Instance()) {

@@ -6,6 +6,7 @@
 #include "game_template/core/GameType.h"
 #include "game_template/core/StateManager.h"
 
+#include "mobile_services/testing/FakeAds.h"
 #include "sdks/testing/SdkTestEnvironment.h"
 
 #include "engine/core/SceneObject.h"
@@ -68,6 +69,22 @@ protected:
 		Engine::PreferenceStore::ReloadForTests();
 		Engine::Resources::ResetForTests();
 		Loop.emplace();
+	}
+
+	/// The ad flow on the fake platform, its interstitial and rewarded videos loaded; its overlays are answered with
+	/// Tarvo::MobileToolkit::Testing::Press.
+	void StartAds() {
+		using namespace Tarvo::MobileToolkit;
+		Ads::AdPlatformRegistry::Register<Ads::EditorFakeAds::EditorFakeAdsPlatform>();
+		WriteResource("MTAdSettings", Testing::FakeAdSettings());
+		Engine::SceneObject& ads = Engine::SceneObject::Create("Ads");
+		Engine::Object::KeepAcrossSceneLoads(&ads);
+		ads.AddComponent<Ads::AdManager>();
+		Loop->Start(Ads::AdManager::Preinitialize());
+		Ads::AdManager::Initialize();
+		Sdk.StepSeconds(3.0);
+		ASSERT_TRUE(Ads::AdManager::IsAdReady(Ads::AdType::Interstitial));
+		ASSERT_TRUE(Ads::AdManager::IsAdReady(Ads::AdType::RewardedVideo));
 	}
 
 	[[nodiscard]] static std::string Stored() { return Engine::PreferenceStore::GetString("SAVE", "#NULL#"); }

@@ -101,20 +101,6 @@ protected:
 		return names;
 	}
 
-	// The ad flow on the fake platform, its interstitial loaded.
-	void StartAds() {
-		using namespace Tarvo::MobileToolkit;
-		Ads::AdPlatformRegistry::Register<Ads::EditorFakeAds::EditorFakeAdsPlatform>();
-		WriteResource("MTAdSettings", Testing::FakeAdSettings());
-		Engine::SceneObject& ads = Engine::SceneObject::Create("Ads");
-		Engine::Object::KeepAcrossSceneLoads(&ads);
-		ads.AddComponent<Ads::AdManager>();
-		Loop->Start(Ads::AdManager::Preinitialize());
-		Ads::AdManager::Initialize();
-		Sdk.StepSeconds(3.0);
-		ASSERT_TRUE(Ads::AdManager::IsAdReady(Ads::AdType::Interstitial));
-	}
-
 	InterfaceManager* Screens = nullptr;
 	Engine::UIGroup* Group = nullptr;
 	BonusMultiplier* Multiplier = nullptr;

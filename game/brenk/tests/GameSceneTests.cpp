@@ -1,14 +1,20 @@
 #include "AuthoredScreensWorld.h"
 #include "BrenkWorld.h"
 
+#include "game/brenk/BonusMultiplier.h"
+#include "game/brenk/CoinManager.h"
+#include "game/brenk/DailyRewardCalendar.h"
 #include "game/brenk/GameScene.h"
 #include "game/brenk/InterfaceManager.h"
 #include "game/brenk/LevelInfo_Brenk.h"
 #include "game/brenk/LevelManager.h"
+#include "game/brenk/ShopUI.h"
 
 #include "mobile_services/analytics/TvAnalytics.h"
+#include "mobile_services/testing/FakeAds.h"
 #include "sdks/engine_analytics/EngineAnalyticsService.h"
 
+#include "engine/app/LocalClock.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -22,7 +28,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +73,16 @@ protected:
 			                               (std::string(screen) + ".json"),
 			                           screens / (std::string(screen) + ".json"));
 		}
+		std::filesystem::copy_file(BrenkTests::PROJECT_ASSETS / "Resources/SceneValues.json",
+		                           screens.parent_path() / "SceneValues.json");
+		// Noon, so a test never runs across midnight.
+		Engine::LocalClock::SetNowForTests(Today());
+	}
+	~BrenkScene() override { Engine::LocalClock::SetNowForTests(std::nullopt); }
+
+	[[nodiscard]] static Engine::LocalClock::DateTime Today() {
+		using namespace std::chrono;
+		return local_days{year{2024} / 5 / 14} + hours{12};
 	}
 
 	void Build() {
@@ -168,7 +186,6 @@ TEST_F(BrenkScene, AWalkFromTheMenuThroughAWinALossAndTheSettingsIsReadBackByThe
 	EXPECT_TRUE(Shown("CNV_WIN"));
 	Click("CNV_WIN/Panel/NextButton");
 	Click("CNV_WIN/Panel/NextButton");
-	EXPECT_EQ(Record().coins, 30);
 	Loop->Step(50);
 	ASSERT_EQ(Current(), State::MENU);
 	EXPECT_EQ(first.Get(), nullptr);
@@ -176,8 +193,14 @@ TEST_F(BrenkScene, AWalkFromTheMenuThroughAWinALossAndTheSettingsIsReadBackByThe
 	EXPECT_EQ(Engine::Object::FindFirstOfType<LevelInfo_Brenk>(), LevelManager::Instance()->LevelInfo());
 	EXPECT_EQ(LevelManager::Instance()->LevelInfo()->name(), "Two");
 	EXPECT_EQ(Record().level, 1);
-
+	// The first menu after the level grew offers the day's reward over it.
+	ASSERT_TRUE(Shown("CNV_DailyReward"));
 	Loop->Step(15);
+	Click("CNV_DailyReward/Panel/CollectButton");
+	Loop->Step(100);
+	EXPECT_FALSE(Shown("CNV_DailyReward"));
+	EXPECT_TRUE(InterfaceManager::Instance()->m_MainCanvasGroup.Get()->interactable());
+
 	TapTheScene();
 	ASSERT_EQ(Current(), State::INGAME);
 	GameManager::Instance()->Lose();
@@ -205,11 +228,13 @@ TEST_F(BrenkScene, AWalkFromTheMenuThroughAWinALossAndTheSettingsIsReadBackByThe
 	EXPECT_FALSE(Shown("CNV_SETTINGS"));
 	EXPECT_EQ(LevelManager::Instance()->LevelInfo(), kept.Get());
 	EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"level_start", "level_success", "level_start", "level_fail"}));
+	// The purse and the first day's reward flew to the counter coin by coin.
+	EXPECT_EQ(Record().coins, 30 + 50);
 
 	Relaunch();
 	Build();
 	EXPECT_EQ(Record().level, 1);
-	EXPECT_EQ(Record().coins, 30);
+	EXPECT_EQ(Record().coins, 30 + 50);
 	EXPECT_EQ(LevelManager::Instance()->Level(), 2);
 	EXPECT_EQ(LevelManager::Instance()->LevelInfo()->name(), "Two");
 	Loop->Step();
@@ -237,6 +262,197 @@ TEST_F(BrenkScene, WithoutItsGameTypeOrItsLevelsTheSceneStillRunsAndStaysInItsMe
 		EXPECT_EQ(log.Count(Engine::LogType::Error, c.Error), 1);
 		EXPECT_TRUE(LevelEvents().empty());
 	}
+}
+
+namespace {
+using Tarvo::MobileToolkit::Testing::FindOverlay;
+using Tarvo::MobileToolkit::Testing::Press;
+
+constexpr const char* REWARDED_OVERLAY = "EditorFakeAds_Rewarded";
+constexpr const char* INTERSTITIAL_OVERLAY = "EditorFakeAds_Interstitial";
+
+// The scene on the fake ad platform, at a level index past the interstitial's first level, so only a completed
+// rewarded ad keeps the interstitial away.
+class BrenkSceneWithAds : public BrenkScene {
+protected:
+	void SetUp() override {
+		StartAds();
+		Build();
+		Record().level = 3;
+		GameManager::Instance()->InMenu();
+		Loop->Step(15);
+		// The level grew in this run: the day's reward comes first.
+		ASSERT_TRUE(Shown("CNV_DailyReward"));
+		Click("CNV_DailyReward/Panel/CollectButton");
+		Loop->Step(100);
+		TapTheScene();
+		ASSERT_EQ(Current(), State::INGAME);
+	}
+};
+} // namespace
+
+TEST_F(BrenkSceneWithAds, AWinsWheelAndItsCompletedRewardedAdCreditThePurseTimesTheSelectionOnceWithoutAnInterstitial) {
+	LevelManager::Instance()->EarnCurrency(30);
+	LevelManager::Instance()->TriggerWin();
+	Loop->Step(10);
+	ASSERT_TRUE(Shown("CNV_WIN/Panel/ClaimButton/Ready")) << "a rewarded video is ready";
+	EXPECT_FALSE(Shown("CNV_WIN/Panel/ClaimButton/Waiting"));
+	EXPECT_EQ(Canvas().Find("CNV_WIN/Panel/TotalCoins")->sceneObject().GetComponent<Engine::Text>()->text(), "30");
+	const Mirrowick::Brenk::BonusMultiplier& wheel = *InterfaceManager::Instance()->m_BonusMultiplier.Get();
+	// The arrow swings across the dial: more than one value comes up.
+	std::vector<int32_t> seen;
+	for (int frame = 0; frame < 60; ++frame) {
+		Loop->Step();
+		if (std::find(seen.begin(), seen.end(), wheel.m_MultiplierSelected) == seen.end()) {
+			seen.push_back(wheel.m_MultiplierSelected);
+		}
+	}
+	EXPECT_GE(seen.size(), 3u);
+
+	const int32_t coins = Record().coins;
+	Click("CNV_WIN/Panel/ClaimButton");
+	ASSERT_NE(FindOverlay(REWARDED_OVERLAY), nullptr);
+	const int32_t multiplier = wheel.m_MultiplierSelected;
+	EXPECT_GE(multiplier, 2);
+	Loop->Step(20);
+	EXPECT_EQ(wheel.m_MultiplierSelected, multiplier) << "the arrow waits while the ad plays";
+	Press(REWARDED_OVERLAY, "RewardButton");
+	Loop->Step(2);
+	// The plain purse is no longer offered.
+	InterfaceManager::Instance()->OnPressNextButton();
+	Loop->Step(120);
+	EXPECT_EQ(Record().coins, coins + 30 * multiplier);
+	EXPECT_EQ(Current(), State::MENU);
+	EXPECT_EQ(Record().level, 4);
+	EXPECT_EQ(FindOverlay(INTERSTITIAL_OVERLAY), nullptr);
+}
+
+TEST_F(BrenkSceneWithAds, ALossSkippedThroughTheRewardedAdRaisesTheLevelWithoutAnInterstitialAndAnAbandonedOneRetries) {
+	GameManager::Instance()->Lose();
+	Loop->Step(60);
+	ASSERT_TRUE(Shown("CNV_LOSE/Panel/SkipButton/Ready"));
+	EXPECT_TRUE(Shown("CNV_LOSE/Panel/RetryButton"));
+	// Closed before its reward: nothing skipped, the lose screen still answers.
+	Click("CNV_LOSE/Panel/SkipButton");
+	Press(REWARDED_OVERLAY, "CloseButton");
+	Loop->Step(5);
+	EXPECT_EQ(Current(), State::LOSE);
+	EXPECT_EQ(Record().level, 3);
+
+	Loop->Step(150);
+	Click("CNV_LOSE/Panel/SkipButton");
+	Press(REWARDED_OVERLAY, "RewardButton");
+	Loop->Step(5);
+	EXPECT_EQ(Current(), State::MENU);
+	EXPECT_EQ(Record().level, 4);
+	EXPECT_EQ(FindOverlay(INTERSTITIAL_OVERLAY), nullptr);
+	EXPECT_EQ(LevelManager::Instance()->Level(), 5);
+	EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"level_start", "level_fail"}));
+}
+
+TEST_F(BrenkScene, TheDailyRewardComesAtTheFirstMenuAfterAWinAndPaysItsDayOnceADay) {
+	const auto winTheLevel = [this] {
+		Loop->Step(15);
+		TapTheScene();
+		ASSERT_EQ(Current(), State::INGAME);
+		LevelManager::Instance()->TriggerWin();
+		Loop->Step(5);
+		Click("CNV_WIN/Panel/NextButton");
+		Loop->Step(60);
+		ASSERT_EQ(Current(), State::MENU);
+	};
+	Build();
+	Loop->Step(15);
+	EXPECT_FALSE(Shown("CNV_DailyReward")) << "not at the run's first menu";
+	winTheLevel();
+	ASSERT_TRUE(Shown("CNV_DailyReward"));
+	EXPECT_EQ(Canvas()
+	              .Find("CNV_DailyReward/Panel/Boxes/Day1/RewardText")
+	              ->sceneObject()
+	              .GetComponent<Engine::Text>()
+	              ->text(),
+	          "50");
+	EXPECT_TRUE(Shown("CNV_DailyReward/Panel/Boxes/Day1/Selected"));
+	EXPECT_TRUE(Shown("CNV_DailyReward/Panel/Boxes/Day2/NoClaim"));
+	EXPECT_TRUE(Shown("CNV_DailyReward/Panel/RewardedButton/Container"));
+	// A press beside the panel does not start the level.
+	TapTheScene();
+	EXPECT_EQ(Current(), State::MENU);
+	Click("CNV_DailyReward/Panel/CollectButton");
+	Click("CNV_DailyReward/Panel/CollectButton");
+	Loop->Step(100);
+	EXPECT_FALSE(Shown("CNV_DailyReward"));
+	EXPECT_EQ(Record().coins, 50);
+	EXPECT_EQ(Record().dayRewardClaimedCount, 1);
+
+	// The same day, a later run: nothing more to claim.
+	Relaunch();
+	Build();
+	winTheLevel();
+	EXPECT_FALSE(Shown("CNV_DailyReward"));
+
+	// The next day: the second day's reward.
+	Relaunch();
+	Engine::LocalClock::SetNowForTests(Today() + std::chrono::days{1});
+	Build();
+	winTheLevel();
+	ASSERT_TRUE(Shown("CNV_DailyReward"));
+	EXPECT_TRUE(Shown("CNV_DailyReward/Panel/Boxes/Day1/Claim"));
+	EXPECT_TRUE(Shown("CNV_DailyReward/Panel/Boxes/Day2/Selected"));
+	Click("CNV_DailyReward/Panel/CollectButton");
+	Loop->Step(100);
+	EXPECT_EQ(Record().coins, 50 + 75);
+}
+
+TEST_F(BrenkScene, TheSceneValuesReachTheirComponentsAndSectionsOfNothingOrNoObjectAreReportedOnce) {
+	WriteResource("SceneValues", R"({
+		"GameManager": {"m_ShowRateDialogLevel": 7},
+		"InterfaceManager": {"m_DelayToNextLevel": 2.5},
+		"LevelManager": {"m_KeyLevels": [2, 5], "m_KeyLevelModulo": 3},
+		"CoinManager": {"m_SpawnCoinsCount": [2, 3, 4, 6]},
+		"DailyRewardCalendar": {"m_Days": [{"m_Value": 11}, {"m_Value": 22, "m_CanCollectWithAd": true}]},
+		"ChestRoomController": [1, 2],
+		"ShopUI": {"m_UnlockRandomDuration": 3.5},
+		"BonusMultiplier": {"m_AngleMultiplierLimits": [10, 40], "m_MultiplierValues": [4, 2]},
+		"Wheel": {"m_MultiplierValues": [9]}
+	})");
+	Engine::Testing::LogCapture log;
+	Build();
+	EXPECT_EQ(GameManager::Instance()->m_ShowRateDialogLevel, 7);
+	EXPECT_FLOAT_EQ(InterfaceManager::Instance()->m_DelayToNextLevel, 2.5f);
+	EXPECT_EQ(LevelManager::Instance()->m_KeyLevels, (std::vector<int32_t>{2, 5}));
+	EXPECT_EQ(LevelManager::Instance()->m_KeyLevelModulo, 3);
+	const auto* const coins = Engine::Object::FindFirstOfType<Mirrowick::Brenk::CoinManager>(true);
+	EXPECT_EQ(coins->m_SpawnCoinsCount, (std::array<int32_t, 4>{2, 3, 4, 6}));
+	const auto* const calendar = Engine::Object::FindFirstOfType<Mirrowick::Brenk::DailyRewardCalendar>(true);
+	ASSERT_EQ(calendar->m_Days.size(), 2u);
+	const Quennel::DailyRewardSystem::DailyBoxManager& boxes = *calendar->m_Boxes.Get();
+	ASSERT_EQ(boxes.m_DailyBoxes.size(), 7u);
+	EXPECT_EQ(boxes.m_DailyBoxes[1].Get()->m_DailyRewardData, calendar->m_Days[1].get());
+	EXPECT_EQ(boxes.m_DailyBoxes[6].Get()->m_DailyRewardData, calendar->m_Days[1].get()) << "past the last day";
+	EXPECT_TRUE(calendar->m_Days[1]->m_RewardData.m_CanCollectWithAd);
+	EXPECT_FLOAT_EQ(Engine::Object::FindFirstOfType<Mirrowick::Brenk::ShopUI>(true)->m_UnlockRandomDuration, 3.5f);
+	const Mirrowick::Brenk::BonusMultiplier& wheel = *InterfaceManager::Instance()->m_BonusMultiplier.Get();
+	EXPECT_EQ(wheel.m_MultiplierValues, (std::vector<int32_t>{4, 2}));
+	EXPECT_EQ(log.Count(Engine::LogType::Warning,
+	                    "[SceneValues] SceneValues: the section ChestRoomController is not an object; skipped"),
+	          1);
+	EXPECT_EQ(log.Count(Engine::LogType::Warning,
+	                    "[SceneValues] SceneValues: the section Wheel names nothing in the scene; skipped"),
+	          1);
+	EXPECT_EQ(log.CountContaining(Engine::LogType::Warning, "[SceneValues]"), 2);
+	EXPECT_EQ(log.CountContaining(Engine::LogType::Error, ""), 0);
+
+	Relaunch();
+	std::filesystem::remove(std::filesystem::path(std::getenv("BRENK_ASSETS_DIR")) / "Resources/SceneValues.json");
+	Engine::Testing::LogCapture missing;
+	Build();
+	EXPECT_EQ(missing.Count(Engine::LogType::Warning,
+	                        "[SceneValues] SceneValues does not load; the scene keeps its defaults"),
+	          1);
+	EXPECT_EQ(Engine::Object::FindFirstOfType<Mirrowick::Brenk::CoinManager>(true)->m_SpawnCoinsCount,
+	          Mirrowick::Brenk::CoinManager().m_SpawnCoinsCount);
+	EXPECT_EQ(GameManager::Instance()->m_ShowRateDialogLevel, 5);
 }
 
 namespace {
@@ -282,7 +498,7 @@ protected:
 };
 } // namespace
 
-TEST_F(BrenkSceneDrawing, TheMenuInGameWinLoseAndSettingsScreensAreDrawn) {
+TEST_F(BrenkSceneDrawing, TheMenuInGameWinDailyRewardLoseAndSettingsScreensAreDrawn) {
 	const Engine::RgbaImage menu = Draw(0.4f, "brenk_menu");
 	const Rgba sky = PixelAt(menu, WIDTH / 2, HEIGHT / 2);
 	EXPECT_EQ(Leading(sky), 2);
@@ -293,16 +509,30 @@ TEST_F(BrenkSceneDrawing, TheMenuInGameWinLoseAndSettingsScreensAreDrawn) {
 	const Engine::RgbaImage inGame = Draw(0.1f, "brenk_ingame");
 	EXPECT_EQ(At(inGame, "CNV_MENU/SettingsButton", {0.1f, 0.2f}), PixelAt(inGame, WIDTH / 2, HEIGHT / 2));
 
+	LevelManager::Instance()->EarnCurrency(40);
 	LevelManager::Instance()->TriggerWin();
-	const Engine::RgbaImage win = Draw(0.2f, "brenk_win");
+	const Engine::RgbaImage win = Draw(0.5f, "brenk_win");
 	EXPECT_EQ(Leading(At(win, "CNV_WIN/Panel/NextButton", {0.1f, 0.2f})), 1);
+	// Without an ad flow the wheel's button waits, dimmed; the wheel's face is drawn behind its values.
+	const Rgba waiting = At(win, "CNV_WIN/Panel/ClaimButton", {0.6f, 0.5f});
+	EXPECT_NEAR(waiting[0], waiting[2], 40);
+	EXPECT_EQ(Leading(At(win, "CNV_WIN/Panel/Wheel/Face", {0.05f, 0.9f})), 2);
 
 	Click("CNV_WIN/Panel/NextButton");
 	Loop->Step(70);
+	// The first menu after the win offers the day's reward, today's box lit.
+	const Engine::RgbaImage daily = Draw(0.3f, "brenk_daily_reward");
+	EXPECT_EQ(Leading(At(daily, "CNV_DailyReward/Panel/Boxes/Day1", {0.5f, 0.9f})), 0);
+	EXPECT_EQ(Leading(At(daily, "CNV_DailyReward/Panel/CollectButton", {0.1f, 0.2f})), 1);
+	EXPECT_NE(At(daily, "CNV_DailyReward/Panel/Boxes/Day2", {0.5f, 0.9f}),
+	          At(daily, "CNV_DailyReward/Panel/Boxes/Day1", {0.5f, 0.9f}));
+	Click("CNV_DailyReward/Panel/CollectButton");
+	Loop->Step(100);
 	TapTheScene();
 	GameManager::Instance()->Lose();
 	const Engine::RgbaImage lose = Draw(1.2f, "brenk_lose");
 	EXPECT_EQ(Leading(At(lose, "CNV_LOSE/Panel/RetryButton", {0.1f, 0.2f})), 0);
+	EXPECT_TRUE(Shown("CNV_LOSE/Panel/SkipButton/Waiting"));
 
 	Click("CNV_LOSE/Panel/RetryButton");
 	ASSERT_EQ(Current(), State::MENU);

@@ -67,6 +67,10 @@ protected:
 			// The menu entered again builds the level and shows the menu as it stands at that level.
 			GameManager::Instance()->data()->level = level;
 			GameManager::Instance()->InMenu();
+			// The level grew in this run: that menu first offers the day's reward, which closes a second after.
+			Loop.Step(15);
+			Click("CNV_DailyReward/Panel/CollectButton");
+			Loop.Step(FRAMES_PER_SECOND + 10);
 		}
 		Loop.Step(30);
 	}

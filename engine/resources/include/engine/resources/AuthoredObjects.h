@@ -34,6 +34,9 @@ public:
 	/// Registers reader under typeName, replacing an earlier one.
 	static void RegisterReader(std::string typeName, Reader reader);
 	[[nodiscard]] static bool IsRegistered(std::string_view typeName);
+	/// Reads json into object through the reader registered under typeName, as a component entry of that type
+	/// would be read; false, reading nothing, when no reader is registered under it.
+	static bool Apply(std::string_view typeName, SceneObject& object, const Json& json);
 
 	/// Builds the node's tree under parent (the scene's root when null). An unknown component type or template is
 	/// skipped with a warning naming it; the rest of the tree is still built. Null only for a node that is no object.

@@ -12,6 +12,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
+#include "engine/json/Json.h"
 
 #include <cstdint>
 #include <memory>
@@ -67,6 +68,9 @@ public:
 	// FLOW
 	Quennel::GameTemplate::State m_StartingState = Quennel::GameTemplate::State::MENU;
 	int32_t m_ShowRateDialogLevel = 5;
+
+	/// Authored: "m_StartingState" (the state's number) and "m_ShowRateDialogLevel".
+	static void FromJson(const Engine::Json& json, GameManager& game);
 
 protected:
 	void Awake() override;

@@ -8,14 +8,18 @@
 #include "game_template/core/State.h"
 #include "game_template/daily_reward/DailyRewardController.h"
 
+#include "toolkit/widgets/RewardedAdButton.h"
+
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Subscription.h"
+#include "engine/json/Json.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/UIGroup.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +56,7 @@ public:
 	void EarnCoins(int32_t coinAmount, bool animate);
 	/// The win multiplier's rewarded ad closed; only in WIN.
 	void OnAfterCloseRewardedAd_Win(bool completed);
-	/// The lose screen's skip ad closed; only in LOSE. The skip button binds it to its completion event.
+	/// The lose screen's skip ad closed; only in LOSE. Bound at the first frame to m_SkipRewardedAdButton.
 	void OnSkipRewardedAdClosed(bool completed);
 	void CloseChestRoom();
 	void ShowInterface();
@@ -65,6 +69,8 @@ public:
 	/// The daily-reward panel, offered once a run; none: no offer.
 	Engine::Handle<Quennel::DailyRewardSystem::DailyRewardController> m_DailyRewardController;
 	GestureToStart m_GestureToStart = GestureToStart::TAP;
+	/// The lose screen's rewarded button that skips the level; none leaves the skip path unbound.
+	Engine::Handle<Tarvo::Widgets::RewardedAdButton> m_SkipRewardedAdButton;
 	float m_DelayToNextLevel = 1.0f;
 	Engine::Handle<Engine::UIGroup> m_MainCanvasGroup;
 	Engine::Handle<BonusMultiplier> m_BonusMultiplier;
@@ -81,8 +87,12 @@ public:
 	bool m_DailyRewardShowed = false;
 	int32_t m_BeginSessionLevel = 0;
 
+	/// Authored: "m_GestureToStart" (TAP 0, RELEASE 1, MOVE 2) and "m_DelayToNextLevel" (seconds).
+	static void FromJson(const Engine::Json& json, InterfaceManager& screens);
+
 protected:
 	void Start() override;
+	void OnDestroy() override;
 
 private:
 	void OnStartGesture();
@@ -107,6 +117,7 @@ private:
 
 	std::vector<Engine::Subscription> m_Subscriptions;
 	Engine::Subscription m_InterstitialClose;
+	std::optional<Engine::UIEvent<bool>::ListenerId> m_SkipListener;
 	bool m_LevelEndActed = false;
 };
 } // namespace Mirrowick::Brenk

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/json/Json.h"
 #include "engine/math/Vector3.h"
 #include "foundations/core/SingletonComponent.h"
 
@@ -37,6 +38,9 @@ public:
 	void EndFlyerCollected() { m_EndFlyersCount += 1; }
 	/// The game manager's Win, at once.
 	void TriggerWin();
+
+	/// Authored: "m_KeyLevels" (shown level numbers) and "m_KeyLevelModulo".
+	static void FromJson(const Engine::Json& json, LevelManager& levels);
 	/// The camera turns to its win root at once; the game manager's Win comes delay seconds of game time later,
 	/// unless the level is cleaned first.
 	void TriggerWin(float delay);
