@@ -29,7 +29,8 @@ constexpr std::string_view USAGE =
     "  --expect-event-count NAME=N        the analytics facade sent NAME exactly N times\n"
     "  --expect-event-order A,B,...       the analytics facade sent these events in this order\n"
     "  --expect-design-event NAME         GameAnalytics received the design event NAME at least once\n"
-    "  --expect-design-event-count NAME=N GameAnalytics received the design event NAME exactly N times\n";
+    "  --expect-design-event-count NAME=N GameAnalytics received the design event NAME exactly N times\n"
+    "  --expect-progression-count NAME=N  GameAnalytics received the progression event NAME exactly N times\n";
 
 // Every field of a record as text, in the XML's lexical forms; a list also entry by entry.
 class FieldTexts : public Engine::XmlFieldVisitor {
@@ -140,6 +141,19 @@ std::vector<std::string> RecordedNames(const std::string_view sdk, const std::st
 	return names;
 }
 
+// The first level named by each progression event of the game-analytics record, oldest first.
+std::vector<std::string> ProgressionNames() {
+	std::vector<std::string> names;
+	for (const Engine::Json& entry : Sdks::Common::SdkRecord::ReadAll(Sdks::GameAnalytics::GameAnalyticsSdk::RECORD)) {
+		const Engine::Json* const levels = entry.Find("levels");
+		if (entry.GetString("call") == "NewProgressionEvent" && levels != nullptr && levels->IsArray() &&
+		    levels->Size() > 0) {
+			names.push_back((*levels)[0].AsString());
+		}
+	}
+	return names;
+}
+
 // Whether wanted appears in sent in this order, other events allowed in between.
 bool InOrder(const std::vector<std::string>& sent, std::string_view wanted) {
 	auto next = sent.begin();
@@ -215,6 +229,7 @@ int main(const int argc, char** argv) {
 	    RecordedNames(Sdks::EngineAnalytics::EngineAnalyticsService::RECORD, "CustomEvent", "name");
 	const std::vector<std::string> designEvents =
 	    RecordedNames(Sdks::GameAnalytics::GameAnalyticsSdk::RECORD, "NewDesignEvent", "eventName");
+	const std::vector<std::string> progressions = ProgressionNames();
 	Checker checker;
 	for (int i = 1; i < argc; ++i) {
 		const std::string_view option = argv[i];
@@ -250,6 +265,8 @@ int main(const int argc, char** argv) {
 		} else if (option == "--expect-design-event" || option == "--expect-design-event-count") {
 			CheckCount(checker, designEvents, "the design event", counted ? name : value,
 			           counted ? std::optional(count) : std::nullopt);
+		} else if (option == "--expect-progression-count") {
+			CheckCount(checker, progressions, "the progression event", name, count);
 		} else if (option == "--expect-event-order") {
 			checker.Expect(InOrder(events, value),
 			               "the events " + std::string(value) + " in this order, but they came " + Listed(events));
