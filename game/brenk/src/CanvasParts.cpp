@@ -2,20 +2,13 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectPlacement.h"
 
 #include <utility>
 
 namespace Mirrowick::Brenk::Detail {
 Engine::SceneObject& Area(Engine::Transform& parent, std::string name, const Box& box) {
-	Engine::SceneObject& object = Engine::SceneObject::Create(std::move(name));
-	Engine::RectTransform& rect = Engine::RectTransform::Of(object.transform());
-	rect.SetParent(&parent, false);
-	rect.SetAnchorMin({box.Left, box.Bottom});
-	rect.SetAnchorMax({box.Right, box.Top});
-	rect.SetSizeDelta({0.0f, 0.0f});
-	rect.SetAnchoredPosition({0.0f, 0.0f});
-	return object;
+	return Engine::CreateRect(std::move(name), parent, {{box.Left, box.Bottom}, {box.Right, box.Top}}).sceneObject();
 }
 
 Engine::Text& Label(Engine::Transform& parent, std::string name, const Box& box, const std::string_view text,
