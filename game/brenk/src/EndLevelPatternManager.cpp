@@ -73,6 +73,18 @@ void EndLevelPatternManager::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void EndLevelPatternManager::Start() {
+	// An authored run-out lays out the patterns placed under its builder, in child order, each followed by the next.
+	if (Quennel::Programming::ProceduralGeneration::LevelBuilder* const builder = m_Builder.Get();
+	    builder != nullptr && builder->LevelBricks().empty()) {
+		builder->FindBricks();
+	}
+	for (std::size_t i = 0; i + 1 < m_EndLevelPatterns.size(); ++i) {
+		EndLevelPatternController* const pattern = m_EndLevelPatterns[i].Get();
+		EndLevelPatternController* const next = m_EndLevelPatterns[i + 1].Get();
+		if (pattern != nullptr && next != nullptr && !pattern->m_NextPatternController) {
+			pattern->SetNextEndPattern(*next);
+		}
+	}
 	Initialize();
 }
 } // namespace Mirrowick::Brenk

@@ -1,7 +1,9 @@
 #include "game/brenk/Key.h"
 
+#include "AuthoredLinks.h"
 #include "ScreenHelpers.h"
 #include "game/brenk/TrainLink.h"
+#include "game/brenk/WagonTrigger.h"
 
 #include "game/brenk/LevelManager.h"
 
@@ -16,6 +18,8 @@
 namespace Mirrowick::Brenk {
 void Key::FromJson(const Engine::Json& json, Key& key) {
 	key.m_CollectEffect = json.GetString("m_CollectEffect", key.m_CollectEffect);
+	AuthoredLinks::Link(json, "m_WagonTrigger", key, key.m_WagonTrigger);
+	AuthoredLinks::Link(json, "m_FXSpawnRoot", key, key.m_FXSpawnRoot);
 }
 
 void Key::RemapReferences(const Engine::CloneMap& map) {

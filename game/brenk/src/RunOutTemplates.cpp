@@ -5,6 +5,9 @@
 #include "game/brenk/MultiplierPart.h"
 #include "game/brenk/MultiplierPartController.h"
 #include "game/brenk/MultiplierPlatform.h"
+#include "game/brenk/PathReBuilder.h"
+#include "game/brenk/WagonTrigger.h"
+#include "toolkit/bezier/BezierPath.h"
 
 #include "game_template/track_bricks/LevelBrick.h"
 #include "game_template/track_bricks/LevelBuilder.h"
@@ -13,6 +16,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,6 +39,10 @@ constexpr float PAD_HALF_GAP = 2.2f;
 constexpr int CONTAINER_PAD_PAIRS = 3;
 constexpr float CONTAINER_LENGTH = 32.0f;
 constexpr float LOOPING_LENGTH = 24.0f;
+const Engine::Vector3 TRIGGER_SIZE{4.0f, 3.0f, 2.0f};
+// A pattern's paths join the train's run before the train reaches its start: the zone lies over the end of what
+// comes before it.
+constexpr float PATHS_ZONE_LEAD = 6.0f;
 
 Engine::SceneObject& Child(Engine::SceneObject& parent, const std::string& name, const Engine::Vector3& position) {
 	Engine::SceneObject& child = Engine::SceneObject::Create(name);
@@ -54,6 +62,28 @@ Engine::MeshRenderer& Box(Engine::SceneObject& object, const Engine::Vector3& si
 	Engine::MeshRenderer& renderer = object.AddComponent<Engine::MeshRenderer>();
 	renderer.SetSharedMaterial(LitMaterial(color));
 	return renderer;
+}
+
+// The track the train keeps to over the platform, in the brick's own frame, from its start to its end.
+Engine::Handle<Tarvo::Bezier::BezierPath> StraightPath(Engine::SceneObject& brick, const float length) {
+	Tarvo::Bezier::BezierPath& path =
+	    Child(brick, "Path_0", Engine::Vector3::zero).AddComponent<Tarvo::Bezier::BezierPath>();
+	const Engine::Vector3 end{0.0f, 0.0f, length};
+	path.Curve().Points() = {Engine::Vector3::zero, end / 3.0f, end * (2.0f / 3.0f), end};
+	path.Curve().SetNormals({Engine::Vector3::up, Engine::Vector3::up});
+	path.SetUseWorldSpace(false);
+	return Engine::Handle<Tarvo::Bezier::BezierPath>(&path);
+}
+
+// A zone across the track reporting the front wagons that enter it; deeper along the track than a physics step's
+// travel at top speed, so no wagon jumps it.
+WagonTrigger& TriggerZone(Engine::SceneObject& parent, const std::string& name, const Engine::Vector3& position) {
+	Engine::SceneObject& zone = Child(parent, name, position);
+	Engine::BoxCollider& box = zone.AddComponent<Engine::BoxCollider>();
+	box.SetSize(TRIGGER_SIZE);
+	box.SetCenter({0.0f, TRIGGER_SIZE.y / 2.0f, 0.0f});
+	box.SetIsTrigger(true);
+	return zone.AddComponent<WagonTrigger>();
 }
 
 Engine::SceneObject& InactiveRoot(const std::string& name) {
@@ -88,6 +118,7 @@ Engine::SceneObject& CreatePadPair() {
 	MultiplierPartController& controller = pair.AddComponent<MultiplierPartController>();
 	controller.m_MultiplierPartRight = &AddPad(pair, "Right", PAD_HALF_GAP, controller);
 	controller.m_MultiplierPartLeft = &AddPad(pair, "Left", -PAD_HALF_GAP, controller);
+	controller.m_WagonTrigger = &TriggerZone(pair, "Trigger", Engine::Vector3::zero);
 	return Awake(pair);
 }
 
@@ -106,6 +137,7 @@ Engine::SceneObject& CreatePadLock() {
 	animator.AddParameter(
 	    {std::string(LockBehavior::UNLOCK_TRIGGER), Engine::AnimatorControllerParameterType::Trigger});
 	lock.m_PadLockAnimator = &animator;
+	lock.m_WagonTrigger = &TriggerZone(lockObject, "Trigger", Engine::Vector3::zero);
 	return Awake(lockObject);
 }
 
@@ -114,6 +146,7 @@ Engine::SceneObject& CreateMultiplierContainer() {
 	LevelBrick& brick = container.AddComponent<LevelBrick>();
 	brick.SetLevelBrickType(LevelBrickType::MultiplierContainer);
 	brick.SetEndBrickPosition({0.0f, 0.0f, CONTAINER_LENGTH});
+	brick.SetPaths({StraightPath(container, CONTAINER_LENGTH)});
 	Engine::SceneObject& platformObject = Child(container, "Platform", Engine::Vector3::zero);
 	MultiplierPlatform& platform = platformObject.AddComponent<MultiplierPlatform>();
 	platform.m_MultiplierCount = CONTAINER_PAD_PAIRS;
@@ -166,6 +199,11 @@ Engine::SceneObject& CreateEndLevelPattern() {
 	builder.FindBricks();
 	controller.m_LevelBuilder = &builder;
 	controller.m_TempTransform = &builderObject.transform();
+	controller.m_TriggerInstantiateNextPattern = &TriggerZone(pattern, "NextPatternTrigger", {0.0f, 0.0f, 2.0f});
+	WagonTrigger& pathsZone = TriggerZone(pattern, "PathsTrigger", {0.0f, 0.0f, -PATHS_ZONE_LEAD});
+	PathReBuilder& paths = pathsZone.sceneObject().AddComponent<PathReBuilder>();
+	paths.m_WagonTrigger = &pathsZone;
+	paths.m_LevelBuilder = &builder;
 	return Awake(pattern);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/brenk/ContentTypes.h"
 
+#include "game_template/track_bricks/LevelBrick.h"
 #include "game_template/track_bricks/TrackBrickTypes.h"
 
 #include "engine/core/Object.h"
@@ -32,6 +33,8 @@ const std::set<std::string, std::less<>> SPRITE_FIELDS{"sprite"};
 const std::set<std::string, std::less<>> SOUND_FIELDS{"m_AudioEvents", "m_SoundToPlay"};
 const std::set<std::string, std::less<>> PLAIN_FIELDS{"type", "primitive",       "m_EjectedLayerName", "parameters",
                                                       "text", "m_PlacementName", "targetSprite",       "m_MeshName"};
+// A switcher's branches, named on the brick it stands on rather than on its own object.
+const std::set<std::string, std::less<>> BRICK_PATH_FIELDS{"m_SecondPaths", "m_ThirdPaths"};
 // Fields holding nodes of their own (a brick's paths): their components' types are checked.
 const std::set<std::string, std::less<>> NODE_FIELDS{"m_Paths"};
 const std::set<std::string, std::less<>> PRIMITIVES{"Box", "Sphere", "Cylinder", "Capsule", "Plane"};
@@ -124,6 +127,14 @@ void CheckText(ContentAudit& audit, const Node& node, const std::string& at, con
 	} else if (SPRITE_FIELDS.contains(field)) {
 		if (!text.empty() && !known.DrawnSprites.contains(text)) {
 			audit.ExpectSprite(file, entry, text);
+		}
+	} else if (BRICK_PATH_FIELDS.contains(field)) {
+		const auto* const brick =
+		    node.Built != nullptr ? node.Built->sceneObject()
+		                                .GetComponentInParent<Quennel::Programming::ProceduralGeneration::LevelBrick>()
+		                          : nullptr;
+		if (brick == nullptr || brick->transform().Find(text) == nullptr) {
+			audit.Fail(file, entry, "no object at \"" + text + "\" on its brick");
 		}
 	} else if (node.Built == nullptr || (!text.empty() && node.Built->Find(text) == nullptr)) {
 		audit.Fail(file, entry, "no object at \"" + text + "\"");

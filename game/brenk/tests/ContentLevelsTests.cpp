@@ -119,8 +119,9 @@ TEST_F(ContentCheck, TheLevelsUseEveryBrickTypeForksOfTwoAndThreeJumpsSpeedZones
 	for (int type = 1; type <= BrenkTests::LAST_BRICK_TYPE; ++type) {
 		EXPECT_TRUE(types.contains(type)) << "no level uses a brick of type " << type;
 	}
-	for (const char* type : {"DoublePathSwitcher", "TriplePathSwitcher", "KeyLevelBrick", "EndLevel", "PathReBuilder",
-	                         "EndLevelPatternManager"}) {
+	// The run-out's path rebuilders come with its patterns.
+	for (const char* type :
+	     {"DoublePathSwitcher", "TriplePathSwitcher", "KeyLevelBrick", "EndLevel", "EndLevelPatternManager"}) {
 		EXPECT_TRUE(components.contains(type)) << "no level has a " << type;
 	}
 	for (const char* name : {"Jump_Small", "Jump_Big", "SpeedZone_Fast", "SpeedZone_Slow", "Station", "Gift",

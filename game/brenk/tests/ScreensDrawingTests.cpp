@@ -71,10 +71,11 @@ TEST_F(ScreensDrawing, TheChestRoomTheShopTabsWithADarkPreviewTheSettingsPanelAn
 		Click(room, "Chests/Chest" + std::to_string(chest));
 	}
 	const Engine::RgbaImage chests = Draw("chest_room");
-	// Chest 3 shows the won skin's picture (plain white here); chest 4 is still shut, in brown.
-	const Engine::Testing::Rgba won = At(chests, 118, 140);
+	// Chest 3 shows the won skin's picture (plain white here); chest 4 is still shut, in brown. The room is drawn at
+	// 0.8 from its top edge, clear of the banner.
+	const Engine::Testing::Rgba won = At(chests, 94, 182);
 	EXPECT_GT(std::min({won[0], won[1], won[2]}), 200);
-	const Engine::Testing::Rgba shut = At(chests, -118, 22 - 30);
+	const Engine::Testing::Rgba shut = At(chests, -94, 88 - 24);
 	EXPECT_GT(shut[0], shut[2] + 40);
 	room.SetActive(false);
 

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -92,11 +93,13 @@ protected:
 		Tap({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
 	}
 
-	// Plays on until the level is decided or seconds have gone; the seconds it took.
+	// Plays on until the level is decided or seconds have gone; the seconds it took. MostWagons is the longest the
+	// train was, sampled once a second.
 	int RideUntilDecided(const int seconds, const std::string& name) {
 		int second = 0;
 		for (; second < seconds && Current() == State::INGAME; ++second) {
 			Loop.Step(FRAMES_PER_SECOND);
+			MostWagons = std::max(MostWagons, CharacterManager::Instance()->WagonCount());
 			if (second == 4) {
 				Shot(name + "_riding");
 			}
@@ -115,6 +118,7 @@ protected:
 
 	Sdks::Testing::SdkTestEnvironment Sdk;
 	Engine::Testing::TestLoop Loop;
+	int MostWagons = 0;
 
 private:
 	std::unique_ptr<Engine::Display> m_Display;
@@ -124,14 +128,16 @@ private:
 struct Ride {
 	const char* Name;
 	int Level;
-	// Whether the level is won without the finger steering: the first has no obstacle, the others need steering.
+	// Whether the level is won without the finger steering: the first has no obstacle, the fourth has no barred
+	// fork and enough passengers to outlast its obstacles; the others need steering off a fork's barred branch.
 	bool WonHandsOff;
 };
 
 class EveryHandMadeLevel : public PlayedGame, public testing::WithParamInterface<Ride> {};
 
 // Ridden hands-off, each level ends decided within a minute: a won one after playing its length with the train grown
-// by its stations and the level counter raised, a lost one at an obstacle with the counter kept.
+// by its stations (a run-out then spends the wagons on its pads) and the level counter raised, a lost one at an
+// obstacle with the counter kept.
 TEST_P(EveryHandMadeLevel, RiddenHandsOffEndsDecidedWithinAMinute) {
 	Open(GetParam().Level);
 	ASSERT_EQ(Current(), State::MENU);
@@ -143,7 +149,7 @@ TEST_P(EveryHandMadeLevel, RiddenHandsOffEndsDecidedWithinAMinute) {
 		ASSERT_EQ(Current(), State::WIN) << "after " << seconds << " s";
 		EXPECT_GE(seconds, 20);
 		EXPECT_LE(seconds, 60);
-		EXPECT_GT(CharacterManager::Instance()->WagonCount(), wagonsAtStart);
+		EXPECT_GT(MostWagons, wagonsAtStart);
 		EXPECT_EQ(GameManager::Instance()->data()->level, GetParam().Level + 1);
 	} else {
 		ASSERT_EQ(Current(), State::LOSE) << "after " << seconds << " s";
@@ -168,8 +174,7 @@ TEST_F(PlayedGame, TheShopOpensFromTheMenuAndClosesBackToIt) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryHandMadeLevel,
                          testing::Values(Ride{"level_1", 0, true}, Ride{"level_2", 1, false}, Ride{"level_3", 2, false},
-                                         Ride{"level_4", 3, false}, Ride{"level_5", 4, false},
-                                         Ride{"level_6", 5, false}, Ride{"level_7", 6, false},
-                                         Ride{"level_8", 7, false}),
+                                         Ride{"level_4", 3, true}, Ride{"level_5", 4, false}, Ride{"level_6", 5, false},
+                                         Ride{"level_7", 6, false}, Ride{"level_8", 7, false}),
                          [](const testing::TestParamInfo<Ride>& ride) { return std::string(ride.param.Name); });
 } // namespace
