@@ -1,5 +1,7 @@
 # Plays brenk through from a fresh data folder, then checks in a second process what the run left there.
-# cmake -DWORK_DIR=dir -DASSETS_DIR=dir -DCHECKER=path -P PlayThrough.cmake -- brenk <args...> --check <expectations...>
+# cmake -DWORK_DIR=dir -DASSETS_DIR=dir -DCHECKER=path [-DRECORD=file] -P PlayThrough.cmake -- brenk <args...>
+#       --check <expectations...>
+# RECORD, when given, is stored as the game's record before the run: the first launch of a player who has played.
 cmake_policy(VERSION 3.25)
 set(run "")
 set(check "")
@@ -31,6 +33,13 @@ file(READ ${settings_file} settings)
 string(JSON settings SET "${settings}" SendAnalyticsInDebug true)
 file(WRITE ${settings_file} "${settings}")
 set(ENV{BRENK_ASSETS_DIR} ${assets})
+
+if(DEFINED RECORD)
+	execute_process(COMMAND ${CHECKER} --store-record ${RECORD} RESULT_VARIABLE result ERROR_VARIABLE err TIMEOUT 60)
+	if(NOT result STREQUAL "0")
+		message(FATAL_ERROR "the starting record was not stored: ${err}")
+	endif()
+endif()
 
 execute_process(COMMAND ${run} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 message("${out}${err}")

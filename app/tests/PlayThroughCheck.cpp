@@ -14,6 +14,9 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +26,7 @@
 namespace {
 constexpr std::string_view USAGE =
     "Usage: brenk_playthrough_check [expectations]   (reads the data folder of BRENK_DATA_DIR)\n"
+    "       brenk_playthrough_check --store-record FILE   stores FILE there as the \"SAVE\" record, before a run\n"
     "  --expect-record                    the \"SAVE\" record is stored and reads back as the game's record\n"
     "  --expect-xml-field NAME=VALUE      the record's field NAME reads as VALUE; NAME[i] is entry i of a list\n"
     "  --expect-event NAME                the analytics facade sent NAME at least once\n"
@@ -220,9 +224,33 @@ int Usage(const std::string& error) {
 	             USAGE.data());
 	return 2;
 }
+
+// A play-through that starts from a stored record: the file must read back as the game's record, so a fixture that
+// the game would refuse fails here rather than as a puzzling play.
+int StoreRecord(const std::filesystem::path& path) {
+	std::ifstream file(path, std::ios::binary);
+	if (!file) {
+		return Usage("cannot read the record " + path.string());
+	}
+	const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+	Mirrowick::Brenk::Data record;
+	std::string error;
+	if (!Engine::XmlObjectSerializer::TryDeserialize(text, record, error)) {
+		return Usage("the record " + path.string() + " does not read as the game's record: " + error);
+	}
+	Engine::PreferenceStore::SetString(Quennel::SaveSystem::Save::KEYNAME, text);
+	if (!Engine::PreferenceStore::Save()) {
+		std::fprintf(stderr, "brenk_playthrough_check: the preference store was not written\n");
+		return 1;
+	}
+	return 0;
+}
 } // namespace
 
 int main(const int argc, char** argv) {
+	if (argc == 3 && std::string_view(argv[1]) == "--store-record") {
+		return StoreRecord(argv[2]);
+	}
 	std::string problem;
 	const std::optional<FieldTexts> record = ReadRecord(problem);
 	const std::vector<std::string> events =
