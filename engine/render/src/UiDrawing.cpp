@@ -436,9 +436,23 @@ std::shared_ptr<Material> MaterialFor(const std::shared_ptr<Texture>& texture) {
 	return material;
 }
 
+// A world-space canvas with no camera of its own is seen by the camera that draws the scene to the screen.
+const Camera* ScreenCamera() {
+	for (const Camera* camera : Camera::allCameras()) {
+		if (camera->isActiveAndEnabled() && camera->targetTexture() == nullptr) {
+			return camera;
+		}
+	}
+	return nullptr;
+}
+
 Matrix4x4 CanvasViewProjection(const Canvas& canvas) {
 	if (canvas.renderMode() != RenderMode::ScreenSpaceOverlay) {
-		if (const auto* camera = dynamic_cast<const Camera*>(canvas.worldCamera())) {
+		const auto* camera = dynamic_cast<const Camera*>(canvas.worldCamera());
+		if (camera == nullptr && canvas.renderMode() == RenderMode::WorldSpace) {
+			camera = ScreenCamera();
+		}
+		if (camera != nullptr) {
 			return camera->projectionMatrix() * camera->worldToCameraMatrix();
 		}
 	}

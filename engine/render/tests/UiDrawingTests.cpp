@@ -220,6 +220,18 @@ TEST_F(UiDrawing, ARawImageShowsItsTexturesPartTintedAndWhatACameraDrewIntoIt) {
 	EXPECT_EQ(PixelAt(frame, WIDTH - 5, HEIGHT - 5), BLACK);
 }
 
+// A world-space canvas placed in the scene, with no camera named, is drawn where the screen's camera sees it: here
+// 2 m square, 5 m ahead, in the middle of the frame, not at the screen's pixel origin as an overlay would be.
+TEST_F(UiDrawing, AWorldSpaceCanvasWithoutACameraIsDrawnThroughTheScreensCamera) {
+	m_Canvas->SetRenderMode(RenderMode::WorldSpace);
+	m_Canvas->transform().SetPosition({0.0f, 0.0f, 5.0f});
+	m_Canvas->transform().SetLocalScale(Vector3::one * 0.01f);
+	Element<Image>({0.5f, 0.5f}, {200.0f, 200.0f}).SetColor(Color::red);
+	const RgbaImage frame = RenderFrame();
+	EXPECT_EQ(PixelAt(frame, WIDTH / 2, HEIGHT / 2), RED);
+	EXPECT_EQ(PixelAt(frame, 1, 1), BLACK);
+}
+
 TEST_F(UiDrawing, FilledImageDrawsOnlyItsPart) {
 	const struct Case {
 		const char* Name;

@@ -22,6 +22,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <memory>
@@ -43,6 +45,10 @@ const Engine::Vector3 TRIGGER_SIZE{4.0f, 3.0f, 2.0f};
 // A pattern's paths join the train's run before the train reaches its start: the zone lies over the end of what
 // comes before it.
 constexpr float PATHS_ZONE_LEAD = 6.0f;
+// A label 3 m by 1.5 m drawn from a 300 by 150 rectangle.
+const Engine::Vector2 PAD_LABEL_SIZE{300.0f, 150.0f};
+constexpr float PAD_LABEL_SCALE = 0.01f;
+constexpr float PAD_LABEL_FONT_SIZE = 110.0f;
 
 Engine::SceneObject& Child(Engine::SceneObject& parent, const std::string& name, const Engine::Vector3& position) {
 	Engine::SceneObject& child = Engine::SceneObject::Create(name);
@@ -86,6 +92,19 @@ WagonTrigger& TriggerZone(Engine::SceneObject& parent, const std::string& name, 
 	return zone.AddComponent<WagonTrigger>();
 }
 
+// The pad's value, printed flat on the pad: a world-space canvas of its own, read from above.
+Engine::Text& PadLabel(Engine::SceneObject& label) {
+	label.AddComponent<Engine::Canvas>().SetRenderMode(Engine::RenderMode::WorldSpace);
+	Engine::RectTransform::Of(label.transform()).SetSizeDelta(PAD_LABEL_SIZE);
+	label.transform().SetLocalRotation(Engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+	label.transform().SetLocalScale(Engine::Vector3::one * PAD_LABEL_SCALE);
+	Engine::Text& text = label.AddComponent<Engine::Text>();
+	text.SetFontSize(PAD_LABEL_FONT_SIZE);
+	text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+	text.SetColor(Engine::Color::white);
+	return text;
+}
+
 Engine::SceneObject& InactiveRoot(const std::string& name) {
 	Engine::SceneObject& root = Engine::SceneObject::Create(name);
 	root.SetActive(false);
@@ -103,7 +122,7 @@ MultiplierPart& AddPad(Engine::SceneObject& pair, const std::string& name, const
 	MultiplierPart& pad = padObject.AddComponent<MultiplierPart>();
 	pad.m_MultiplierPartController = &controller;
 	pad.m_MeshRenderer = &Box(padObject, {4.0f, 0.2f, 6.0f}, {0.95f, 0.8f, 0.2f, 1.0f});
-	pad.m_Multiplier = &Child(padObject, "Label", {0.0f, 0.2f, 0.0f}).AddComponent<Engine::Text>();
+	pad.m_Multiplier = &PadLabel(Child(padObject, "Label", {0.0f, 0.12f, 0.0f}));
 	pad.m_NoReachedBody = &Child(padObject, "NoReached", Engine::Vector3::zero);
 	Engine::SceneObject& reached = Child(padObject, "Reached", Engine::Vector3::zero);
 	reached.SetActive(false);
