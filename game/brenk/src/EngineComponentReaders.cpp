@@ -5,6 +5,7 @@
 #include "game/brenk/MaterialAsset.h"
 
 #include "toolkit/path_follower/PathFollower.h"
+#include "toolkit/tween_animators/TweenAnimator.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/authoring/AuthoredRenderTypes.h"
@@ -125,9 +126,31 @@ void ReadPathFollower(const Json& json, Tarvo::Bezier::PathFollower& follower) {
 	ReadFloat(json, "m_DistanceTravelled", distance);
 	follower.SetDistanceTravelled(distance);
 }
+
+// The animator's kind, timing, loops and values; it starts on the authored moment (Manual: when the game plays it).
+void ReadTweenAnimator(const Json& json, Tarvo::TweenAnimators::TweenAnimator& animator) {
+	using namespace Tarvo::TweenAnimators;
+	TweenAnimatorSettings& settings = animator.Authored();
+	settings.m_AnimationType =
+	    static_cast<TweenAnimatorType>(json.GetInt("m_AnimationType", static_cast<int>(settings.m_AnimationType)));
+	settings.m_AutoStart =
+	    static_cast<TweenAnimatorStartBehaviour>(json.GetInt("m_AutoStart", static_cast<int>(settings.m_AutoStart)));
+	settings.m_LoopCount = json.GetInt("m_LoopCount", settings.m_LoopCount);
+	settings.m_LoopType =
+	    static_cast<Engine::LoopType>(json.GetInt("m_LoopType", static_cast<int>(settings.m_LoopType)));
+	settings.m_SpecifyStartEndValues = json.GetBool("m_SpecifyStartEndValues", settings.m_SpecifyStartEndValues);
+	AuthoredFields::ReadFloat(json, "m_Duration", settings.m_Duration);
+	AuthoredFields::ReadFloat(json, "m_Amplitude", settings.m_Amplitude);
+	AuthoredFields::ReadVector3(json, "m_Axis", settings.m_Axis);
+	AuthoredFields::ReadVector3(json, "m_StartVector", settings.m_StartVector);
+}
+
 } // namespace
 
 void RegisterEngineComponentReaders() {
+	AuthoredObjects::RegisterReader("TweenAnimator", [](SceneObject& object, const Json& json) {
+		ReadTweenAnimator(json, AuthoredObjects::Ensure<Tarvo::TweenAnimators::TweenAnimator>(object));
+	});
 	AuthoredObjects::RegisterReader("PathFollower", [](SceneObject& object, const Json& json) {
 		ReadPathFollower(json, AuthoredObjects::Ensure<Tarvo::Bezier::PathFollower>(object));
 	});

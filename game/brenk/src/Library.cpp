@@ -72,6 +72,7 @@ void Library::FromJson(const Engine::Json& json, Library& library) {
 	ReadVector2(json, "MinMaxForwardSpeed", library.MinMaxForwardSpeed);
 	ReadVector2(json, "MinMaxEffectSpeed", library.MinMaxEffectSpeed);
 	library.m_CameraWithFirstWagon = json.GetBool("m_CameraWithFirstWagon", library.m_CameraWithFirstWagon);
+	library.ForceIdleMovement = json.GetBool("ForceIdleMovement", library.ForceIdleMovement);
 	ReadInt(json, "WagonDetectionIndex", library.WagonDetectionIndex);
 	ReadFloat(json, "SpeedMultiplier", library.SpeedMultiplier);
 	ReadFloat(json, "ObstacleSpeedDecreased", library.ObstacleSpeedDecreased);

@@ -85,6 +85,7 @@ public:
 
 protected:
 	void Awake() override;
+	void Start() override;
 
 private:
 	void MakeJump(WagonModel& wagon, Engine::Transform& seat);
