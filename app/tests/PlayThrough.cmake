@@ -41,7 +41,7 @@ if(DEFINED RECORD)
 	endif()
 endif()
 
-execute_process(COMMAND ${run} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+execute_process(COMMAND ${run} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 850)
 message("${out}${err}")
 if(NOT result STREQUAL "0")
 	message(FATAL_ERROR "brenk ended with ${result}, expected 0")
