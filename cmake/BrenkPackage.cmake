@@ -52,7 +52,7 @@ function(brenk_add_package)
 
 	file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/*.c)
 	if(sources)
-		add_library(${target} ${BRENK_LIBRARY_KIND} ${sources})
+		add_library(${target} ${sources})
 		target_include_directories(${target} PUBLIC include PRIVATE src)
 		target_link_libraries(${target} PUBLIC ${PKG_DEPS} ${PKG_PUBLIC_LIBS} PRIVATE ${PKG_LIBS})
 		brenk_target_warnings(${target})

@@ -436,21 +436,22 @@ std::shared_ptr<Material> MaterialFor(const std::shared_ptr<Texture>& texture) {
 	return material;
 }
 
-// A world-space canvas with no camera of its own is seen by the camera that draws the scene to the screen.
+// The first active camera that draws to the screen rather than into a texture.
 const Camera* ScreenCamera() {
 	for (const Camera* camera : Camera::allCameras()) {
-		if (camera->isActiveAndEnabled() && camera->targetTexture() == nullptr) {
+		if (camera->targetTexture() == nullptr) {
 			return camera;
 		}
 	}
 	return nullptr;
 }
 
-Matrix4x4 CanvasViewProjection(const Canvas& canvas) {
+// screenCamera sees a world-space canvas that names no camera of its own.
+Matrix4x4 CanvasViewProjection(const Canvas& canvas, const Camera* const screenCamera) {
 	if (canvas.renderMode() != RenderMode::ScreenSpaceOverlay) {
 		const auto* camera = dynamic_cast<const Camera*>(canvas.worldCamera());
 		if (camera == nullptr && canvas.renderMode() == RenderMode::WorldSpace) {
-			camera = ScreenCamera();
+			camera = screenCamera;
 		}
 		if (camera != nullptr) {
 			return camera->projectionMatrix() * camera->worldToCameraMatrix();
@@ -467,6 +468,7 @@ void DrawCanvases(const CameraPass& base, FrameRecord& frame) {
 	double backend = 0.0;
 	std::vector<Canvas*> canvases = Canvas::RootCanvasesFrontToBack();
 	std::reverse(canvases.begin(), canvases.end());
+	const Camera* const screenCamera = ScreenCamera();
 	for (KeptCanvas& kept : KeptCanvases()) {
 		kept.Seen = false;
 	}
@@ -496,7 +498,7 @@ void DrawCanvases(const CameraPass& base, FrameRecord& frame) {
 		pass.Target = nullptr;
 		pass.PixelRect = record.PixelRect;
 		pass.ClearFlags = CameraClearFlags::Nothing;
-		pass.ViewProjection = CanvasViewProjection(*canvas);
+		pass.ViewProjection = CanvasViewProjection(*canvas, screenCamera);
 		const double handedOver = ThreadCpuMilliseconds();
 		CurrentBackend().DrawCamera(pass, record.Draws, frame);
 		backend += ThreadCpuMilliseconds() - handedOver;

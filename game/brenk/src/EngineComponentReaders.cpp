@@ -144,7 +144,6 @@ void ReadTweenAnimator(const Json& json, Tarvo::TweenAnimators::TweenAnimator& a
 	AuthoredFields::ReadVector3(json, "m_Axis", settings.m_Axis);
 	AuthoredFields::ReadVector3(json, "m_StartVector", settings.m_StartVector);
 }
-
 } // namespace
 
 void RegisterEngineComponentReaders() {
