@@ -1,6 +1,7 @@
 #include "game/brenk/CharacterManager.h"
 #include "game/brenk/GameManager.h"
 #include "game/brenk/GameScene.h"
+#include "game/brenk/InterfaceManager.h"
 #include "game/brenk/LevelManager.h"
 
 #include "game_template/core/StateManager.h"
@@ -12,10 +13,14 @@
 #include "engine/random/SharedRandom.h"
 #include "engine/render/Display.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/testing/ScopedEnvironment.h"
+#include "engine/testing/TemporaryFolder.h"
 #include "engine/testing/TestLoop.h"
+#include "engine/ui/RectTransform.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -38,10 +43,12 @@ double ResidentMegabytes() {
 	return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEGABYTE;
 }
 
-// The game scene over the project's content on a phone-shaped screen, seeded, on the menu of the level.
+// The game scene over the project's content on a phone-shaped screen, seeded, its record in a temporary folder, on
+// the menu of the level.
 class PlayedScene {
 public:
 	PlayedScene() {
+		m_Environment.Set("BRENK_DATA_DIR", m_Folder.Path().string());
 		Engine::SharedRandom::SetSeed(1);
 		Engine::Screen::Device().SetSize(WIDTH, HEIGHT);
 		m_Finger = &Engine::Input::Device().AddSource(std::make_unique<Engine::ScriptedInput>());
@@ -52,11 +59,18 @@ public:
 	PlayedScene& operator=(const PlayedScene&) = delete;
 	~PlayedScene() { Engine::EngineState::Reset(); }
 
-	// The menu entered again on the level, as after a win or a loss.
+	// The menu entered again on the level, as after a win or a loss. A level grown in this run first offers the
+	// day's reward, which is collected and closes a second later.
 	void Open(const int level) {
-		Mirrowick::Brenk::GameManager::Instance()->data()->level = level;
-		Mirrowick::Brenk::GameManager::Instance()->InMenu();
-		m_Loop.Step(2);
+		Mirrowick::Brenk::GameManager& game = *Mirrowick::Brenk::GameManager::Instance();
+		const bool grown = level > game.data()->level;
+		game.data()->level = level;
+		game.InMenu();
+		m_Loop.Step(15);
+		if (grown) {
+			Tap(CentreOf("CNV_DailyReward/Panel/CollectButton"));
+			m_Loop.Step(70);
+		}
 	}
 
 	// The train lengthened to wagons and the level started by a tap.
@@ -65,10 +79,7 @@ public:
 		while (train->WagonCount() < wagons) {
 			static_cast<void>(train->AddWagonInstantly(0.0f));
 		}
-		const int frame = m_Loop.Frame() + 1;
-		m_Finger->Press(frame, 0, {WIDTH * 0.5f, HEIGHT * 0.5f});
-		m_Finger->Release(frame + 1, 0, {WIDTH * 0.5f, HEIGHT * 0.5f});
-		m_Loop.Step(3);
+		Tap({WIDTH * 0.5f, HEIGHT * 0.5f});
 	}
 
 	[[nodiscard]] static bool Riding() {
@@ -77,6 +88,26 @@ public:
 	Engine::Testing::TestLoop& Loop() { return m_Loop; }
 
 private:
+	void Tap(const Engine::Vector2 point) {
+		const int frame = m_Loop.Frame() + 1;
+		m_Finger->Press(frame, 0, point);
+		m_Finger->Release(frame + 1, 0, point);
+		m_Loop.Step(3);
+	}
+
+	// The middle of the interface object at path below the main canvas, or the screen's when there is none.
+	static Engine::Vector2 CentreOf(const std::string& path) {
+		const Engine::Transform* const object =
+		    Mirrowick::Brenk::InterfaceManager::Instance()->m_MainCanvasGroup.Get()->transform().Find(path);
+		if (object == nullptr) {
+			return {WIDTH * 0.5f, HEIGHT * 0.5f};
+		}
+		const std::array<Engine::Vector3, 4> corners = Engine::RectTransform::Of(*object).GetWorldCorners();
+		return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+	}
+
+	Engine::Testing::TemporaryFolder m_Folder;
+	Engine::Testing::ScopedEnvironment m_Environment;
 	Engine::Testing::TestLoop m_Loop;
 	Engine::ScriptedInput* m_Finger = nullptr;
 };
@@ -87,9 +118,11 @@ void HeadlessFrameOfTheHeaviestLevel(benchmark::State& state) {
 	PlayedScene scene;
 	scene.Open(HEAVIEST_LEVEL);
 	scene.Start(WAGONS);
+	int replays = 0;
 	for (auto _ : state) {
 		scene.Loop().Step();
 		if (!PlayedScene::Riding()) {
+			++replays;
 			state.PauseTiming();
 			scene.Open(HEAVIEST_LEVEL);
 			scene.Start(WAGONS);
@@ -98,6 +131,7 @@ void HeadlessFrameOfTheHeaviestLevel(benchmark::State& state) {
 	}
 	state.counters["game_seconds_per_second"] = benchmark::Counter(
 	    static_cast<double>(state.iterations()) * scene.Loop().DeltaTime(), benchmark::Counter::kIsRate);
+	state.counters["replays"] = replays;
 }
 BENCHMARK(HeadlessFrameOfTheHeaviestLevel)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

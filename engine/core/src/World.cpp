@@ -85,6 +85,7 @@ SceneObject& World::CreateSceneObject(std::string name) {
 void World::OnComponentAttached(Component& component) {
 	component.m_WorldIndex = m_Components.size();
 	m_Components.push_back(&component);
+	BumpHierarchyVersion();
 	Behaviour* behaviour = dynamic_cast<Behaviour*>(&component);
 	if (behaviour == nullptr) {
 		return;
@@ -188,6 +189,9 @@ void World::SetBehaviourEnabled(Behaviour& behaviour, const bool enabled) {
 }
 
 void World::SetSceneRecursive(SceneObject& object, const int sceneHandle) {
+	if (object.m_SceneHandle != sceneHandle) {
+		BumpHierarchyVersion();
+	}
 	object.m_SceneHandle = sceneHandle;
 	for (Transform* child : object.m_Transform->m_Children) {
 		SetSceneRecursive(child->sceneObject(), sceneHandle);

@@ -80,6 +80,7 @@ void World::DestroySceneObject(SceneObject& object) {
 		return;
 	}
 	object.m_Destroying = true;
+	BumpHierarchyVersion();
 	const Handle<SceneObject> self(object);
 	// Children first; a callback may add children while this runs, so go until none is left.
 	for (int round = 0; round < 8 && !object.m_Transform->m_Children.empty(); ++round) {
@@ -150,6 +151,7 @@ void World::Unregister(Component& component) {
 	m_HasHoles = true;
 	if (m_Components.size() > component.m_WorldIndex && m_Components[component.m_WorldIndex] == &component) {
 		m_Components[component.m_WorldIndex] = nullptr;
+		BumpHierarchyVersion();
 	}
 	if (Behaviour* behaviour = dynamic_cast<Behaviour*>(&component)) {
 		RoutineScheduler::Get().StopAll(*behaviour);

@@ -147,3 +147,22 @@ TEST(FindAllOfType, FindsComponentsOnActiveObjectsInCreationOrderIncludingDerive
 	loop.Step();
 	EXPECT_EQ(Object::FindFirstOfType<Recording>(), &disabled);
 }
+
+// The answer is remembered between changes: each change below, asked about at once in the same frame, must show.
+TEST(FindAllOfType, AnswersForTheHierarchyAsItStandsAfterEachChangeWithinAFrame) {
+	TestLoop loop;
+	SceneObject& holder = SceneObject::Create("holder");
+	Recording& first = holder.AddComponent<Recording>();
+	EXPECT_THAT(Object::FindAllOfType<Recording>(), ElementsAre(&first));
+	Recording& second = holder.AddComponent<Recording>();
+	EXPECT_THAT(Object::FindAllOfType<Recording>(), ElementsAre(&first, &second));
+	Object::DestroyImmediate(&first);
+	EXPECT_THAT(Object::FindAllOfType<Recording>(), ElementsAre(&second));
+	holder.SetActive(false);
+	EXPECT_EQ(Object::FindFirstOfType<Recording>(), nullptr);
+	EXPECT_THAT(Object::FindAllOfType<Recording>(true), ElementsAre(&second));
+	holder.SetActive(true);
+	EXPECT_EQ(Object::FindFirstOfType<Recording>(), &second);
+	Object::DestroyImmediate(&holder);
+	EXPECT_TRUE(Object::FindAllOfType<Recording>(true).empty());
+}

@@ -163,29 +163,41 @@ namespace Detail {
 SceneObject& InstantiateTree(const SceneObject& original, Transform* parent, CloneMap& map);
 } // namespace Detail
 
-template <typename T>
-requires std::derived_from<T, Component> T* Object::FindFirstOfType(const bool includeInactive) {
-	for (Component* component : Detail::ComponentsInCreationOrder()) {
-		if (component != nullptr && Detail::IsFindable(*component, includeInactive)) {
-			if (T* match = dynamic_cast<T*>(component)) {
-				return match;
+namespace Detail {
+// The components of type T as of one hierarchy version: scanning every component with a cast is the cost, and the
+// renderer and the singletons ask for the same types many times a frame while the hierarchy stands still.
+template <typename T> const std::vector<T*>& FoundOfType(const bool includeInactive) {
+	struct Found {
+		std::uint64_t Version = 0;
+		std::vector<T*> Components;
+	};
+	static Found s_Found[2];
+	Found& found = s_Found[includeInactive ? 1 : 0];
+	const std::uint64_t version = HierarchyVersion();
+	if (found.Version != version) {
+		found.Components.clear();
+		for (Component* component : ComponentsInCreationOrder()) {
+			if (component != nullptr && IsFindable(*component, includeInactive)) {
+				if (T* match = dynamic_cast<T*>(component)) {
+					found.Components.push_back(match);
+				}
 			}
 		}
+		found.Version = version;
 	}
-	return nullptr;
+	return found.Components;
+}
+} // namespace Detail
+
+template <typename T>
+requires std::derived_from<T, Component> T* Object::FindFirstOfType(const bool includeInactive) {
+	const std::vector<T*>& found = Detail::FoundOfType<T>(includeInactive);
+	return found.empty() ? nullptr : found.front();
 }
 
 template <typename T>
 requires std::derived_from<T, Component> std::vector<T*> Object::FindAllOfType(const bool includeInactive) {
-	std::vector<T*> result;
-	for (Component* component : Detail::ComponentsInCreationOrder()) {
-		if (component != nullptr && Detail::IsFindable(*component, includeInactive)) {
-			if (T* match = dynamic_cast<T*>(component)) {
-				result.push_back(match);
-			}
-		}
-	}
-	return result;
+	return Detail::FoundOfType<T>(includeInactive);
 }
 
 template <typename T>
