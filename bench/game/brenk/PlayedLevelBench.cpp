@@ -112,6 +112,31 @@ private:
 	Engine::ScriptedInput* m_Finger = nullptr;
 };
 
+// Fifty levels rebuilt in turn, each ridden for a second: resident memory after the first and after the fiftieth,
+// expected flat, and the peak under 150 MB. Run first: the drawn frames below leave the software rasteriser's memory
+// in the process.
+void FiftyRebuiltLevels(benchmark::State& state) {
+	for (auto _ : state) {
+		PlayedScene scene;
+		double first = 0.0;
+		double peak = 0.0;
+		for (int level = 0; level < 50; ++level) {
+			scene.Open(level % 8);
+			scene.Start(0);
+			scene.Loop().Step(60);
+			const double resident = ResidentMegabytes();
+			peak = std::max(peak, resident);
+			if (level == 0) {
+				first = resident;
+			}
+		}
+		state.counters["resident_after_first_MB"] = first;
+		state.counters["resident_after_fiftieth_MB"] = ResidentMegabytes();
+		state.counters["resident_peak_MB"] = peak;
+	}
+}
+BENCHMARK(FiftyRebuiltLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // One headless frame of the heaviest level with 30 wagons: physics, followers, train and interface. Target <= 0.3 ms;
 // the level is replayed from its menu whenever it ends.
 void HeadlessFrameOfTheHeaviestLevel(benchmark::State& state) {
@@ -175,28 +200,4 @@ void GameSceneToItsMenu(benchmark::State& state) {
 	}
 }
 BENCHMARK(GameSceneToItsMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// Fifty levels rebuilt in turn, each ridden for a second: resident memory after the first and after the fiftieth,
-// expected flat, and the peak under 150 MB.
-void FiftyRebuiltLevels(benchmark::State& state) {
-	for (auto _ : state) {
-		PlayedScene scene;
-		double first = 0.0;
-		double peak = 0.0;
-		for (int level = 0; level < 50; ++level) {
-			scene.Open(level % 8);
-			scene.Start(0);
-			scene.Loop().Step(60);
-			const double resident = ResidentMegabytes();
-			peak = std::max(peak, resident);
-			if (level == 0) {
-				first = resident;
-			}
-		}
-		state.counters["resident_after_first_MB"] = first;
-		state.counters["resident_after_fiftieth_MB"] = ResidentMegabytes();
-		state.counters["resident_peak_MB"] = peak;
-	}
-}
-BENCHMARK(FiftyRebuiltLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace

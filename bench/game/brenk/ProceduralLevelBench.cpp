@@ -1,3 +1,4 @@
+#include "game/brenk/AuthoredTypes.h"
 #include "game/brenk/LevelInfo_Brenk.h"
 #include "game/brenk/ProceduralLevelCreator.h"
 
@@ -39,8 +40,10 @@ LevelBrickType TypeOf(const std::string& model) {
 }
 
 /// The content's brick models as a catalogue, and a template level of every model but the key brick, start first
-/// and end last: the largest level the content's bricks make.
+/// and end last: the largest level the content's bricks make. The game's component types are registered, so each
+/// brick is built whole, rails and their meshes included.
 void AuthorFromContent(ProceduralLevelCreator& creator) {
+	Mirrowick::Brenk::RegisterAuthoredTypes();
 	TrackBrickTypes::Register();
 	std::vector<ProceduralLevelCreator::BrickData> catalogue;
 	std::vector<std::string> middle;

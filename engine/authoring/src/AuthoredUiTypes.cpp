@@ -63,8 +63,44 @@ void ReadText(SceneObject& object, const Json& json) {
 	text.SetRichText(json.GetBool("richText", text.richText()));
 }
 
+// Where a rectangle stands against its parent, kept across a canvas added to it.
+struct RectPlacement {
+	explicit RectPlacement(Transform& transform)
+	    : Rect(RectTransform::Of(transform)), Position(Rect.localPosition()), Rotation(Rect.localRotation()),
+	      Scale(Rect.localScale()), AnchorMin(Rect.anchorMin()), AnchorMax(Rect.anchorMax()), Pivot(Rect.pivot()),
+	      SizeDelta(Rect.sizeDelta()) {}
+
+	void Restore() const {
+		Rect.SetAnchorMin(AnchorMin);
+		Rect.SetAnchorMax(AnchorMax);
+		Rect.SetPivot(Pivot);
+		Rect.SetSizeDelta(SizeDelta);
+		Rect.SetLocalPosition(Position);
+		Rect.SetLocalRotation(Rotation);
+		Rect.SetLocalScale(Scale);
+	}
+
+	RectTransform& Rect;
+	Vector3 Position;
+	Quaternion Rotation;
+	Vector3 Scale;
+	Vector2 AnchorMin;
+	Vector2 AnchorMax;
+	Vector2 Pivot;
+	Vector2 SizeDelta;
+};
+
 void ReadCanvas(SceneObject& object, const Json& json) {
+	// A canvas added to an active object wakes as a screen canvas and fits itself to the screen at once: a world-space
+	// one then goes back to where it was authored.
+	const RectPlacement authored(object.transform());
 	Canvas& canvas = AuthoredObjects::Ensure<Canvas>(object);
+	const auto mode =
+	    static_cast<RenderMode>(std::clamp(json.GetInt("renderMode", static_cast<int>(canvas.renderMode())), 0, 2));
+	canvas.SetRenderMode(mode);
+	if (mode == RenderMode::WorldSpace) {
+		authored.Restore();
+	}
 	canvas.SetSortingOrder(json.GetInt("sortingOrder", canvas.sortingOrder()));
 	canvas.SetScaleFactor(json.GetFloat("scaleFactor", canvas.scaleFactor()));
 }

@@ -58,5 +58,19 @@ TEST_F(AuthoredUiTypesTest, AnAuthoredPanelIsPlacedAgainstItsCanvasAndDrawsAsAut
 	EXPECT_EQ(label->alignment(), TextAnchor::MiddleCenter);
 	EXPECT_FALSE(label->raycastTarget());
 }
+
+TEST_F(AuthoredUiTypesTest, AWorldSpaceCanvasKeepsItsAuthoredPlaceAndSize) {
+	SceneObject* const built = AuthoredObjects::Build(*Json::Parse(R"({"name": "Sign", "position": [3, 2, 1],
+		"scale": [0.01, 0.01, 0.01], "components": [{"type": "RectTransform", "sizeDelta": [200, 50]},
+		{"type": "Canvas", "scaleFactor": 2, "renderMode": 2}]})"));
+	ASSERT_NE(built, nullptr);
+	m_Loop.Step();
+	const Canvas* const canvas = built->GetComponent<Canvas>();
+	EXPECT_EQ(canvas->renderMode(), RenderMode::WorldSpace);
+	EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+	EXPECT_EQ(built->transform().position(), Vector3(3, 2, 1));
+	EXPECT_EQ(built->transform().localScale(), Vector3(0.01f, 0.01f, 0.01f));
+	EXPECT_EQ(RectTransform::Of(built->transform()).sizeDelta(), Vector2(200, 50));
+}
 } // namespace
 } // namespace Engine::Testing

@@ -1,11 +1,14 @@
 #include "EngineComponentReaders.h"
 
 #include "AuthoredFields.h"
+#include "AuthoredLinks.h"
 
 #include "game/brenk/MaterialAsset.h"
 
 #include "toolkit/path_follower/PathFollower.h"
 #include "toolkit/tween_animators/TweenAnimator.h"
+#include "toolkit/widgets/FloatingText.h"
+#include "toolkit/widgets/FloatingTextSpawner.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/authoring/AuthoredRenderTypes.h"
@@ -144,11 +147,31 @@ void ReadTweenAnimator(const Json& json, Tarvo::TweenAnimators::TweenAnimator& a
 	AuthoredFields::ReadVector3(json, "m_Axis", settings.m_Axis);
 	AuthoredFields::ReadVector3(json, "m_StartVector", settings.m_StartVector);
 }
+
+// The texts' template (an inactive object of the spawner's own tree, by its path), their pool and their rise.
+void ReadFloatingTextSpawner(const Json& json, Tarvo::Widgets::FloatingTextSpawner& spawner) {
+	using namespace AuthoredFields;
+	AuthoredLinks::Link(json, "m_TextTemplate", spawner, spawner.m_TextTemplate);
+	ReadInt(json, "m_PoolCount", spawner.m_PoolCount);
+	ReadBool(json, "m_AllowStack", spawner.m_AllowStack);
+	ReadFloat(json, "m_Duration", spawner.m_Duration);
+	ReadFloat(json, "m_XTranslation", spawner.m_XTranslation);
+	ReadFloat(json, "m_YTranslation", spawner.m_YTranslation);
+	ReadCurve(json, "m_AlphaCurve", spawner.m_AlphaCurve);
+	ReadCurve(json, "m_ScaleCurve", spawner.m_ScaleCurve);
+	ReadCurve(json, "m_YCurve", spawner.m_YCurve);
+}
 } // namespace
 
 void RegisterEngineComponentReaders() {
 	AuthoredObjects::RegisterReader("TweenAnimator", [](SceneObject& object, const Json& json) {
 		ReadTweenAnimator(json, AuthoredObjects::Ensure<Tarvo::TweenAnimators::TweenAnimator>(object));
+	});
+	AuthoredObjects::RegisterReader("FloatingTextSpawner", [](SceneObject& object, const Json& json) {
+		ReadFloatingTextSpawner(json, AuthoredObjects::Ensure<Tarvo::Widgets::FloatingTextSpawner>(object));
+	});
+	AuthoredObjects::RegisterReader("FloatingText", [](SceneObject& object, const Json&) {
+		static_cast<void>(AuthoredObjects::Ensure<Tarvo::Widgets::FloatingText>(object));
 	});
 	AuthoredObjects::RegisterReader("PathFollower", [](SceneObject& object, const Json& json) {
 		ReadPathFollower(json, AuthoredObjects::Ensure<Tarvo::Bezier::PathFollower>(object));

@@ -1,6 +1,13 @@
 #include "ContentWorld.h"
 
+#include "game/brenk/CharacterManager.h"
+#include "game/brenk/StickmanBehaviour.h"
 #include "game/brenk/WagonSkinDataAsset.h"
+
+#include "toolkit/widgets/FloatingText.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <set>
@@ -51,6 +58,26 @@ TEST_F(ContentCheck, EveryRunOutPlatformHasPadPairsALockAndItsPlatform) {
 
 TEST_F(ContentCheck, EveryTemplateMaterialMeshAndPathOfTheAuthoredTreesResolves) {
 	BrenkTests::ExpectNoFaults(&BrenkTests::ContentAudit::Trees);
+}
+
+// The coins of a run-out pad rise over the passenger that reached it, as a world-space label a metre or so tall.
+TEST_F(ContentCheck, APassengerFloatsTheCoinsItEarnsAboveItsHead) {
+	Engine::SceneObject* const passenger =
+	    Engine::Object::Instantiate(Mirrowick::Brenk::CharacterManager::STICKMAN_TEMPLATE);
+	ASSERT_NE(passenger, nullptr);
+	m_Loop.Step();
+	passenger->GetComponent<Mirrowick::Brenk::StickmanBehaviour>()->SpawnCurrencyUI(20);
+	m_Loop.Step(10);
+	const float head = passenger->transform().position().y + 1.0f;
+	std::vector<std::string> floating;
+	for (const auto* text : passenger->GetComponentsInChildren<Tarvo::Widgets::FloatingText>()) {
+		if (text->IsFloating() && text->transform().position().y > head) {
+			floating.push_back(text->GetComponent<Engine::Text>()->text());
+			EXPECT_EQ(text->GetComponent<Engine::Canvas>()->renderMode(), Engine::RenderMode::WorldSpace);
+			EXPECT_NEAR(text->transform().lossyScale().y, 0.01f, 1e-4f) << "a hundredth of a metre a pixel";
+		}
+	}
+	EXPECT_EQ(floating, std::vector<std::string>{Mirrowick::Brenk::StickmanBehaviour::CurrencyText(20)});
 }
 
 TEST_F(ContentCheck, EveryAuthoredComponentTypeIsRegistered) {

@@ -2,6 +2,7 @@
 
 #include "toolkit/widgets/FloatingText.h"
 
+#include "engine/core/CloneMap.h"
 #include "engine/random/SharedRandom.h"
 #include "foundations/core/Debug.h"
 
@@ -70,6 +71,10 @@ void FloatingTextSpawner::FreeText(FloatingText& t) {
 	FloatingTextData next = std::move(m_TextWaitingRoom.front());
 	m_TextWaitingRoom.pop_front();
 	Spawn(next.Text, next.Color, next.Space, nullptr);
+}
+
+void FloatingTextSpawner::RemapReferences(const Engine::CloneMap& map) {
+	map.Remap(m_TextTemplate);
 }
 
 void FloatingTextSpawner::Awake() {

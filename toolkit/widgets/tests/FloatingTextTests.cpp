@@ -129,6 +129,31 @@ TEST_F(FloatingTextTest, ATextDeactivatedEarlyGoesBackAndTheQueueGoesOn) {
 	EXPECT_TRUE(Floating().empty()) << "a cleared request never floats";
 }
 
+// A template kept inside the spawner's own tree (an inactive child) travels with every copy of that tree.
+TEST(FloatingTextCopy, ACopiedSpawnerFloatsCopiesOfItsOwnCopyOfTheTemplate) {
+	Engine::Testing::TestLoop loop;
+	SceneObject& model = SceneObject::Create("Passenger");
+	model.SetActive(false);
+	SceneObject& spawnerObject = SceneObject::Create("Spawner");
+	spawnerObject.transform().SetParent(&model.transform());
+	SceneObject& text = SceneObject::Create("Text");
+	text.transform().SetParent(&spawnerObject.transform());
+	text.SetActive(false);
+	text.AddComponent<Text>();
+	text.AddComponent<FloatingText>();
+	spawnerObject.AddComponent<FloatingTextSpawner>().m_TextTemplate = &text;
+
+	SceneObject& copy = Engine::Object::Instantiate(model);
+	copy.SetActive(true);
+	FloatingTextSpawner& spawner = *copy.transform().Find("Spawner")->sceneObject().GetComponent<FloatingTextSpawner>();
+	EXPECT_EQ(spawner.m_TextTemplate.Get(), &copy.transform().Find("Spawner/Text")->sceneObject());
+	Engine::Object::DestroyImmediate(&model);
+	loop.Step();
+	spawner.Spawn("+5");
+	const Pooling::ObjectPool& pool = *spawner.sceneObject().GetComponent<Pooling::ObjectPool>();
+	EXPECT_EQ(pool.BusyCount(), 1) << "the copy's own template is still there to copy";
+}
+
 TEST(FloatingTextTravel, DrawsR1ThenR2AndScalesWithTheCopysCanvas) {
 	const struct Case {
 		const char* Name;

@@ -58,6 +58,8 @@ public:
 	[[nodiscard]] int WaitingCount() const { return static_cast<int>(m_TextWaitingRoom.size()); }
 
 	[[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return CloneAs(*this); }
+	/// A template inside the copied tree becomes its copy's.
+	void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
 	void Awake() override;
