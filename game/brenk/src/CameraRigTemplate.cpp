@@ -23,9 +23,10 @@ Engine::SceneObject& Child(Engine::SceneObject& parent, const std::string& name,
 	return child;
 }
 
-// The camera root's pose while playing; the other two poses look at the run-out from higher up and at the
-// winning train from its side.
-const Engine::Vector3 LEVEL_ROOT_POSITION{0.0f, 9.0f, 0.0f};
+// The camera root's pose while playing: far enough behind the lead wagon that a one-wagon train on the menu sits
+// above the bottom banner. The other two poses look at the run-out from higher up and at the winning train from its
+// side.
+const Engine::Vector3 LEVEL_ROOT_POSITION{0.0f, 9.0f, -3.0f};
 const Engine::Vector3 LEVEL_ROOT_ANGLES{36.0f, 0.0f, 0.0f};
 
 void AddSmoothFollow(Engine::SceneObject& rig, CameraManager& manager) {
