@@ -9,6 +9,7 @@
 #include "game/brenk/InterfaceManager.h"
 #include "game/brenk/LevelManager.h"
 #include "game/brenk/Library.h"
+#include "game/brenk/ProceduralLevelCreator.h"
 #include "game/brenk/SkinShopAndChestTypes.h"
 
 #include "game_template/core/GameType.h"
@@ -94,6 +95,9 @@ void GameScene::Build() {
 	LevelManager& levels = levelObject.AddComponent<LevelManager>();
 	Engine::SceneObject& parent = Engine::SceneObject::Create("Levels");
 	levels.m_Parent = Engine::Handle<Engine::Transform>(&parent.transform());
+	// The levels after the hand-made ones.
+	levels.m_ProceduralLevelCreator =
+	    Engine::SceneObject::Create("ProceduralLevelCreator").AddComponent<ProceduralLevelCreator>();
 
 	// Before any first frame: the managers read their values there, the screens when they are first shown.
 	Detail::ApplySceneValues(SCENE_VALUES_RESOURCE);

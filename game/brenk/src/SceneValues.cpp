@@ -7,6 +7,7 @@
 #include "game/brenk/GameManager.h"
 #include "game/brenk/InterfaceManager.h"
 #include "game/brenk/LevelManager.h"
+#include "game/brenk/ProceduralLevelCreator.h"
 #include "game/brenk/ShopUI.h"
 
 #include "engine/core/Object.h"
@@ -35,6 +36,7 @@ constexpr Holder HOLDERS[] = {
     {"GameManager", HolderOf<GameManager>},
     {"InterfaceManager", HolderOf<InterfaceManager>},
     {"LevelManager", HolderOf<LevelManager>},
+    {"ProceduralLevelCreator", HolderOf<ProceduralLevelCreator>},
     {"CoinManager", HolderOf<CoinManager>},
     {"DailyRewardCalendar", HolderOf<DailyRewardCalendar>},
     {"ChestRoomController", HolderOf<ChestRoomController>},

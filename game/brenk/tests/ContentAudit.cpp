@@ -17,6 +17,7 @@
 
 #include "game_template/daily_reward/DailyBoxDisplayer.h"
 #include "game_template/daily_reward/DailyRewardAdButton.h"
+#include "game_template/track_bricks/LevelBrickTypeNames.h"
 #include "game_template/ui_components/LevelText.h"
 
 #include "foundations/csv/CSVParser.h"
@@ -40,6 +41,7 @@ using Quennel::Programming::ProceduralGeneration::LevelBrickType;
 
 constexpr const char* LIBRARY_FILE = "Library.json";
 constexpr const char* GAME_TYPE = "GameType";
+constexpr const char* SCENE_VALUES_FILE = "SceneValues.json";
 constexpr const char* AUDIO_EVENTS = "Sounds/AudioEvents";
 constexpr const char* TEXTS = "Localization";
 constexpr const char* LANGUAGES[] = {"ENG", "FRA", "ITA", "SPA", "GER", "CHI"};
@@ -113,6 +115,40 @@ std::optional<Json> LoadCatalogue(ContentAudit& audit, const std::string& name) 
 	}
 	ExpectFilled(audit, name + ".json", "", *catalogue);
 	return catalogue;
+}
+
+// The procedural creator's values: every variant a registered brick of its entry's type, every template level a
+// level file that loads.
+void ExpectCreatorCatalogue(ContentAudit& audit) {
+	const std::optional<Json> values = Engine::Resources::LoadJson(SCENE_VALUES);
+	const Json* const creator = values.has_value() ? values->Find("ProceduralLevelCreator") : nullptr;
+	if (creator == nullptr) {
+		audit.Fail(SCENE_VALUES_FILE, "ProceduralLevelCreator", "missing: no level follows the hand-made ones");
+		return;
+	}
+	ExpectFilled(audit, SCENE_VALUES_FILE, "ProceduralLevelCreator", *creator);
+	const Json* const catalogue = creator->Find("m_BricksData");
+	for (std::size_t i = 0; catalogue != nullptr && i < catalogue->Size(); ++i) {
+		const Json* const typeName = (*catalogue)[i].Find("m_Type");
+		const LevelBrickType type = typeName != nullptr
+		                                ? Quennel::Programming::ProceduralGeneration::ParseLevelBrickType(*typeName)
+		                                : LevelBrickType::None;
+		const std::vector<std::string> models = Names((*catalogue)[i], "m_Bricks");
+		for (std::size_t j = 0; j < models.size(); ++j) {
+			const std::string entry = "m_BricksData[" + std::to_string(i) + "].m_Bricks[" + std::to_string(j) + "]";
+			if (!Engine::Templates::Contains(models[j])) {
+				audit.ExpectTemplate(SCENE_VALUES_FILE, entry, models[j]);
+			} else if (BrickTypeOf(models[j]) != type) {
+				audit.Fail(SCENE_VALUES_FILE, entry, Quoted(models[j]) + " is no brick of the entry's type");
+			}
+		}
+	}
+	const std::vector<std::string> levels = Names(*creator, "m_Levels");
+	for (std::size_t i = 0; i < levels.size(); ++i) {
+		if (!Engine::Resources::LoadJson(levels[i]).has_value()) {
+			audit.Fail(SCENE_VALUES_FILE, "m_Levels[" + std::to_string(i) + "]", Quoted(levels[i]) + " does not load");
+		}
+	}
 }
 
 template <typename Skin>
@@ -206,6 +242,7 @@ void ContentAudit::Catalogues() {
 			}
 		}
 	}
+	ExpectCreatorCatalogue(*this);
 }
 
 void ContentAudit::Skins() {

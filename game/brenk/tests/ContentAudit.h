@@ -20,7 +20,8 @@ public:
 	ContentAudit& operator=(const ContentAudit&) = delete;
 
 	/// Library.json and GameType.json load and none of their entries or lists is empty; the Library's templates,
-	/// materials and run-out lists (of looping and multiplier bricks) resolve.
+	/// materials and run-out lists (of looping and multiplier bricks) resolve, and so do the procedural creator's
+	/// variants and template levels in SceneValues.json.
 	void Catalogues();
 	/// Each skin kind lists six skins, each loading with its shop picture, its material or mesh and its parts.
 	void Skins();

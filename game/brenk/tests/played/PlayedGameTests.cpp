@@ -3,6 +3,8 @@
 #include "game/brenk/GameManager.h"
 #include "game/brenk/GameScene.h"
 #include "game/brenk/InterfaceManager.h"
+#include "game/brenk/LevelInfo_Brenk.h"
+#include "game/brenk/LevelManager.h"
 
 #include "game_template/core/StateManager.h"
 
@@ -170,6 +172,23 @@ TEST_F(PlayedGame, TheShopOpensFromTheMenuAndClosesBackToIt) {
 	EXPECT_EQ(Current(), State::MENU);
 	Loop.Step(30);
 	EXPECT_FALSE(Mirrowick::Brenk::InterfaceManager::Instance()->m_CNV_Shop.Get()->activeSelf());
+}
+
+// After the eight hand-made levels the creator makes each level from one of its templates, seeded by the level's
+// index: the ninth is such a copy, named after its shown number, and ridden hands-off (seed 8) it is won.
+TEST_F(PlayedGame, TheLevelAfterTheHandMadeOnesIsMadeByTheCreatorAndWonHandsOff) {
+	Open(8);
+	ASSERT_EQ(Current(), State::MENU);
+	const Mirrowick::Brenk::LevelInfo_Brenk* const level = Mirrowick::Brenk::LevelManager::Instance()->LevelInfo();
+	ASSERT_NE(level, nullptr);
+	EXPECT_TRUE(level->sceneObject().name().ends_with("_9")) << level->sceneObject().name();
+	Tap();
+	ASSERT_EQ(Current(), State::INGAME);
+	const int seconds = RideUntilDecided(90, "procedural_9");
+	ASSERT_EQ(Current(), State::WIN) << "after " << seconds << " s";
+	EXPECT_GE(seconds, 20);
+	EXPECT_LE(seconds, 60);
+	EXPECT_EQ(GameManager::Instance()->data()->level, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryHandMadeLevel,
