@@ -132,7 +132,7 @@ void World::DeactivateBehaviour(Behaviour& behaviour) {
 	}
 }
 
-void World::UpdateActiveState(SceneObject& object) {
+void World::MarkActiveState(SceneObject& object, std::vector<Handle<SceneObject>>& changed) {
 	const Transform* parent = object.m_Transform != nullptr ? object.m_Transform->parent() : nullptr;
 	const bool active = object.m_ActiveSelf && (parent == nullptr || parent->sceneObject().m_ActiveInHierarchy);
 	if (active == object.m_ActiveInHierarchy) {
@@ -140,34 +140,42 @@ void World::UpdateActiveState(SceneObject& object) {
 	}
 	object.m_ActiveInHierarchy = active;
 	BumpHierarchyVersion();
-	const Handle<SceneObject> self(object);
-	std::vector<Handle<Behaviour>> behaviours;
-	for (const std::unique_ptr<Component>& component : object.m_Components) {
-		if (Behaviour* behaviour = dynamic_cast<Behaviour*>(component.get())) {
-			behaviours.emplace_back(behaviour);
-		}
+	changed.emplace_back(&object);
+	for (Transform* child : object.m_Transform->m_Children) {
+		MarkActiveState(child->sceneObject(), changed);
 	}
-	for (const Handle<Behaviour>& handle : behaviours) {
-		Behaviour* behaviour = handle.Get();
-		if (behaviour == nullptr) {
-			continue;
-		}
-		// A callback may have flipped the object again; that nested update has done the rest.
-		if (!self || object.m_ActiveInHierarchy != active) {
-			return;
-		}
-		active ? ActivateBehaviour(*behaviour) : DeactivateBehaviour(*behaviour);
-	}
-	if (!self || object.m_ActiveInHierarchy != active) {
+}
+
+void World::UpdateActiveState(SceneObject& object) {
+	// The whole subtree changes state first, then its behaviours hear of it parent first: a component waking finds
+	// its children as active as itself.
+	std::vector<Handle<SceneObject>> changed;
+	MarkActiveState(object, changed);
+	if (changed.empty()) {
 		return;
 	}
-	std::vector<Handle<SceneObject>> children;
-	for (Transform* child : object.m_Transform->m_Children) {
-		children.emplace_back(&child->sceneObject());
-	}
-	for (const Handle<SceneObject>& child : children) {
-		if (SceneObject* childObject = child.Get()) {
-			UpdateActiveState(*childObject);
+	const bool active = object.m_ActiveInHierarchy;
+	for (const Handle<SceneObject>& handle : changed) {
+		SceneObject* const changedObject = handle.Get();
+		// A callback may have flipped it again; that nested update has done the rest.
+		if (changedObject == nullptr || changedObject->m_ActiveInHierarchy != active) {
+			continue;
+		}
+		std::vector<Handle<Behaviour>> behaviours;
+		for (const std::unique_ptr<Component>& component : changedObject->m_Components) {
+			if (Behaviour* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+				behaviours.emplace_back(behaviour);
+			}
+		}
+		for (const Handle<Behaviour>& behaviourHandle : behaviours) {
+			Behaviour* behaviour = behaviourHandle.Get();
+			if (behaviour == nullptr) {
+				continue;
+			}
+			if (!handle || changedObject->m_ActiveInHierarchy != active) {
+				break;
+			}
+			active ? ActivateBehaviour(*behaviour) : DeactivateBehaviour(*behaviour);
 		}
 	}
 }

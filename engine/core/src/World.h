@@ -42,6 +42,8 @@ public:
 	void Bury(std::unique_ptr<Object> object);
 	/// Recomputes activeInHierarchy for object and its subtree, running the activation callbacks.
 	void UpdateActiveState(SceneObject& object);
+	/// Sets activeInHierarchy anew in object's subtree, appending each object that changed (parents first).
+	void MarkActiveState(SceneObject& object, std::vector<Handle<SceneObject>>& changed);
 	void SetBehaviourEnabled(Behaviour& behaviour, bool enabled);
 	static void SetSceneRecursive(SceneObject& object, int sceneHandle);
 

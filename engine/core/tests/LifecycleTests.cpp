@@ -2,6 +2,7 @@
 
 #include "engine/core/ApplicationLifecycle.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestLoop.h"
 
@@ -36,6 +37,26 @@ protected:
 
 private:
 	bool m_Spawned = false;
+};
+
+Routine MarkRan(bool& ran) {
+	ran = true;
+	co_return;
+}
+
+/// On waking, looks at a child of its object and starts a routine there.
+class ChildWatcher : public Behaviour {
+public:
+	Behaviour* Child = nullptr;
+	bool ChildActiveWhenAwoken = false;
+	bool RoutineOnChildRan = false;
+
+protected:
+	void Awake() override {
+		Engine::Tests::Calls().push_back(name() + ":Awake");
+		ChildActiveWhenAwoken = Child->sceneObject().activeInHierarchy();
+		Child->StartRoutine(MarkRan(RoutineOnChildRan));
+	}
 };
 } // namespace
 
@@ -168,6 +189,23 @@ TEST_F(LifecycleTest, UnderAnInactiveParentNothingWakesUntilActivated) {
 	parent.SetActive(true);
 	// Awake and Start happen once; OnEnable and OnDisable with every change.
 	EXPECT_THAT(Calls(), ElementsAre("child:OnDisable", "child:OnEnable"));
+}
+
+TEST_F(LifecycleTest, ATreeActivatedAtOnceIsActiveThroughoutBeforeItsFirstComponentWakes) {
+	SceneObject& parent = SceneObject::Create("parent");
+	parent.SetActive(false);
+	Recording& child = MakeRecording("child", &parent.transform());
+	ChildWatcher& watcher = parent.AddComponent<ChildWatcher>();
+	watcher.Child = &child;
+	parent.SetActive(true);
+	EXPECT_TRUE(watcher.ChildActiveWhenAwoken);
+	EXPECT_TRUE(watcher.RoutineOnChildRan) << "a routine on a child starts from its parent's wake";
+	// Parents still hear first: the child wakes after its parent.
+	EXPECT_THAT(Calls(), ElementsAre("parent:Awake", "child:Awake", "child:OnEnable"));
+	Calls().clear();
+	parent.SetActive(false);
+	EXPECT_FALSE(child.sceneObject().activeInHierarchy());
+	EXPECT_THAT(Calls(), ElementsAre("child:OnDisable"));
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourSkipsUpdatesAndStartsOnlyOnceEnabled) {

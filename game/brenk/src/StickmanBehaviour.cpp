@@ -85,11 +85,6 @@ void StickmanBehaviour::Awake() {
 	if (m_IsAlreadyHere) {
 		SetAnimator(false);
 	}
-}
-
-void StickmanBehaviour::Start() {
-	// At its first frame rather than when it wakes: the swaying body below may not be active yet while the passenger's
-	// own tree is still being activated.
 	if (m_StartCharacter && TrainLibrary::ForceIdleMovement()) {
 		ForceIdleMovement(true);
 	}

@@ -1,6 +1,7 @@
 #include "ContentWorld.h"
 
 #include "game/brenk/CharacterManager.h"
+#include "game/brenk/Library.h"
 #include "game/brenk/StickmanBehaviour.h"
 #include "game/brenk/WagonSkinDataAsset.h"
 
@@ -78,6 +79,26 @@ TEST_F(ContentCheck, APassengerFloatsTheCoinsItEarnsAboveItsHead) {
 		}
 	}
 	EXPECT_EQ(floating, std::vector<std::string>{Mirrowick::Brenk::StickmanBehaviour::CurrencyText(20)});
+}
+
+// With the Library's idle movement on, a passenger seated from the start sways from its creation on, the others not
+// until the game plays it.
+TEST_F(ContentCheck, OnlyAStartPassengerSwaysFromItsCreation) {
+	Engine::SceneObject::Create("Library").AddComponent<Mirrowick::Brenk::Library>().ForceIdleMovement = true;
+	for (const bool start : {true, false}) {
+		SCOPED_TRACE(start ? "start passenger" : "other passenger");
+		Engine::SceneObject& seat = Engine::SceneObject::Create("Seat");
+		seat.SetActive(false);
+		Engine::SceneObject* const passenger =
+		    Engine::Object::Instantiate(Mirrowick::Brenk::CharacterManager::STICKMAN_TEMPLATE, &seat.transform());
+		ASSERT_NE(passenger, nullptr);
+		passenger->GetComponent<Mirrowick::Brenk::StickmanBehaviour>()->m_StartCharacter = start;
+		seat.SetActive(true);
+		const Engine::Transform& body = *passenger->transform().Find("Hips/Chest");
+		const Engine::Quaternion before = body.localRotation();
+		m_Loop.Step(15);
+		EXPECT_EQ(body.localRotation() != before, start);
+	}
 }
 
 TEST_F(ContentCheck, EveryAuthoredComponentTypeIsRegistered) {

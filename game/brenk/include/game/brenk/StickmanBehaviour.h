@@ -85,7 +85,6 @@ public:
 
 protected:
 	void Awake() override;
-	void Start() override;
 
 private:
 	void MakeJump(WagonModel& wagon, Engine::Transform& seat);
