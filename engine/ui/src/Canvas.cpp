@@ -8,27 +8,6 @@
 #include <cmath>
 
 namespace Engine {
-namespace {
-// Every canvas of an active object, in creation order, as of one hierarchy version: hit tests ask many times a frame.
-struct CanvasCache {
-	std::vector<Handle<Canvas>> Canvases;
-	std::uint64_t Version = 0;
-};
-CanvasCache s_Canvases;
-
-const std::vector<Handle<Canvas>>& AllCanvases() {
-	const std::uint64_t version = Detail::HierarchyVersion();
-	if (s_Canvases.Version != version) {
-		s_Canvases.Canvases.clear();
-		for (Canvas* canvas : Object::FindAllOfType<Canvas>()) {
-			s_Canvases.Canvases.emplace_back(canvas);
-		}
-		s_Canvases.Version = version;
-	}
-	return s_Canvases.Canvases;
-}
-} // namespace
-
 void Canvas::SetRenderMode(const RenderMode mode) {
 	m_RenderMode = mode;
 	FitToScreen();
@@ -120,9 +99,9 @@ void Canvas::ForceUpdateCanvases() {
 
 std::vector<Canvas*> Canvas::RootCanvasesFrontToBack() {
 	std::vector<Canvas*> roots;
-	for (const Handle<Canvas>& handle : AllCanvases()) {
-		Canvas* canvas = handle.Get();
-		if (canvas != nullptr && canvas->enabled() && canvas->isRootCanvas()) {
+	// The engine keeps the lookup while the hierarchy stands still: hit tests ask many times a frame.
+	for (Canvas* canvas : Object::FindAllOfType<Canvas>()) {
+		if (canvas->enabled() && canvas->isRootCanvas()) {
 			roots.push_back(canvas);
 		}
 	}
